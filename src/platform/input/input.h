@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace tarnwick {
+
+class Object;
+
+// The mouse or the first finger, as it is in this step.
+struct Pointer {
+    Vec2 position{0};  // Design pixels from the bottom left of the screen.
+    Vec2 delta{0};     // Since the last step.
+    bool held = false;
+    bool pressed = false;   // Went down in this step.
+    bool released = false;  // Came up in this step.
+};
+
+// Escape is Back. A letter is its lower-case character: Key{'a'}.
+enum class Key : int { Back = 27, Up = 256, Down };
+
+namespace input {
+
+const Pointer& pointer();
+// Went down in this step.
+bool keyPressed(Key key);
+// 1 while Up is held, -1 while Down is, else 0.
+float verticalAxis();
+// The object that a touch at the screen point would reach, through whichever camera.
+Object* objectAt(Vec2 screenPoint);
+
+}  // namespace input
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace tarnwick {
+
+struct SpriteData;
+
+// A picture, cheap to copy. The default one is no picture.
+class Sprite {
+public:
+    Sprite() = default;
+    // The art of that name ("pieces/fruit_0"). Throws an error that names it when there is none.
+    explicit Sprite(std::string_view name);
+
+    // One white design pixel, to be stretched and tinted.
+    static Sprite solid();
+    // From the bytes of a PNG or JPEG file; nothing when they do not decode or the picture is unreasonably large.
+    static std::optional<Sprite> decode(std::string_view bytes);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    const std::string& name() const;
+    Vec2 size() const;  // In design pixels.
+    const SpriteData& data() const { return *data_; }
+
+private:
+    explicit Sprite(std::shared_ptr<const SpriteData> data) : data_(std::move(data)) {}
+
+    std::shared_ptr<const SpriteData> data_;
+};
+
+}  // namespace tarnwick
