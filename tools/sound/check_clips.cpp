@@ -41,7 +41,7 @@ bool check(const std::filesystem::path& path) {
     if (ends > -46) faults += "  ENDS NOT FADED";
     if (seam > -46) faults += "  CLICK AT THE SEAM";
     if (isMusic && seconds < 30) faults += "  TUNE TOO SHORT";
-    if (isMusic && loudness > -18) faults += "  TUNE DROWNS THE EFFECTS";
+    if (isMusic && loudness > -21) faults += "  TUNE DROWNS THE EFFECTS";
     std::printf("%-22s %5.2f s  peak %5.1f  loudness %5.1f  ends %6.1f  seam %6.1f%s\n", path.filename().c_str(),
                 seconds, peak, loudness, ends, seam, faults.c_str());
     return faults.empty();
