@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The score bar and its three stars. Its state is static, because the level-complete page reads it and the map
+// resets it.
+class bar : public Component {
+public:
+    static constexpr float fullFill = 62;
+    // The fills at which the stars light.
+    static constexpr std::array<float, 3> starFills{15, 35, 60};
+    // The fill object's scale is (fill, fillHeight).
+    static constexpr float fillHeight = 3.3f;
+    // A star's scale in its slot, and as it pops.
+    static constexpr float StarScaleval = 0.3f;
+    static constexpr float BeforeScaleval = 5;
+
+    static inline Ref<bar> obj;
+    static inline Ref<Object> bars;  // The fill object.
+    static inline float& barDisplay = perRun(0.f);
+    static inline int& StarCount = perRun(0);
+
+    std::array<Ref<Object>, 3> Stars;
+    std::array<Ref<Object>, 3> starposi;  // The slots that they fly to.
+    Ref<Object> YellowCircle;
+
+    // Adds what `points` are worth on a level whose star score is `starScore`.
+    static void fill(int points, int starScore);
+    // Counts the star (0 to 2) and shows it arriving.
+    static void lightStar(int star);
+
+private:
+    void onStart() override;
+    void flyToSlot(int star);
+    void YellowCir(int star);
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/render/label.h"
+
+namespace tarnwick {
+
+class AudioPlayer;
+
+// The level's popup controller: the two offers, the skip board, the coin store, the result pages and the pause menu.
+// It remembers the last two popups, so that closing the coin store can bring back the offer that led there.
+class PopUpNavigator : public Component {
+public:
+    // The pause button's depth at rest, and above the dark background while its menu is open.
+    static constexpr float pauseButtonRestingZ = 49;
+    static constexpr float pauseMenuZ = -33;
+
+    static inline Ref<PopUpNavigator> obj;
+    static inline bool& isContinuedGame = perRun(false);  // A continue button was pressed.
+
+    bool OnExit = false;  // The pause menu is open.
+
+    Ref<Object> blackbg;
+    Ref<Object> noMovesPopup, noTimePopup;
+    Ref<Label> totalcoins, TotCoins;  // The balance on each of them.
+    Ref<Object> skipmoveBtn, skiptimeBtn;
+    Ref<Object> SkipLevelBg;
+    Ref<Label> skiplevelcost, skiptotalmoney;
+    Ref<Object> storePage;
+    Ref<Label> storeCoins;
+    Ref<Object> levelFailPage;
+    Ref<Object> Levelcomplete;
+    Ref<Label> LEVELNO;
+    Ref<Object> sound_on, sound_off, music_on, music_off;
+    Ref<Object> musicBtn, soundBtn, Exit;  // The pause menu; they share a parent.
+    Ref<Object> loadingFrndsTxt;
+    Ref<AudioPlayer> ap;
+
+    // "Level 12". A challenge goes by its place on its own track.
+    static std::string levelTitle();
+
+    void showNoMovesPop();
+    void showNoTimePop();
+    void hideNoMovesPop();
+    void hideNoTimePop();
+    void ShowSkipLevelBoard();
+    void HideSkipLevelBoard();
+    void ShowPurchasePage();
+    void HidePurchases();
+    // Also takes the life. It does nothing when the level has been won, or has already been failed.
+    void ShowLevelFail();
+    void HideLevelFail();
+    // Also stores the level's stars.
+    void ShowLeveComplete();
+    void HideAllPages();
+    void ShowPrevPopup();
+
+    // Ends the level from an offer: lost with 0, else won with that many moves or seconds left.
+    void OkClicked(int extraMoves);
+    void KeepPlayingClicked();
+    void TimekeepPlayin();
+
+    // Slides the pause menu in, or out when OnExit is set. The caller then inverts OnExit.
+    void ShowExitButtons();
+    // Puts away the pause menu and the quit board, whichever is up.
+    void closeMenus();
+
+    void SoundOff() { switchSound(false); }
+    void SoundOn() { switchSound(true); }
+    void MusicOff() { switchMusic(false); }
+    void MusicOn() { switchMusic(true); }
+    void setSounds();
+
+private:
+    using ShowPopup = void (PopUpNavigator::*)();
+
+    void onCreate() override;
+    void onStart() override;
+    void remember(ShowPopup popup);
+    void showOffer(Object& popup, Label& balance, ShowPopup self);
+    void switchSound(bool on);
+    void switchMusic(bool on);
+
+    ShowPopup prevPop1 = nullptr;  // The popup shown last,
+    ShowPopup prevPop2 = nullptr;  // and the one before it.
+    Task stopGame_;
+};
+
+}  // namespace tarnwick
