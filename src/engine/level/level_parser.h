@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/level/level_vo.h"
+#include "platform/scene/component.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace tarnwick {
+
+// Keeps the level file for the whole run: the cached copy when there is a usable one, else the built-in copy. It
+// answers for one level at a time, and refreshes the cached copy when the remote configuration asks for that.
+class KovoLevelParserXML : public Component {
+public:
+    static inline Ref<KovoLevelParserXML> mee;
+    static inline LevelVO& currentLevelVo = perRun<LevelVO>();
+    static inline int& currentLevel = perRun(0);
+    static inline bool& isanimalRescueGame = perRun(false);
+    static inline bool& GameIsReadyToplay = perRun(false);
+    static inline bool& Dummies_ShowHelp = perRun(true);  // Scripted help may be shown.
+
+    bool isXMLFromResource = false;  // Never download.
+
+    // Reads the level last chosen on the map, whatever the argument, into currentLevelVo. Null when no file is loaded
+    // or the level cannot be played; a message on screen then names the level, and the caller must not open it.
+    static std::shared_ptr<BoardColumns> getMyBoardColumnsData(int levelNumber);
+    // Fills the record from a level's attributes. Throws LevelFileError.
+    static void getMyLevelDataByIndex(int index);
+
+    static void loadXmlData();
+    static void readLocalData();
+    void ReadXML();
+    // Downloads the level file whatever the switches say.
+    void loadchocodata();
+    // Replaces the file `newfile` with the XML text `oldfile`, in one step. False when that could not be done.
+    static bool CopyXmlDocument(const std::string& oldfile, const std::string& newfile);
+
+    // Shows a text for a few seconds, in a scene that has an object named "messageTxt".
+    static void showMessage(const std::string& text);
+    static void hidemsg();
+    static void checkSkipLevelButton();
+
+private:
+    static inline std::shared_ptr<pugi::xml_document>& xmlDoc = perRun<std::shared_ptr<pugi::xml_document>>();
+
+    void onCreate() override;
+    void onStart() override;
+    static void xmlReady(std::shared_ptr<pugi::xml_document> document);
+    void Completed(const std::string& downloaded);
+
+    Task hiding_;
+};
+
+}  // namespace tarnwick

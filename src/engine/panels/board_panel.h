@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace tarnwick {
+
+class Board;
+class PanelDefinition;
+
+// The tile or blocker of one cell: its kind, how worn it is, and the objects that show it.
+class BoardPanel {
+public:
+    BoardPanel(PanelDefinition* newDefinition, int strength, Board* myMaster)
+        : durability(strength), master(myMaster), pnd(newDefinition) {}
+
+    int durability;  // The panel breaks when this falls below 0.
+    Board* master;
+    PanelDefinition* pnd;
+    Ref<Object> backPanel;
+    Ref<Object> frontPanel;
+    Ref<Object> defaultPanel;  // The plain tile under everything.
+
+    // The cell's piece was destroyed, or one beside it was. True when the panel reacted.
+    bool gotHit();
+    bool splashDamage();
+
+    void setType(PanelDefinition* newDefinition, int strength);
+    void setStrength(int strength);
+    void initPanels();
+    void createPanels();
+    void destroyPanels();
+    void onPanelCreate();
+    void onPanelDestroy();
+
+    bool allowsGravity();
+    bool isMatchable();
+    bool isSwitchable();
+    bool isDestructible();
+    bool isStealable();
+    bool isFillable();
+    bool isSolid();
+
+private:
+    void showWear();
+    void createFrontPanel();
+    void createBackPanel();
+    void createDefaultPanel();
+    void attachPanelScript();
+    Object* placeSkin();
+    Object& place(const Template& look);
+};
+
+}  // namespace tarnwick
