@@ -6,6 +6,8 @@ namespace tarnwick {
 
 // The game's random numbers. They follow from the run's seed alone, so a seed and a list of inputs replay exactly.
 
+void seedRandom(unsigned seed);
+
 // From `lowest` up to but not including `end`; `lowest` when that range is empty.
 int randomInt(int lowest, int end);
 

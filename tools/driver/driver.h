@@ -15,6 +15,7 @@
 namespace tarnwick {
 
 class Runtime;
+class Window;
 
 // Something that the driver was asked to do could not be done, or the game abandoned a callback meanwhile.
 class DriverError : public std::runtime_error {
@@ -78,6 +79,7 @@ private:
     Object* tappableNamed(const std::string& name);
 
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Window> window_;
     int abandonedCallbacks_ = 0;
 };
 

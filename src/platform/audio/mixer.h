@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace tarnwick {
+
+// What is known of a clip without decoding it.
+struct ClipData {
+    std::string name;
+    std::string file;
+    float length;
+    bool streamed;
+};
+
+// Plays clips on the sound device. Until that is open, or if there is none, it only takes note of them.
+class Mixer {
+public:
+    ~Mixer();
+
+    void openDevice();
+
+    // Gives the number of the voice, which means nothing any more once the clip has ended.
+    int play(const ClipData& clip, float gain, bool loop);
+    void stop(int voice);
+    void setPaused(int voice, bool paused);
+    void setGain(int voice, float gain);
+
+    // The clips started since the last ask, or the first so many of them.
+    std::vector<std::string> takeStarted();
+
+private:
+    static constexpr int channelCount = 32;
+
+    int channelOf(int voice) const;
+    bool isMusic(int voice) const { return music_ && voice == musicVoice_; }
+    void playMusic(const ClipData& clip, float gain, bool loop);
+    void playEffect(const ClipData& clip, float gain, bool loop);
+
+    bool open_ = false;
+    int lastVoice_ = 0;
+    int musicVoice_ = 0;
+    std::shared_ptr<void> music_;
+    std::array<int, channelCount> voiceOnChannel_{};
+
+    struct Effect {
+        std::shared_ptr<Mix_Chunk> chunk;
+        unsigned lastStart = 0;
+    };
+    std::map<const ClipData*, Effect> effects_;
+    std::vector<const ClipData*> started_;
+};
+
+}  // namespace tarnwick

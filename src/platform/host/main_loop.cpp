@@ -1,0 +1,66 @@
+#include "platform/host/main_loop.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/host/runtime.h"
+#include "platform/host/window.h"
+#include "platform/log.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration stepLength = 1'000'000'000ns / stepsPerSecond;
+// After a longer stall the game goes on from where it was, rather than race to catch up.
+constexpr Clock::duration longestCatchUp = 250ms;
+constexpr Clock::duration napWhileHidden = 100ms;
+
+// The link is a single argument that no shell reads.
+void openInBrowser(std::string link) {
+    std::string program = "xdg-open";
+    char* const arguments[] = {program.data(), link.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return log::warn("Links cannot be opened without xdg-open");
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+// A 60 Hz display is never exactly in time with us; counted strictly, it would get no step in one frame and two in
+// the next.
+Clock::duration snapped(Clock::duration frame) {
+    return std::chrono::abs(frame - stepLength) < 500us ? stepLength : frame;
+}
+
+}  // namespace
+
+void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
+    Runtime runtime(std::move(settings), std::move(scenes), std::random_device()());
+    Window window(runtime, Window::Kind::OnDisplay);
+    runtime.mixer.openDevice();
+    runtime.launch();
+
+    Clock::time_point last = Clock::now();
+    Clock::duration owed = stepLength * 3 / 2;
+    while (!runtime.quitRequested) {
+        const Clock::time_point now = Clock::now();
+        owed = std::min(owed + snapped(now - std::exchange(last, now)), longestCatchUp);
+        if (owed < stepLength) {
+            std::this_thread::sleep_for(stepLength - owed);
+            continue;
+        }
+        window.pollEvents();
+        for (; owed >= stepLength && !runtime.quitRequested; owed -= stepLength) runtime.step();
+        for (std::string& link : std::exchange(runtime.linksToOpen, {})) openInBrowser(std::move(link));
+        window.visible() ? window.draw() : std::this_thread::sleep_for(napWhileHidden);
+    }
+}
+
+}  // namespace tarnwick

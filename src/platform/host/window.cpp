@@ -1,0 +1,128 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/host/assets.h"
+#include "platform/host/runtime.h"
+#include "platform/log.h"
+#include "platform/render/painter.h"
+
+namespace tarnwick {
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+SDL_Point windowSize(const Settings& settings, Window::Kind kind) {
+    if (settings.width > 0) return {settings.width, settings.height};
+    SDL_Rect desktop{};
+    if (kind == Window::Kind::Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {static_cast<int>(designSize.x), static_cast<int>(designSize.y)};
+    const int sixteenths = desktop.h * 9 / 10 / 16;
+    return {sixteenths * 9, sixteenths * 16};
+}
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
+    if (code == SDLK_UP) return Key::Up;
+    if (code == SDLK_DOWN) return Key::Down;
+    if (code >= SDLK_a && code <= SDLK_z) return Key{code};
+    return {};
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL settles for a driver that shows nothing. The environment still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Or the software renderer would show its pictures through OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Runtime& runtime, Kind kind) : runtime_(runtime), video_(kind) {
+    const bool onDisplay = kind == Kind::OnDisplay;
+    Uint32 flags = onDisplay ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    if (onDisplay && runtime.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const SDL_Point size = windowSize(runtime.settings, kind);
+    SDL_Window* window = SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window) fail("the window cannot be opened");
+    window_ = {window, SDL_DestroyWindow};
+
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) fail("nothing can draw in the window");
+    renderer_ = {renderer, SDL_DestroyRenderer};
+    painter_ = std::make_unique<Painter>(renderer);
+
+    if (const Surface icon{IMG_Load(assetPath("icon.png").c_str())}) SDL_SetWindowIcon(window, icon.get());
+}
+
+Window::~Window() = default;
+
+Vec2 Window::toScreen(int x, int y) const {
+    // On a dense display the renderer has more pixels than the window has points.
+    int points = 1, pixels = 1;
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
+    return painter_->toScreen(Vec2{x, y} * (static_cast<float>(pixels) / static_cast<float>(points)));
+}
+
+// SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
+void Window::pollEvents() {
+    using Action = PointerRouter::Action;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: runtime_.quitRequested = true; break;
+            case SDL_MOUSEMOTION: runtime_.input.report(Action::Move, toScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                runtime_.input.report(event.button.state == SDL_PRESSED ? Action::Press : Action::Release,
+                                      toScreen(event.button.x, event.button.y));
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const auto key = keyOf(event.key.keysym.sym); key && !event.key.repeat)
+                    runtime_.input.reportKey(*key, event.key.state == SDL_PRESSED);
+                break;
+            default: break;
+        }
+    }
+    runtime_.wantsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::draw() {
+    painter_->paint();
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Window::saveScreenshot(const std::string& file) {
+    painter_->paint();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), file.c_str()) != 0)
+        fail("the screenshot cannot be saved");
+}
+
+}  // namespace tarnwick

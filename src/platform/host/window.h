@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace tarnwick {
+
+class Painter;
+class Runtime;
+
+// The game's window: it shows a runtime's scene, and reports the mouse, the keys and the close button to it.
+class Window {
+public:
+    enum class Kind { OnDisplay, Offscreen };
+
+    // Throws, with one clear line, when there is no display.
+    Window(Runtime& runtime, Kind kind);
+    ~Window();
+
+    void pollEvents();
+    bool visible() const;
+    void draw();
+    void saveScreenshot(const std::string& file);
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    // SDL's video side, which is started before everything else here and stopped after.
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+
+    Vec2 toScreen(int x, int y) const;
+
+    Runtime& runtime_;
+    Video video_;
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/label.h"
+#include "platform/render/sprite_data.h"
+#include "platform/scene/pose.h"
+
+namespace tarnwick {
+
+// What one camera shows, in drawing order and in design pixels of the screen. It knows nothing of the display.
+class DrawList {
+public:
+    // A region of an image, or a label, on the unit square (-0.5 to 0.5) that `pose` puts on the screen. A label's
+    // pose maps its design pixels instead, since its extent is not known before it is lettered.
+    struct Item {
+        Pose pose;
+        Color color;
+        const Image* image;
+        Region region;
+        Blend blend;
+        const Label* label;
+        int sortingOrder;
+    };
+
+    // The live cameras, in the order in which they draw.
+    static std::vector<const Camera*> cameras();
+
+    void collect(const Camera& camera);
+    const std::vector<Item>& items() const { return items_; }
+
+    // For Renderer::draw. `place` is in the coordinates of the renderer's object.
+    void addQuad(const Pose& place, const Image& image, Region region, Blend blend, Color tint = {});
+    void addLabel(const Label& label, float pixelSize);
+
+private:
+    void visit(const Object& object, const Pose& above, float opacity);
+    Color colorWith(Color tint) const;
+
+    std::vector<Item> items_;
+    const Camera* camera_ = nullptr;
+    Bounds area_;
+    const Renderer* renderer_ = nullptr;
+    Pose pose_;
+    float opacity_ = 1;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,141 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+
+#include "platform/host/runtime.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Color barColor = rgb(0x1d1230);
+
+SDL_Color toSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_BlendMode toSdl(Blend blend) {
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Rounds the edges, not the size, so that boxes which touch leave no seam.
+SDL_Rect toSdl(Vec2 least, Vec2 most) {
+    const auto whole = [](float value) { return static_cast<int>(std::floor(value + 0.501f)); };
+    return {whole(least.x), whole(least.y), whole(most.x) - whole(least.x), whole(most.y) - whole(least.y)};
+}
+
+void setDrawColor(SDL_Renderer* renderer, Color color) {
+    const SDL_Color bytes = toSdl(color);
+    SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+}
+
+// Text is lettered a little larger than it is shown, in a few steps, so that a label whose scale is being tweened is
+// not lettered anew in every frame.
+float letteringFactor(float scale) {
+    if (scale <= 1.3f) return 1.5f;
+    return scale <= 2.6f ? 3 : 5;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Pose Painter::screenToOutput() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Vec2 output{width, height}, screen = screenSize();
+    const float zoom = std::min(output.x / screen.x, output.y / screen.y);
+    return {{zoom, 0}, {0, -zoom}, (output + Vec2{-screen.x, screen.y} * zoom) / 2.f};
+}
+
+Vec2 Painter::toScreen(Vec2 output) const {
+    return screenToOutput().unapply(output).value_or(Vec2{0});
+}
+
+void Painter::paint() {
+    setDrawColor(renderer_, barColor);
+    SDL_RenderClear(renderer_);
+    const Pose toOutput = screenToOutput();
+    for (const Camera* camera : DrawList::cameras()) paint(*camera, toOutput);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    const int sceneLoads = Runtime::current().scenes.loadCount();
+    textures_.endFrame(std::exchange(sceneLoads_, sceneLoads) != sceneLoads);
+}
+
+void Painter::paint(const Camera& camera, const Pose& toOutput) {
+    const Bounds area = toOutput.apply(camera.screenArea());
+    const SDL_Rect clip = toSdl(area.min(), area.max());
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (camera.background) {
+        setDrawColor(renderer_, *camera.background);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
+    list_.collect(camera);
+    for (const DrawList::Item& item : list_.items()) paint(item, toOutput);
+    flush();
+}
+
+void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
+    DrawList::Item quad = item;
+    quad.pose = toOutput * item.pose;
+    const Textures::Texture& texture =
+        item.label ? textures_.of(*item.label, toOutput.xAxis.x * letteringFactor(item.pose.scale().x))
+                   : textures_.of(*item.image);
+    if (!texture.handle) return;
+    if (item.label) {
+        quad.pose = quad.pose * Pose{{texture.box.size.x, 0}, {0, texture.box.size.y}, texture.box.centre};
+        quad.region = {0, 0, texture.size.x, texture.size.y};
+    }
+    software_ ? copy(texture, quad) : batch(texture, quad);
+}
+
+void Painter::batch(const Textures::Texture& texture, const DrawList::Item& quad) {
+    if (texture.handle.get() != batchTexture_ || quad.blend != batchBlend_) flush();
+    batchTexture_ = texture.handle.get();
+    batchBlend_ = quad.blend;
+
+    const int first = static_cast<int>(vertices_.size());
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+    const SDL_Color color = toSdl(quad.color);
+    const auto addCorner = [&](Vec2 corner, float u, float v) {
+        const Vec2 place = quad.pose.apply(corner);
+        vertices_.push_back({{place.x, place.y}, color, {u / texture.size.x, v / texture.size.y}});
+    };
+    addCorner({-0.5f, 0.5f}, quad.region.left, quad.region.top);
+    addCorner({0.5f, 0.5f}, quad.region.right, quad.region.top);
+    addCorner({-0.5f, -0.5f}, quad.region.left, quad.region.bottom);
+    addCorner({0.5f, -0.5f}, quad.region.right, quad.region.bottom);
+}
+
+void Painter::flush() {
+    if (vertices_.empty()) return;
+    SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+// The software renderer filters rectangles that it copies, but not triangles.
+void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad) {
+    const SDL_Color color = toSdl(quad.color);
+    SDL_Texture* handle = texture.handle.get();
+    SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(handle, color.a);
+    SDL_SetTextureBlendMode(handle, toSdl(quad.blend));
+
+    const Pose& pose = quad.pose;
+    const SDL_Rect source = toSdl({quad.region.left, quad.region.top}, {quad.region.right, quad.region.bottom});
+    const SDL_Rect target = toSdl(pose.origin - pose.scale() / 2.f, pose.origin + pose.scale() / 2.f);
+    const double angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree;
+    // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
+    const SDL_RendererFlip flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+    SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,118 @@
+#include "platform/render/sprite.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/host/assets.h"
+#include "platform/render/sprite_data.h"
+#include "platform/storage/files.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int largestDecodedSide = 4096;
+
+using Atlas = std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>;
+
+Atlas readAtlas(const std::string& folder) {
+    const auto text = readFile(assetPath("art/" + folder + ".json"));
+    if (!text) return {};
+    const auto index = nlohmann::json::parse(*text);
+
+    std::vector<std::shared_ptr<Image>> pages;
+    for (const auto& file : index.at("pages"))
+        pages.emplace_back(std::make_shared<Image>())->file = assetPath("art/" + file.get<std::string>());
+
+    Atlas atlas;
+    for (const auto& [name, entry] : index.at("sprites").items()) {
+        const auto& page = pages.at(entry.at("page"));
+        ++page->spriteCount;
+        const std::array<float, 4> rect = entry.at("rect");
+        const std::array<float, 2> size = entry.at("size"), pivot = entry.at("pivot");
+        atlas[name] = std::make_shared<SpriteData>(SpriteData{
+            .name = folder + "/" + name,
+            .image = page,
+            .region = {rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3]},
+            .size = {size[0], size[1]},
+            .pivot = {pivot[0], pivot[1]},
+            .slice = entry.value("slice", std::array<float, 4>{}),
+        });
+    }
+    return atlas;
+}
+
+const Atlas& atlasOf(std::string_view folder) {
+    static std::map<std::string, Atlas, std::less<>> atlases;
+    auto found = atlases.find(folder);
+    if (found == atlases.end()) found = atlases.emplace(folder, readAtlas(std::string(folder))).first;
+    return found->second;
+}
+
+std::shared_ptr<const SpriteData> wholeOf(Surface pixels, std::string name) {
+    const Vec2 size{pixels->w, pixels->h};
+    auto image = std::make_shared<Image>();
+    image->pixels = std::move(pixels);
+    return std::make_shared<SpriteData>(SpriteData{std::move(name), image, {0, 0, size.x, size.y}, size, size / 2.f});
+}
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    unsigned value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), length))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+// The longer side that a PNG or JPEG file declares, or 0. A few bytes can ask a decoder for gigabytes.
+unsigned declaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+    for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = bigEndian(bytes, at, 2);
+        const bool frameHeader = marker >= 0xffc0 && marker <= 0xffc2;
+        if (frameHeader) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Sprite::Sprite(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const Atlas& atlas = atlasOf(name.substr(0, slash));
+    const auto found = atlas.find(name.substr(slash + 1));
+    if (found == atlas.end()) throw std::runtime_error("the picture \"" + std::string(name) + "\" is missing");
+    data_ = found->second;
+}
+
+Sprite Sprite::solid() {
+    static const Sprite white = [] {
+        Surface pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(pixel.get(), nullptr, 0xffffffff);
+        return Sprite(wholeOf(std::move(pixel), "solid"));
+    }();
+    return white;
+}
+
+std::optional<Sprite> Sprite::decode(std::string_view bytes) {
+    if (const unsigned side = declaredSide(bytes); side == 0 || side > largestDecodedSide) return {};
+    Surface pixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
+    if (!pixels) return {};
+    return Sprite(wholeOf(std::move(pixels), "decoded"));
+}
+
+const std::string& Sprite::name() const {
+    static const std::string none;
+    return data_ ? data_->name : none;
+}
+
+Vec2 Sprite::size() const {
+    return data_ ? data_->size : Vec2{0};
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,84 @@
+#include "platform/render/textures.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <stdexcept>
+
+#include "platform/render/lettering.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int framesThatLabelsLinger = 120;
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    openGl_ = std::string_view(info.name) == "opengl";
+}
+
+Textures::Texture Textures::upload(SDL_Surface& pixels) const {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &pixels);
+    if (!texture) return {};
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {.handle = {texture, SDL_DestroyTexture}, .size = {pixels.w, pixels.h}};
+}
+
+// Art is drawn for a screen twice the usual window, so a small icon would shimmer without these. SDL has no call for
+// them.
+void Textures::addMipmaps(SDL_Texture* texture) const {
+    if (!openGl_) return;
+    auto* generate = glFunction<void(GLenum)>("glGenerateMipmap");
+    auto* set = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.9f);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture);
+}
+
+const Textures::Texture& Textures::of(const Image& image) {
+    auto [entry, isNew] = images_.try_emplace(&image);
+    Texture& texture = entry->second;
+    if (isNew) {
+        const Surface loaded(image.pixels ? nullptr : IMG_Load(image.file.c_str()));
+        if (!image.pixels && !loaded) throw std::runtime_error("the picture " + image.file + " cannot be read");
+        texture = upload(loaded ? *loaded : *image.pixels);
+        texture.source = image.shared_from_this();
+        if (texture.handle && image.spriteCount > 1) addMipmaps(texture.handle.get());
+    }
+    texture.lastFrame = frame_;
+    return texture;
+}
+
+const Textures::Texture& Textures::of(const Label& label, float resolution) {
+    key_.assign(reinterpret_cast<const char*>(&label.style), sizeof label.style);
+    key_.append(reinterpret_cast<const char*>(&resolution), sizeof resolution);
+    key_ += label.text;
+    auto [entry, isNew] = labels_.try_emplace(key_);
+    Texture& texture = entry->second;
+    if (isNew) {
+        const Lettering lettering = letterText(label.text, label.style, resolution);
+        if (lettering.pixels) texture = upload(*lettering.pixels);
+        texture.box = lettering.box;
+    }
+    texture.lastFrame = frame_;
+    return texture;
+}
+
+void Textures::endFrame(bool newScene) {
+    std::erase_if(labels_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
+    if (newScene) std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    ++frame_;
+}
+
+}  // namespace tarnwick

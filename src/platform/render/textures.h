@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/label.h"
+#include "platform/render/sprite_data.h"
+
+namespace tarnwick {
+
+// The textures of one SDL renderer. Each is made when it is first drawn and let go when it has fallen out of use.
+class Textures {
+public:
+    struct Texture {
+        std::shared_ptr<SDL_Texture> handle;
+        Vec2 size{0};
+        Bounds box;  // Of a label, in its design pixels.
+        int lastFrame = 0;
+        std::shared_ptr<const Image> source;  // Held, so that no other image can take its address.
+    };
+
+    explicit Textures(SDL_Renderer* renderer);
+
+    const Texture& of(const Image& image);
+    // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
+    const Texture& of(const Label& label, float resolution);
+
+    // Ends a frame. After the first of a new scene, the pictures that it did not show are let go.
+    void endFrame(bool newScene);
+
+private:
+    Texture upload(SDL_Surface& pixels) const;
+    void addMipmaps(SDL_Texture* texture) const;
+
+    SDL_Renderer* renderer_;
+    bool openGl_;
+    std::unordered_map<const Image*, Texture> images_;
+    std::unordered_map<std::string, Texture> labels_;
+    std::string key_;
+    int frame_ = 0;
+};
+
+}  // namespace tarnwick

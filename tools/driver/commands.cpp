@@ -1,0 +1,139 @@
+#include "driver/commands.h"
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/host/app.h"
+#include "platform/storage/preferences.h"
+
+namespace tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The words after a command's name, taken from the left.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words_(line) {}
+
+    std::string word() {
+        std::string next;
+        if (!(words_ >> next)) throw DriverError("an argument is missing");
+        return next;
+    }
+
+    template <class Number>
+    Number number() {
+        const std::string text = word();
+        std::istringstream digits(text);
+        Number value{};
+        if (!(digits >> value) || !digits.eof()) throw DriverError("\"" + text + "\" is not a suitable number");
+        return value;
+    }
+
+    Vec2 point() { return Vec2{number<float>(), number<float>()}; }
+
+    bool atEnd() { return (words_ >> std::ws).eof(); }
+
+    std::string rest() {
+        std::string text;
+        std::getline(words_ >> std::ws, text);
+        return text.erase(text.find_last_not_of(" \t\r") + 1);
+    }
+
+private:
+    std::istringstream words_;
+};
+
+void until(Driver& driver, Arguments& args, Json&) {
+    const std::string what = args.word();
+    if (what == "scene") return driver.untilScene(args.rest());
+    if (what == "button") return driver.untilButton(args.rest());
+    throw DriverError("cannot wait for \"" + what + "\"");
+}
+
+void drag(Driver& driver, Arguments& args, Json&) {
+    const Vec2 from = args.point();
+    driver.drag(from, args.point());
+}
+
+void key(Driver& driver, Arguments& args, Json&) {
+    static const std::map<std::string, Key> named{{"back", Key::Back}, {"up", Key::Up}, {"down", Key::Down}};
+    const std::string name = args.word();
+    if (named.contains(name)) return driver.key(named.at(name));
+    if (name.size() != 1 || name[0] < 'a' || name[0] > 'z') throw DriverError("there is no key \"" + name + "\"");
+    driver.key(Key{name[0]});
+}
+
+void state(Driver& driver, Arguments&, Json& answer) {
+    answer["scene"] = loadedSceneName();
+    answer["paused"] = false;  // TODO(engine): GameManager::gamePaused
+    answer["time"] = gameTime();
+    answer["objects"] = driver.liveObjects();
+}
+
+void buttons(Driver& driver, Arguments&, Json& answer) {
+    answer["buttons"] = Json::array();
+    // TODO(engine): leave out the cells
+    for (const Object* object : driver.tappable()) answer["buttons"].push_back(object->name);
+}
+
+void pref(Driver&, Arguments& args, Json& answer) {
+    answer["value"] = nullptr;
+    if (const auto stored = prefs().find(args.rest())) std::visit([&](const auto& value) { answer["value"] = value; }, *stored);
+}
+
+void setPref(Driver&, Arguments& args, Json&) {
+    const std::string type = args.word(), key = args.word();
+    if (type == "int") return prefs().setInt(key, args.number<int>());
+    if (type == "float") return prefs().setFloat(key, args.number<float>());
+    if (type == "text") return prefs().setString(key, args.rest());
+    throw DriverError("a preference is int, float or text");
+}
+
+void host(Driver& driver, Arguments& args, Json&) {
+    const std::string method = args.word();
+    driver.callFromHost(method, args.rest());
+}
+
+using Command = void (*)(Driver&, Arguments&, Json& answer);
+
+const std::map<std::string, Command> commands{
+    {"wait", [](Driver& driver, Arguments& args, Json&) { driver.wait(args.number<float>()); }},
+    {"until", until},
+    {"tap", [](Driver& driver, Arguments& args, Json&) { driver.tap(args.rest()); }},
+    {"click", [](Driver& driver, Arguments& args, Json&) { driver.click(args.rest()); }},
+    {"touch", [](Driver& driver, Arguments& args, Json&) { driver.touch(args.point()); }},
+    {"drag", drag},
+    {"key", key},
+    {"state", state},
+    {"buttons", buttons},
+    {"texts", [](Driver& driver, Arguments&, Json& answer) { answer["texts"] = driver.texts(); }},
+    {"sounds", [](Driver& driver, Arguments&, Json& answer) { answer["sounds"] = driver.sounds(); }},
+    {"pref", pref},
+    {"setpref", setPref},
+    {"clock", [](Driver& driver, Arguments& args, Json&) { driver.moveClock(std::llround(args.number<double>())); }},
+    {"host", host},
+    {"shot", [](Driver& driver, Arguments& args, Json&) { driver.screenshot(args.rest()); }},
+};
+
+}  // namespace
+
+Answer runCommand(Driver& driver, const std::string& line) {
+    Json answer{{"ok", true}};
+    try {
+        Arguments args(line);
+        const std::string name = args.word();
+        const auto command = commands.find(name);
+        if (command == commands.end()) throw DriverError("there is no command \"" + name + "\"");
+        if (name != "setpref") driver.launch();
+        command->second(driver, args, answer);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return {answer.dump(-1, ' ', false, Json::error_handler_t::replace), answer["ok"]};
+}
+
+}  // namespace tarnwick
