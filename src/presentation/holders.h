@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The keys of preferences that the first run stores.
+struct GameEnums {
+    static constexpr const char* Distance = "Distanceata";
+    static constexpr const char* Coins = "CoinsEarned";
+    static constexpr const char* Keys = "Keys";
+    static constexpr const char* missionsUnlocked = "missionsUnlocked";
+};
+
+// Keeps its object across scene loads.
+class DontDestroy : public Component {
+private:
+    void onCreate() override { object().keepAcrossScenes(); }
+};
+
+}  // namespace tarnwick

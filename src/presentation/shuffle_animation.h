@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The banner that grows, stays a moment and shrinks away when the board is reshuffled. It also applies the remote
+// skip-level switch, which is why screens without a banner ask for one too.
+class ShuffleAnimation : public Component {
+public:
+    // Makes a bare one when the scene has none.
+    static ShuffleAnimation& Instance();
+
+    Vec3 defaultScale{1};  // The size that it grows to: its own when it was created.
+
+    Routine PlayAnim();
+    void Reset() { object().localScale = Vec3{0}; }
+    void hideShuffleObject() { object().setActive(false); }
+    static void CheckSkipLevelButton();
+
+private:
+    static inline Ref<ShuffleAnimation> _instance;
+
+    void onCreate() override;
+};
+
+}  // namespace tarnwick
