@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The names of the events that tell of a change in what the player owns.
+struct M3MEvents {
+    static constexpr std::string_view COINS_UPDATED = "coinsupdatedfun";
+    // These carry a bool,
+    static constexpr std::string_view MOVES_BUY_STATUS = "movesbuystatusfun";
+    static constexpr std::string_view LIFE_BUY_STATUS = "lifebuystatusfun";
+    static constexpr std::string_view TIME_BUY_STATUS = "timebuystatusfun";
+    static constexpr std::string_view BOOSTER_BUY_STATUS = "boosterbuystatusfun";
+    // and this the identifier of the power that was bought.
+    static constexpr std::string_view POWERUP_BUY_STATUS = "powerupbuystatusfun";
+};
+
+// Hears those events for the whole run, and keeps the counters of whichever scene is loaded up to date.
+class ListenerClass : public Component {
+public:
+    using Parameter = std::variant<std::monostate, bool, std::string>;
+
+    static inline Ref<Object> mygobj;
+
+    // The event is handled before this returns. Without a listener it is dropped.
+    static void sendEventTypeOf(std::string_view eventtype, const Parameter& paramsExtra = {});
+
+private:
+    void onCreate() override;
+    static void coinsupdatedfun();
+    static void powerupbuystatusfun(const std::string& product_Id);
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The map's lives button, which opens the lives page.
+class Buttonlives : public Component {
+public:
+    static constexpr float pageScale = 0.8f;
+
+    static inline Ref<Buttonlives> obj;
+
+    Ref<Object> getmorelivesobj;  // The page.
+
+    void ShowLifepage();
+
+private:
+    void onCreate() override;
+    void onPointerDown() override;
+};
+
+// The lives page's button that refills the lives for coins, or leads to the coin store when there are too few.
+class RefillLives : public Component {
+private:
+    void onPointerDown() override;
+    void AfterClick();
+
+    Task pending_;
+};
+
+// The close button of the lives page, which is its parent.
+class Closeit : public Component {
+public:
+    // Closes the page on the way to the coin store.
+    void BoardAnim();
+
+private:
+    void onPointerDown() override;
+    void AfterAnim();
+    void AfterAnimnew();
+    void ShowMoreGames();
+};
+
+// Opens the lives page when the map opens with no life left.
+class randomFBPopup : public Component {
+private:
+    void onStart() override;
+};
+
+}  // namespace tarnwick

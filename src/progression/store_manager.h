@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// The owner of the player's stored progress and coins: it names the keys, sets the prices and makes every payment.
+// A payment either succeeds completely or changes nothing. As a component it only grants the first coins.
+class StoreManager : public Component {
+public:
+    static constexpr const char* prev_saved_key = "Tarnwick";  // Set once the first coins have been granted.
+    static constexpr const char* KEY_COINS = "GAMEKEY4COINS";
+    static constexpr const char* BOOSTER_KEY1 = "myBoosterKey1";       // Colour ball.
+    static constexpr const char* BOOSTER_KEY2 = "myBoosterKey2";       // Vertical stripe.
+    static constexpr const char* BOOSTER_KEY3 = "myBoosterKey3";       // Horizontal stripe.
+    static constexpr const char* inboosterkey = "BOOSTERSVELMO";       // The stocks of the in-level powers.
+    static constexpr const char* levelstarsStr = "levelstarsdata_87";  // A digit a level.
+    // The highest level and challenge that may be played. Each passes the last one once that is won.
+    static constexpr const char* levelsUnlockedStr = "levelsUnlock_87";
+    static constexpr const char* levelsUnlockedDaillyChallenge = "levelsUnlockDaillyChallenge";
+    static constexpr const char* BEST_SCORES = "HighScore";
+    static constexpr const char* DAILY_BEST_SCORE = "DailyHighScore";
+    static constexpr const char* CherryUsed = "CherryUsed";      // Merge objects collected, over all levels.
+    static constexpr const char* ClimbingUsed = "ClimbingUsed";  // Climbing characters, likewise.
+    static constexpr const char* FBLOGIN_FIRSTTIME = "FBLoginForFirstTime";
+
+    // A power is earned by winning its level, and its key records that this has been announced.
+    static constexpr int LOLIPOP_UNLOCK_LVL = 5;
+    static constexpr int CHACOPLUS_UNLOCK_LVL = 7;
+    static constexpr int GRID_UNLOCK_LVL = 9;
+    static constexpr int MAGIC_UNLOCK_LVL = 11;
+    static constexpr int SWAP_UNLOCK_LVL = 12;
+    static constexpr const char* LOLIPOP_UNLOCK_LVL_STR = "IsLolipopUnlocked";
+    static constexpr const char* CHACOPLUS_UNLOCK_LVL_STR = "IsChacoplusUnlocked";
+    static constexpr const char* GRID_UNLOCK_LVL_STR = "IsGridUnlocked";
+    static constexpr const char* MAGIC_UNLOCK_LVL_STR = "IsMagicUnlocked";
+    static constexpr const char* SWAP_UNLOCK_LVL_STR = "IsSwapUnlocked";
+
+    // The in-level powers' identifiers, in the order of their stocks.
+    static constexpr const char* LOLYPOP = "loly_pwr";
+    static constexpr const char* MAGICBALL = "magic_pwr";
+    static constexpr const char* ROCKET_H = "rocketH_pwr";
+    static constexpr const char* ROCKET_V = "rocketV_pwr";
+    static constexpr const char* REZIR_PLUS_PWR = "chocoplus_pwr";
+    static constexpr const char* FREESWITCH = "freeSwitch_pwr";
+    static constexpr const char* CHOCOGRID = "chocogrid_pwr";
+    static constexpr const char* COLORCHANGER = "colorchanger_pwr";
+
+    static constexpr int moves_amt = 25;
+    static constexpr int life_amt = 100;
+    static constexpr int time_amt = 25;
+    static constexpr int row_amt = 50;
+    static constexpr int column_amt = 75;
+    static constexpr int colorBomb_amt = 125;
+    static constexpr int lolypop_amt = 50;
+    static constexpr int magicball_amt = 125;
+    static constexpr int chocopluspwr_amt = 125;
+    static constexpr int freeswitch_amt = 75;
+    static constexpr int chocogrid_amt = 100;
+    static constexpr int colorchanger_amt = 100;
+    static constexpr int skiplevel_amt = 300;
+
+    static inline int& NoOfLives = perRun(0);  // The lives clock keeps this equal to the stored count.
+    static inline int& coins = perRun(0);      // As of the last coin operation.
+    // 1 while that booster is chosen for the next level.
+    static inline int& isBooster1_selected = perRun(0);
+    static inline int& isBooster2_selected = perRun(0);
+    static inline int& isBooster3_selected = perRun(0);
+
+    static std::string APP_PERSISTENT_PATH();         // The cached level file.
+    static std::string PROFILEPIC_PERSISTENT_PATH();  // A friend's downloaded picture.
+
+    // What a first run lacks: the coins; and the two counters and the best scores, once the level count is known.
+    static void initKEYS();
+    static void SetPrefs();
+
+    static int unlockedLevel();
+    static int unlockedChallenge();
+    // The level's digit of the stored stars; '0' where there is none.
+    static char starsDigit(int level);
+
+    static int SHOWCOINS();
+    static void SaveCoins(int _coins);
+    static void AddCoins(int tcoins);
+    static bool CHECK_COINS_AND_DEDUCT(int deductCoins);
+
+    static bool GETMOVES() { return CHECK_COINS_AND_DEDUCT(moves_amt); }
+    static bool GETTIME() { return CHECK_COINS_AND_DEDUCT(time_amt); }
+    static bool GETSKIPLEVEL() { return CHECK_COINS_AND_DEDUCT(skiplevel_amt); }
+    static bool GETLIVES() { return CHECK_COINS_AND_DEDUCT(life_amt); }
+    static bool GETCOLOR_BOOSTER() { return CHECK_COINS_AND_DEDUCT(colorBomb_amt); }
+    static bool GETROWCLEAR_BOOSTER() { return CHECK_COINS_AND_DEDUCT(row_amt); }
+    static bool GETCOLUMNCLEAR_BOOSTER() { return CHECK_COINS_AND_DEDUCT(column_amt); }
+    static bool GET_LOLYPOP() { return CHECK_COINS_AND_DEDUCT(lolypop_amt); }
+    static bool GET_MAGICALBALL() { return CHECK_COINS_AND_DEDUCT(magicball_amt); }
+    static bool GET_CHOCOPLUSPOWER() { return CHECK_COINS_AND_DEDUCT(chocopluspwr_amt); }
+    static bool GET_FREESWITCH() { return CHECK_COINS_AND_DEDUCT(freeswitch_amt); }
+    static bool GET_CHOCOGRID() { return CHECK_COINS_AND_DEDUCT(chocogrid_amt); }
+    static bool GET_COLORCHANGER() { return CHECK_COINS_AND_DEDUCT(colorchanger_amt); }
+
+    // The stocks of the eight in-level powers; always eight, whatever is stored.
+    static std::vector<int> getBoosterArray();
+    static void saveBoosterArray(const std::vector<int>& arr);
+
+    // The stocks of the three pre-level boosters, from 0 to 3.
+    static int GET_BOOSTER1_SAVED() { return boosterStock(BOOSTER_KEY1); }
+    static int GET_BOOSTER2_SAVED() { return boosterStock(BOOSTER_KEY2); }
+    static int GET_BOOSTER3_SAVED() { return boosterStock(BOOSTER_KEY3); }
+    static void SET_BOOSTER1(int num) { setBoosterStock(BOOSTER_KEY1, num); }
+    static void SET_BOOSTER2(int num) { setBoosterStock(BOOSTER_KEY2, num); }
+    static void SET_BOOSTER3(int num) { setBoosterStock(BOOSTER_KEY3, num); }
+    static void DEDUCT_A_BOOSTER1() { deductBooster(BOOSTER_KEY1); }
+    static void DEDUCT_A_BOOSTER2() { deductBooster(BOOSTER_KEY2); }
+    static void DEDUCT_A_BOOSTER3() { deductBooster(BOOSTER_KEY3); }
+    // The whole stock while the booster is chosen, else 0.
+    static int GET_BOOSTER1_SELECTED() { return stockIfChosen(BOOSTER_KEY1, isBooster1_selected); }
+    static int GET_BOOSTER2_SELECTED() { return stockIfChosen(BOOSTER_KEY2, isBooster2_selected); }
+    static int GET_BOOSTER3_SELECTED() { return stockIfChosen(BOOSTER_KEY3, isBooster3_selected); }
+    static void clearBoosterChoices() { isBooster1_selected = isBooster2_selected = isBooster3_selected = 0; }
+
+private:
+    void onCreate() override { initKEYS(); }
+
+    static int boosterStock(const char* key);
+    static void setBoosterStock(const char* key, int stock);
+    static void deductBooster(const char* key);
+    static int stockIfChosen(const char* key, int chosen);
+};
+
+}  // namespace tarnwick
