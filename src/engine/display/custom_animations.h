@@ -56,12 +56,12 @@ private:
     static inline Ref<CustomAnimations> _instance;
 
     void onCreate() override;
-    void play(const Template& effect, std::optional<Vec3> position, std::optional<float> returnAfter = {});
+    void play(const Template& effect, Vec3 position, std::optional<float> returnAfter = {});
     void playWideCross(int x, int y);
     void flyKeyToGoal(Vec3 from);
 };
 
-// Ends an effect when the particles of its object are done.
+// Ends an effect when its particles are done.
 class Lifespan : public Component {
     void onEnable() override;
 };

@@ -39,9 +39,9 @@ private:
     Task hiding_;
 };
 
-// Makes the sign that no move is left pop up.
+// Makes the sign that no move is left pop up, each time that it comes out of its pool.
 class NoMoreMoves : public Component {
-    void onStart() override;
+    void onEnable() override;
 };
 
 }  // namespace tarnwick

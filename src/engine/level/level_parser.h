@@ -6,11 +6,11 @@
 #include "engine/level/level_vo.h"
 #include "platform/scene/component.h"
 
-namespace pugi {
-class xml_document;
-}
-
 namespace tarnwick {
+
+class Label;
+class LevelDocument;
+struct HttpResponse;
 
 // Keeps the level file for the whole run: the cached copy when there is a usable one, else the built-in copy. It
 // answers for one level at a time, and refreshes the cached copy when the remote configuration asks for that.
@@ -24,6 +24,7 @@ public:
     static inline bool& Dummies_ShowHelp = perRun(true);  // Scripted help may be shown.
 
     bool isXMLFromResource = false;  // Never download.
+    Ref<Label> notice;               // Names a level that cannot be played. Its parent is hidden the rest of the time.
 
     // Reads the level last chosen on the map, whatever the argument, into currentLevelVo. Null when no file is loaded
     // or the level cannot be played; a message on screen then names the level, and the caller must not open it.
@@ -45,14 +46,15 @@ public:
     static void checkSkipLevelButton();
 
 private:
-    static inline std::shared_ptr<pugi::xml_document>& xmlDoc = perRun<std::shared_ptr<pugi::xml_document>>();
+    static inline std::shared_ptr<LevelDocument>& xmlDoc = perRun<std::shared_ptr<LevelDocument>>();
 
     void onCreate() override;
-    void onStart() override;
-    static void xmlReady(std::shared_ptr<pugi::xml_document> document);
-    void Completed(const std::string& downloaded);
+    static void xmlReady(std::shared_ptr<LevelDocument> document);
+    void Completed(const HttpResponse& answer);
+    static void refuseLevel(const std::string& message);
 
-    Task hiding_;
+    Task hidingMessage_;
+    Task hidingNotice_;
 };
 
 }  // namespace tarnwick

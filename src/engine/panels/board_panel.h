@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/scene/scene.h"
+#include <optional>
+
+#include "engine/panels/panel_definition.h"
 
 namespace tarnwick {
-
-class Board;
-class PanelDefinition;
 
 // The tile or blocker of one cell: its kind, how worn it is, and the objects that show it.
 class BoardPanel {
@@ -29,16 +28,16 @@ public:
     void initPanels();
     void createPanels();
     void destroyPanels();
-    void onPanelCreate();
-    void onPanelDestroy();
+    void onPanelCreate() { pnd->onPanelCreate(*this); }
+    void onPanelDestroy() { pnd->onPanelDestroy(*this); }
 
-    bool allowsGravity();
-    bool isMatchable();
-    bool isSwitchable();
-    bool isDestructible();
-    bool isStealable();
-    bool isFillable();
-    bool isSolid();
+    bool allowsGravity() { return pnd->allowsGravity(*this); }
+    bool isMatchable() { return pnd->isMatchable(*this); }
+    bool isSwitchable() { return pnd->isSwitchable(*this); }
+    bool isDestructible() { return pnd->isDestructible(*this); }
+    bool isStealable() { return pnd->isStealable(*this); }
+    bool isFillable() { return pnd->isFillable(*this); }
+    bool isSolid() { return pnd->isSolid(*this); }
 
 private:
     void showWear();
@@ -48,6 +47,8 @@ private:
     void attachPanelScript();
     Object* placeSkin();
     Object& place(const Template& look);
+
+    std::optional<bool> hasEvenTile_;
 };
 
 }  // namespace tarnwick

@@ -45,6 +45,7 @@ float eased(Ease ease, float t) {
         case Ease::OutBack: return 1 - backIn(1 - t, overshoot);
         case Ease::InOutBack:
             return t < 0.5f ? backIn(2 * t, overshoot * 1.525f) / 2 : 1 - backIn(2 - 2 * t, overshoot * 1.525f) / 2;
+        case Ease::InElastic: return 1 - eased(Ease::OutElastic, 1 - t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * pi / 0.3f);
         case Ease::OutBounce: return bounceOut(t);
         case Ease::Spring: return 1 - (1 - t) * std::exp(-4 * t) * std::cos(t * 3.5f * pi);

@@ -15,6 +15,7 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    InElastic,
     OutElastic,
     OutBounce,
     Spring,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace tarnwick {
+
+// Adds the engine object, set up for the level that has just been read, and returns it.
+Object& addBoard(Object& stage);
+
+// The crate that the pieces fly into, the banner and the spinner.
+void addReshuffleProps(Object& root, Object& stage, Object& engine);
+
+}  // namespace tarnwick

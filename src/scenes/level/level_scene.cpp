@@ -1,0 +1,41 @@
+#include "scenes/level/level_scene.h"
+
+#include <algorithm>
+
+#include "engine/display/borders.h"
+#include "presentation/screen_adaptation.h"
+#include "scenes/level/board.h"
+#include "scenes/scenes.h"
+#include "scenes/ui/widgets.h"
+
+namespace tarnwick {
+namespace {
+
+// The backgrounds are numbered from 1. A level that asks for none gets the first, and one that asks for too high a
+// number the last.
+void addBackground(Object& root) {
+    constexpr int backgrounds = 8;
+    const auto art = [](int number) { return "backgrounds/level_" + std::to_string(std::max(number - 1, 0)); };
+    BoarderPannel& background = ui::backdrop(root, art(backgrounds), 60).add<BoarderPannel>();
+    for (int number = 0; number <= backgrounds; ++number) background.pannels.emplace_back(art(number));
+}
+
+// The stage is scaled before anything on it wakes, because the cells note their places in the world once.
+Object& addStage(Object& root) {
+    UIResolutionSet& fit = root.addChild("ResolutionSet").add<UIResolutionSet>();
+    Object& stage = root.addChild("Stage");
+    fit.UIObjects = {{.MainObject = stage}};
+    return stage;
+}
+
+}  // namespace
+
+void buildLevelScene(Object& root) {
+    ui::mainCamera(root);
+    addBackground(root);
+    Object& stage = addStage(root);
+    const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
+    addReshuffleProps(root, level.stage, level.engine);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+// The looks of each piece kind, by skin number: the six fruits first, and at 9 to 11 the stages of the merge object.
+namespace tarnwick::skins {
+
+std::vector<Template> fruits();
+std::vector<Template> horizontalStripes();
+std::vector<Template> verticalStripes();
+std::vector<Template> bombs();
+std::vector<Template> colourBalls();
+std::vector<Template> blasters();
+std::vector<Template> treasures();
+std::vector<Template> climbers();
+std::vector<Template> timerBombs();
+
+}  // namespace tarnwick::skins
