@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/cell.h"
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// Takes the taps on a panel's object that no piece takes first.
+class PanelTracker : public Component {
+public:
+    Cell arrayRef;
+
+private:
+    void onEnable() override;
+    void onPointerTap() override;
+};
+
+}  // namespace tarnwick

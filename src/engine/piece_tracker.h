@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/cell.h"
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+class PanelDefinition;
+
+// Takes the touches on a piece's object. A drag onto a neighbour is a swap; with a power selected, a touch uses it.
+class PieceTracker : public Component {
+public:
+    static constexpr int counterNotLoaded = -100;
+
+    static inline bool& isBeingDragged = perRun(false);
+    static inline Cell& dragOrigin = perRun<Cell>();
+    static inline bool& ZarekCharswitch = perRun(false);  // The swap under way is a climber's own step.
+
+    Cell arrayRef;
+    // A timer bomb's count, and whether it has yet seen the board at rest.
+    int Counter = counterNotLoaded;
+    bool isStabilized = false;
+
+    // A climber's step: a free swap that the player did not make.
+    static void ZarekSwap(Cell from, Cell to);
+    static bool IsBlockerPanel(const PanelDefinition* panelDefinition);
+
+    // Applies the selected power to this piece.
+    void makedelay();
+
+private:
+    void onPointerDown() override;
+    void onPointerEnter() override;
+    void onPointerUp() override;
+    void onPointerTap() override;
+};
+
+}  // namespace tarnwick
