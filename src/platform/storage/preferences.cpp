@@ -1,0 +1,132 @@
+#include "platform/storage/preferences.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/storage/descriptor.h"
+#include "platform/storage/preference_file.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system drops the lock when the process ends, however it ends.
+std::unique_ptr<Descriptor> claimFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+    }
+    auto lock = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
+    if (!*lock) {
+        throw std::runtime_error(
+            fmt::format("cannot open the data folder {}: {}", folder.string(), std::strerror(errno)));
+    }
+    if (::flock(lock->number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder.string()));
+    }
+    return lock;
+}
+
+}  // namespace
+
+Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(dataFolder)) {
+    const fs::path path = dataFolder / "preferences.db";
+    try {
+        try {
+            file_ = std::make_unique<PreferenceFile>(path);
+            values_ = file_->load();
+        } catch (const PreferenceFile::Damaged& damage) {
+            file_.reset();
+            const fs::path kept = PreferenceFile::setAside(path);
+            log::warn("The saved game is damaged ({}); it is kept as {}", damage.what(), kept.string());
+            file_ = std::make_unique<PreferenceFile>(path);
+        }
+    } catch (const std::runtime_error& error) {
+        file_.reset();
+        log::error("Cannot use {} ({}); progress will not be saved", path.string(), error.what());
+    }
+}
+
+Preferences::~Preferences() = default;
+
+template <class T>
+const T* Preferences::held(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int Preferences::getInt(std::string_view key, int fallback) const {
+    const int* value = held<int>(key);
+    return value ? *value : fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) const {
+    const float* value = held<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = held<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::optional<Preferences::Value> Preferences::find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return std::nullopt;
+    return entry->second;
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+void Preferences::set(std::string_view key, Value value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
+    markChanged(key);
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return;
+    markChanged(key);
+    values_.erase(entry);
+}
+
+void Preferences::markChanged(std::string_view key) {
+    unsaved_.emplace(key);
+    changed_ = true;
+}
+
+void Preferences::commit() {
+    if (!std::exchange(changed_, false) || !file_) return;
+    try {
+        file_->save(unsaved_, values_);
+        unsaved_.clear();
+        if (std::exchange(failing_, false)) log::info("Progress is being saved again");
+    } catch (const std::runtime_error& error) {
+        if (!std::exchange(failing_, true)) log::error("Cannot save progress: {}", error.what());
+    }
+}
+
+}  // namespace tarnwick

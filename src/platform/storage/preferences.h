@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarnwick {
+
+class Descriptor;
+class PreferenceFile;
+
+// The player's stored keys and values. Reads and writes touch only memory; commit() then saves every write since the
+// last one, all together or not at all. A damaged store is set aside and a fresh one begun. A store that cannot be
+// read or written is reported, and the values last for this run only.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    // Throws std::runtime_error when the folder cannot be made or another copy of the game is using it.
+    explicit Preferences(const std::filesystem::path& dataFolder);
+    ~Preferences();
+
+    // A missing key, or one that holds another type, reads as the fallback.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<Value> find(std::string_view key) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+
+    // Costs nothing when nothing has changed. Writes that could not be saved go with the next that can.
+    void commit();
+
+private:
+    template <class T>
+    const T* held(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void markChanged(std::string_view key);
+
+    std::unique_ptr<Descriptor> folderLock_;
+    std::unique_ptr<PreferenceFile> file_;  // Null when it could not be read, so that it is not overwritten either.
+    Values values_;
+    Keys unsaved_;
+    bool changed_ = false;
+    bool failing_ = false;
+};
+
+}  // namespace tarnwick
