@@ -26,6 +26,7 @@ public:
 
     std::array<Ref<Object>, 3> Stars;
     std::array<Ref<Object>, 3> starposi;  // The slots that they fly to.
+    std::array<Ref<Object>, 3> litStars;  // What each slot shows once its star is home.
     Ref<Object> YellowCircle;
 
     // Adds what `points` are worth on a level whose star score is `starScore`.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/cell.h"
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
 
@@ -12,14 +13,6 @@ namespace tarnwick {
 class Board;
 class GameManager;
 class GamePiece;
-
-// A cell's column from the left and row from the bottom.
-struct GoalCell {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const GoalCell&) const = default;
-};
 
 // The level's referee, beside the engine on the engine object. It holds the goals, the move limit and the clock,
 // shows them on the goal panel and the target popup, and decides when the level is won, when a continue is offered
@@ -68,8 +61,8 @@ public:
     float timeKeeper = 0;     // Seconds used.
     float remainingTime = 0;  // Seconds that the end bonus has yet to pay out.
     // Where treasures leave the board. Left empty, it becomes each column's lowest cell that is not a hole.
-    std::vector<GoalCell> treasureGoal;
-    std::vector<GoalCell> MyTreasurePanels;  // Those of them that have a pickup marker.
+    std::vector<Cell> treasureGoal;
+    std::vector<Cell> MyTreasurePanels;  // Those of them that have a pickup marker.
     std::vector<std::shared_ptr<GamePiece>> treasureList;
     int treasuresCollected = 0;
     int treasuresSpawned = 0;
@@ -95,18 +88,19 @@ public:
     int KeyTargetRef = 0;
     Ref<GameManager> gm;
 
-    Ref<Object> timeLabel, movesLabel2, treasureLabel;  // The frames of the counters below.
-    Ref<Label> timeText, movesText, treasureText;
+    Ref<Object> timeLabel, movesLabel2;  // The frames of the counters below.
+    Ref<Label> timeText, movesText;
 
     Ref<Object> placeholderPanel;
     std::vector<Ref<Object>> CollectObjBoards;  // The goal panel's slots, from the left.
     Template textHolder;
+    Ref<Label> scoreGoalText;        // The score target, in a panel that has no other goal.
     std::array<Ref<Label>, 9> desc;  // The colour counters.
-    Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText, MergeText, CharText;
+    Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText;
+    Ref<Label> treasureText, MergeText, CharText;
 
     Ref<Object> HintTargetHolder, TargetTint, backPatch, targetholderChild;
     Template textHolder2;
-    std::array<Ref<Label>, 15> hintTargetText;
 
     Ref<Object> shuffleBoxImg, shuffleBoxTopImg;
     Template TreassurePickUp;
@@ -154,13 +148,17 @@ private:
     void checkTime();
     void checkMoves();
     void checkColours();
+    void showColourCounts();
+    void showTime(float time);
+    void showMovesLeft();
     bool goalsAreMet() const;
     void CheckAddMovesTime();
     static bool boardAtRest();
 
     Routine collectTreasure();
     void TreasureZar2Board();
-    void collectTreasureAt(GoalCell cell);
+    void collectLandedTreasures();
+    void collectTreasureAt(Cell cell);
     void checkTreasures();
 
     Routine PopUpCheck(Offer offer);
@@ -173,6 +171,7 @@ private:
     void showResult();
     Routine showVelmo(float waitTime);
     Routine payOutLeftovers();
+    Routine waitForSearchedBoard();
     Routine setOffAllSpecials();
     Routine setOffSpecialsAsBoardSettles();
     bool hasLeftovers() const;
@@ -186,12 +185,13 @@ private:
 
     void setUpTypes();
     void ShowHintTarget();
-    void writeTargetLine(bool hasObjectGoals);
+    std::string targetLine(bool IscollectObjectMode) const;
     Routine hidehintTarget();
 
     Outcome outcome_ = Outcome::Open;
     Task checks_;
     Task clock_;
+    Task end_;
     int PCountt = 0;  // Calls that the end bonus has spent waiting on one colour ball.
 };
 

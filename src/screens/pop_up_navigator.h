@@ -13,6 +13,7 @@ public:
     // The pause button's depth at rest, and above the dark background while its menu is open.
     static constexpr float pauseButtonRestingZ = 49;
     static constexpr float pauseMenuZ = -33;
+    static constexpr float pauseMenuFoldedY = -3.94f;
 
     static inline Ref<PopUpNavigator> obj;
     static inline bool& isContinuedGame = perRun(false);  // A continue button was pressed.
@@ -31,6 +32,7 @@ public:
     Ref<Object> Levelcomplete;
     Ref<Label> LEVELNO;
     Ref<Object> sound_on, sound_off, music_on, music_off;
+    Ref<Object> pauseBtn;
     Ref<Object> musicBtn, soundBtn, Exit;  // The pause menu; they share a parent.
     Ref<Object> loadingFrndsTxt;
     Ref<AudioPlayer> ap;

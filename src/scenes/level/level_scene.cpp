@@ -5,6 +5,8 @@
 #include "engine/display/borders.h"
 #include "presentation/screen_adaptation.h"
 #include "scenes/level/board.h"
+#include "scenes/level/level_popups.h"
+#include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/widgets.h"
 
@@ -36,6 +38,10 @@ void buildLevelScene(Object& root) {
     Object& stage = addStage(root);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
     addReshuffleProps(root, level.stage, level.engine);
+    addTopPanel(level);
+    addTargetPopup(level);
+    addRefereeEffects(level);
+    addLevelPopups(level);
 }
 
 }  // namespace tarnwick

@@ -1,0 +1,102 @@
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "engine/sound/audio_player.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "platform/host/app.h"
+#include "platform/storage/preferences.h"
+#include "presentation/celebration.h"
+#include "presentation/shuffle_animation.h"
+#include "progression/level_button.h"
+#include "progression/level_map.h"
+#include "progression/store_manager.h"
+#include "screens/click_dispatch.h"
+#include "screens/pop_up_navigator.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float celebrationTime = 2.5f;
+
+void unlockNextLevel() {
+    const int level = KovoLevelParserXML::currentLevel;
+    if (LController::ChallengeMode) {
+        const int unlocked = prefs().getInt(StoreManager::levelsUnlockedDaillyChallenge);
+        if (level - LoadThisLevel::challengeOffset >= unlocked)
+            prefs().setInt(StoreManager::levelsUnlockedDaillyChallenge, unlocked + 1);
+    } else if (level >= prefs().getInt(StoreManager::levelsUnlockedStr)) {
+        prefs().setInt(StoreManager::levelsUnlockedStr, level + 1);
+        WinningConditions::Maxlevelplayed = true;
+    }
+}
+
+}  // namespace
+
+Routine WinningConditions::gameOver(bool isOverd, float aa) {
+    if (beginEnd(isOverd ? Outcome::Lost : Outcome::Won)) end_ = start(playOutEnd(aa));
+    co_return;
+}
+
+bool WinningConditions::beginEnd(Outcome outcome) {
+    if (endHasBegun()) return false;
+    outcome_ = outcome;
+    if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
+    return true;
+}
+
+bool WinningConditions::concede() {
+    if (isWon()) return false;
+    beginEnd(Outcome::Lost);
+    end_.cancel();
+    freezeBoard();
+    gm->gameState = GameState::GameOver;
+    bar::barDisplay = 0;
+    onMouseDownFun::EndCLick = false;
+    return true;
+}
+
+void WinningConditions::freezeBoard() {
+    gm->canMove = false;
+    gm->gameState = GameState::GameFinalizing;
+    isGameOver = true;
+}
+
+Routine WinningConditions::playOutEnd(float delay) {
+    co_await seconds(delay);
+    freezeBoard();
+    co_await seconds(0.3f);
+    if (isWon()) {
+        start(showVelmo(0));
+        co_await seconds(celebrationTime);
+    }
+    if (!onMouseDownFun::EndCLick) {
+        if (specialTheLeftovers) co_await payOutLeftovers();
+        if (popSpecialsBeforeEnd) co_await setOffSpecialsAsBoardSettles();
+        co_await waitForSearchedBoard();
+    }
+    end_ = {};
+    showResult();
+}
+
+Routine WinningConditions::showVelmo(float waitTime) {
+    co_await seconds(waitTime);
+    if (VelmoEffect::Instance) start(VelmoEffect::Instance->ShowEffect());
+}
+
+void WinningConditions::showResult() {
+    gm->gameState = GameState::GameOver;
+    ShuffleAnimation::Instance().hideShuffleObject();
+    if (!isWon()) {
+        concede();
+        if (PopUpNavigator::obj) PopUpNavigator::obj->ShowLevelFail();
+        return;
+    }
+    gm->audioScript->toggleBGM();
+    if (PopUpNavigator::obj) {
+        PopUpNavigator::obj->closeMenus();
+        PopUpNavigator::obj->ShowLeveComplete();
+    }
+    unlockNextLevel();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,73 @@
+#include "engine/display/popups.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "progression/events.h"
+#include "progression/store_manager.h"
+#include "screens/click_dispatch.h"
+#include "screens/pop_up_navigator.h"
+
+namespace tarnwick {
+
+Routine WinningConditions::PopUpCheck(Offer offer) {
+    co_await seconds(0.2f);
+    if (isGameOver || endHasBegun()) co_return;
+    isGameOver = true;
+    isoutofMovesAndTime = true;
+    if (onMouseDownFun::EndCLick) co_return;
+
+    co_await seconds(1);
+    if (endHasBegun() || !PopUpNavigator::obj) co_return;
+    if (offer == Offer::Moves)
+        PopUpNavigator::obj->showNoMovesPop();
+    else
+        PopUpNavigator::obj->showNoTimePop();
+}
+
+void WinningConditions::GAMECONTINUE() {
+    if (!payToContinue(bmovesdone, &StoreManager::GETMOVES)) return;
+    allowedMoves += movesPerContinue;
+    resumeAfterContinue();
+}
+
+void WinningConditions::TIME_GAMECONTINUE() {
+    if (!payToContinue(btimedone, &StoreManager::GETTIME)) return;
+    AddExtraTime(secondsPerContinue);
+    resumeAfterContinue();
+}
+
+// A refused payment leaves the offer pending, so that closing the coin store can bring it back.
+bool WinningConditions::payToContinue(bool& limitReached, bool (*pay)()) {
+    if (endHasBegun()) return false;
+    GameManager::gamePaused = false;
+    limitReached = false;
+    isGameOver = false;
+    if (pay()) return true;
+    if (PopUpNavigator::obj) PopUpNavigator::obj->ShowPurchasePage();
+    return false;
+}
+
+void WinningConditions::resumeAfterContinue() {
+    startChecks();
+    // The clock ticks as it starts, which would take back one of the seconds just bought.
+    clock_.cancel();
+    clock_ = after(1, [this] { clock_ = start(timer()); });
+    ListenerClass::sendEventTypeOf(M3MEvents::MOVES_BUY_STATUS, true);
+    isoutofMovesAndTime = false;
+}
+
+void WinningConditions::GAMEOVER(int movesGotSkip) {
+    if (endHasBegun()) return;
+    btimedone = true;
+    gm->moves = 0;
+    if (isTimerGame)
+        timeKeeper -= static_cast<float>(movesGotSkip);
+    else
+        allowedMoves = movesGotSkip;
+
+    // A combo of one earns no praise, and clears any that is still up.
+    if (gm->comboScript) gm->comboScript->displayCombo(1);
+    const bool won = isTimerGame ? timeLeft() > 0 : allowedMoves > 0;
+    start(gameOver(!won, 0));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,46 @@
+#include "goals/winning_conditions.h"
+
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "pieces/extra_pack.h"
+#include "screens/click_dispatch.h"
+#include "screens/fade_image.h"
+
+namespace tarnwick {
+
+void WinningConditions::onCreate() {
+    obj = this;
+    gm = object().get<GameManager>();
+    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+}
+
+void WinningConditions::onStart() {
+    isoutofMovesAndTime = false;
+    Maxlevelplayed = false;
+    islevelfinish = false;
+    onMouseDownFun::EndCLick = false;
+    ExtraPack::SwitchingFree = false;
+
+    showLimitCounter();
+    setUpTypes();
+    ShowHintTarget();
+    collectMerge();
+    collectChar();
+
+    if (KovoLevelParserXML::currentLevelVo.showhelp == 0) StartTimer();
+    if (isTreasureGame) start(collectTreasure());
+    // The goal check is too slow a beat for counters that the player watches as the pieces fly in.
+    if (isGetTypesGame) every(0, gm->gameUpdateSpeed, &WinningConditions::showColourCounts);
+    startChecks();
+}
+
+void WinningConditions::showLimitCounter() {
+    if (timeLabel) timeLabel->setActive(isTimerGame);
+    if (timeText) timeText->object().setActive(isTimerGame);
+    if (movesLabel2) movesLabel2->setActive(!isTimerGame);
+    if (movesText) movesText->object().setActive(!isTimerGame);
+    showTime(timeLeft());
+    showMovesLeft();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/visual_manager.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "scenes/level/referee_displays.h"
+#include "scenes/ui/widgets.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float panelDepth = 5;
+constexpr float barWidth = 440;
+constexpr Color navy = rgb(0x173f8f);
+constexpr Color paleGold = rgb(0xfff08a);
+
+// Draws the bar's fill with round ends, gliding after the fill object's scale instead of jumping with it.
+class GlidingFill : public Component {
+public:
+    GlidingFill(Object& measure, SpriteRenderer& look) : measure_(measure), look_(look), full_(*look.size) {}
+
+private:
+    void onUpdate() override {
+        shown_ = std::lerp(shown_, measure_.localScale.x / bar::fullFill, 0.15f);
+        const float width = std::max(full_.y, shown_ * full_.x);
+        look_.size = Vec2{width, full_.y};
+        look_.object().localPosition.x = (width - full_.x) / 2;
+        look_.object().opacity = std::min(1.f, shown_ * 200);
+    }
+
+    Object& measure_;
+    SpriteRenderer& look_;
+    Vec2 full_;
+    float shown_ = 0;
+};
+
+void addScoreBar(Object& panel) {
+    Object& holder = ui::group(panel, "ScoreBar", {0, 260});
+    auto& scoreBar = holder.add<bar>();
+    ui::panel(holder, "ui/bar_track", {barWidth + 8, 28});
+    Object& fill = ui::panel(holder, "ui/bar_fill", {barWidth, 20});
+    fill.add<GlidingFill>(ui::group(holder, "Barscale"), *fill.get<SpriteRenderer>());
+
+    for (std::size_t star = 0; star < bar::starFills.size(); ++star) {
+        Object& slot = ui::group(holder, "StarSlot", {barWidth * (bar::starFills[star] / bar::fullFill - 0.5f), 2});
+        ui::picture(slot, "ui/star_empty", {}, 42);
+        scoreBar.starposi[star] = slot;
+        scoreBar.litStars[star] = ui::picture(slot, "ui/star", {0, 0, -0.1f}, 48);
+        scoreBar.litStars[star]->setScale(0);
+        scoreBar.Stars[star] = ui::picture(holder, "ui/star", {0, -130, -15}, 32);
+        scoreBar.Stars[star]->setScale(0);
+    }
+    Object& ring = ui::picture(holder, "effects/ring", {}, 26);
+    ring.get<SpriteRenderer>()->color = paleGold;
+    scoreBar.YellowCircle = ring;
+}
+
+void addScores(Object& panel, VisualManager& visuals) {
+    TextStyle style = ui::outlined(30, ui::ink, paleGold);
+    style.maxWidth = 130;
+    visuals.scoreTxtObject = ui::label(panel, "0", {0, 446}, style);
+
+    Object& target = ui::group(panel, "TargetBoard", {166, 446});
+    ui::panel(target, "ui/pill", {176, 36});
+    visuals.TargetBoard = target;
+    visuals.TargetTxtObject = ui::label(target, "", {0, 1}, {.size = 21, .maxWidth = 150});
+}
+
+void addGoalPanel(Object& panel, WinningConditions& referee) {
+    constexpr float shrink = 0.84f;
+    constexpr float slotPitch = 3.3f;
+    Object& card = ui::panel(panel, "ui/card", {340, 116}, {-88, 359});
+
+    Object& goals = ui::group(card, "CollectGamePanel", {0, 80, -0.5f});
+    goals.setScale(shrink);
+    referee.placeholderPanel = goals;
+    for (int slot = -2; slot <= 2; ++slot) {
+        Object& marker = ui::group(goals, "GoalSlot", ui::units(slotPitch * static_cast<float>(slot), 0, 0.2f));
+        ui::panel(marker, "ui/inset", {72, 108}, {0, -93});
+        referee.CollectObjBoards.emplace_back(marker);
+    }
+    referee.textHolder = {"GoalCount", [](Object& count) { ui::label(count, "", {0, -9}, ui::outlined(31)); }};
+
+    Object& scoreGoal = ui::group(card, "ScoreGoal");
+    ui::picture(scoreGoal, "icons/trophy", {-100, 2}, 78);
+    ui::label(scoreGoal, "Reach a score of", {42, 27}, ui::body(23));
+    TextStyle style = ui::outlined(46, ui::ink, paleGold);
+    style.maxWidth = 190;
+    referee.scoreGoalText = ui::label(scoreGoal, "", {42, -14}, style);
+}
+
+// Gives the label of the number; its parent is the whole counter.
+Label& addLimitCounter(Object& panel, const std::string& unit) {
+    Object& counter = ui::picture(panel, "ui/counter", ui::units(6.7f, 15.45f), 128);
+    counter.name = unit + "Counter";
+    ui::label(counter, unit, {0, -27}, ui::outlined(18, navy));
+    TextStyle style = ui::outlined(50, navy);
+    style.maxWidth = 82;
+    return ui::label(counter, "", {0, 10}, style);
+}
+
+}  // namespace
+
+void addTopPanel(const LevelAnchors& level) {
+    auto& referee = *level.engine.get<WinningConditions>();
+    Object& panel = ui::group(level.stage, "TopPanel", {0, 0, panelDepth});
+    ui::panel(panel, "ui/wood_bar", {580, 400}, {0, 482});
+    ui::label(panel, "", {-176, 446}, ui::outlined(30)).object().name = "LevelNumber";
+    addScores(panel, *level.engine.get<VisualManager>());
+    addGoalPanel(panel, referee);
+    addScoreBar(panel);
+
+    referee.movesText = addLimitCounter(panel, "Moves");
+    referee.movesLabel2 = referee.movesText->object().parent();
+    referee.timeText = addLimitCounter(panel, "Seconds");
+    referee.timeLabel = referee.timeText->object().parent();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,179 @@
+#include "screens/pop_up_navigator.h"
+
+#include <algorithm>
+
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "platform/host/app.h"
+#include "platform/storage/preferences.h"
+#include "presentation/shuffle_animation.h"
+#include "progression/count_timer.h"
+#include "progression/level_button.h"
+#include "progression/level_map.h"
+#include "progression/store_manager.h"
+#include "screens/fade_image.h"
+#include "screens/level_fail_page.h"
+#include "screens/logo.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+// A won level has at least one star, and never loses one.
+void storeStars(int level) {
+    const char earned = bar::barDisplay >= bar::starFills[2] ? '3' : bar::barDisplay >= bar::starFills[1] ? '2' : '1';
+    std::string digits = prefs().getString(StoreManager::levelstarsStr);
+    if (std::ssize(digits) < level) digits.resize(level, '0');
+    digits[level - 1] = std::max(digits[level - 1], earned);
+    prefs().setString(StoreManager::levelstarsStr, digits);
+}
+
+}  // namespace
+
+std::string PopUpNavigator::levelTitle() {
+    const int level = KovoLevelParserXML::currentLevel;
+    return "Level " +
+           std::to_string(level > LoadThisLevel::challengeOffset ? level - LoadThisLevel::challengeOffset : level);
+}
+
+void PopUpNavigator::onCreate() {
+    obj = this;
+    LEVELNO->text = levelTitle();
+    HideAllPages();
+    HideSkipLevelBoard();
+    Levelcomplete->setActive(false);
+    setSounds();
+}
+
+void PopUpNavigator::onStart() {
+    skipmoveBtn->setActive(VexloLogoAnim::isSkipLeelbtn);
+    skiptimeBtn->setActive(VexloLogoAnim::isSkipLeelbtn);
+}
+
+void PopUpNavigator::remember(ShowPopup popup) {
+    prevPop2 = std::exchange(prevPop1, popup);
+}
+
+void PopUpNavigator::ShowPrevPopup() {
+    if (!prevPop2 || prevPop2 == prevPop1) return;
+    HideAllPages();
+    blackbg->setActive(true);
+    (this->*prevPop2)();
+}
+
+void PopUpNavigator::HideAllPages() {
+    hideNoMovesPop();
+    HideLevelFail();
+    HidePurchases();
+}
+
+void PopUpNavigator::showNoMovesPop() {
+    showOffer(*noMovesPopup, *totalcoins, &PopUpNavigator::showNoMovesPop);
+}
+
+void PopUpNavigator::showNoTimePop() {
+    showOffer(*noTimePopup, *TotCoins, &PopUpNavigator::showNoTimePop);
+}
+
+void PopUpNavigator::showOffer(Object& popup, Label& balance, ShowPopup self) {
+    if (!WinningConditions::isoutofMovesAndTime) {
+        blackbg->setActive(false);
+        return;
+    }
+    closeMenus();
+    HideAllPages();
+    HideSkipLevelBoard();
+    balance.text = std::to_string(StoreManager::SHOWCOINS());
+    remember(self);
+    popup.setActive(true);
+    blackbg->setActive(true);
+}
+
+void PopUpNavigator::hideNoMovesPop() {
+    hideNoTimePop();
+    noMovesPopup->setActive(false);
+}
+
+void PopUpNavigator::hideNoTimePop() {
+    noTimePopup->setActive(false);
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::OkClicked(int extraMoves) {
+    hideNoMovesPop();
+    WinningConditions::obj->GAMEOVER(extraMoves);
+}
+
+void PopUpNavigator::KeepPlayingClicked() {
+    hideNoMovesPop();
+    WinningConditions::obj->GAMECONTINUE();
+}
+
+void PopUpNavigator::TimekeepPlayin() {
+    hideNoTimePop();
+    WinningConditions::obj->TIME_GAMECONTINUE();
+}
+
+void PopUpNavigator::ShowSkipLevelBoard() {
+    SkipLevelBg->setActive(true);
+    skiplevelcost->text = std::to_string(StoreManager::skiplevel_amt);
+    skiptotalmoney->text = "Available " + std::to_string(StoreManager::SHOWCOINS());
+}
+
+void PopUpNavigator::HideSkipLevelBoard() {
+    SkipLevelBg->setActive(false);
+}
+
+void PopUpNavigator::ShowPurchasePage() {
+    remember(&PopUpNavigator::ShowPurchasePage);
+    HideAllPages();
+    storeCoins->text = std::to_string(StoreManager::SHOWCOINS());
+    blackbg->setActive(true);
+    storePage->setActive(true);
+    GameManager::gamePaused = true;
+    // The popup that led here may still be closing, and unpauses as it goes.
+    stopGame_ = after(0.6f, [] { GameManager::gamePaused = true; });
+}
+
+void PopUpNavigator::HidePurchases() {
+    stopGame_.cancel();
+    storePage->setActive(false);
+    GameManager::gamePaused = false;
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::ShowLevelFail() {
+    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+    if (levelFailPage->activeSelf() || !WinningConditions::obj->concede()) return;
+
+    ShuffleAnimation::Instance().Reset();
+    remember(&PopUpNavigator::ShowLevelFail);
+    HideAllPages();
+    HideSkipLevelBoard();
+    blackbg->setActive(true);
+    levelFailPage->setActive(true);
+    levelFailPage->get<LFAnim>()->startPageAnimation();
+    CountTimer::Instance().DecreaseLive();
+    GameManager::gamePaused = true;
+    after(gameConfigs::LfAdDelay, [] {
+        if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELFAIL_page);
+    });
+}
+
+void PopUpNavigator::HideLevelFail() {
+    if (LFAnim::obj) LFAnim::obj->HidePageAnimation();
+    levelFailPage->setActive(false);
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::ShowLeveComplete() {
+    if (!LController::ChallengeMode && KovoLevelParserXML::currentLevel > 0)
+        storeStars(KovoLevelParserXML::currentLevel);
+    remember(&PopUpNavigator::ShowLeveComplete);
+    HideAllPages();
+    Levelcomplete->setActive(true);
+}
+
+}  // namespace tarnwick
