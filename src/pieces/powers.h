@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "progression/store_manager.h"
+#include "services/game_services.h"
+
 namespace tarnwick {
 
 // The in-level powers, in the order in which their stocks are stored.
@@ -23,17 +26,22 @@ struct EarnedPower {
     int afterLevel;
     const char* unlockedKey;  // The preference that records that it has been earned.
     int buyBox;
-    int usageCounter;  // Its place among the lifetime counters.
+    Lifetime usageCounter;
     const char* description;
 };
 
 // In the order of Extrapack_btns::powerupnames and of the lock popup's pictures.
 inline constexpr std::array earnedPowers{
-    EarnedPower{Power::Lollipop, 5, "IsLolipopUnlocked", 1, 5, "Pops one element\nfrom the board"},
-    EarnedPower{Power::ZipZap, 7, "IsChacoplusUnlocked", 3, 7, "Clears one row and one\ncolumn full of jellies"},
-    EarnedPower{Power::GridBomb, 9, "IsGridUnlocked", 5, 8, "Explodes to clear\nnearby jellies"},
-    EarnedPower{Power::MagicBall, 11, "IsMagicUnlocked", 2, 9, "Removes all jellies of\none color from the board"},
-    EarnedPower{Power::FreeSwitch, 12, "IsSwapUnlocked", 4, 6, "Helps to make\none free swap"},
+    EarnedPower{Power::Lollipop, StoreManager::LOLIPOP_UNLOCK_LVL, StoreManager::LOLIPOP_UNLOCK_LVL_STR, 1,
+                Lifetime::LollipopsUsed, "Pops one element\nfrom the board"},
+    EarnedPower{Power::ZipZap, StoreManager::CHACOPLUS_UNLOCK_LVL, StoreManager::CHACOPLUS_UNLOCK_LVL_STR, 3,
+                Lifetime::ZipZapsUsed, "Clears one row and one\ncolumn full of jellies"},
+    EarnedPower{Power::GridBomb, StoreManager::GRID_UNLOCK_LVL, StoreManager::GRID_UNLOCK_LVL_STR, 5,
+                Lifetime::GridBombsUsed, "Explodes to clear\nnearby jellies"},
+    EarnedPower{Power::MagicBall, StoreManager::MAGIC_UNLOCK_LVL, StoreManager::MAGIC_UNLOCK_LVL_STR, 2,
+                Lifetime::MagicBallsUsed, "Removes all jellies of\none color from the board"},
+    EarnedPower{Power::FreeSwitch, StoreManager::SWAP_UNLOCK_LVL, StoreManager::SWAP_UNLOCK_LVL_STR, 4,
+                Lifetime::FreeSwitchesUsed, "Helps to make\none free swap"},
 };
 
 // The power's place in earnedPowers.

@@ -6,6 +6,7 @@
 #include "presentation/screen_adaptation.h"
 #include "scenes/level/board.h"
 #include "scenes/level/level_popups.h"
+#include "scenes/level/power_strip.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/widgets.h"
@@ -38,6 +39,7 @@ void buildLevelScene(Object& root) {
     Object& stage = addStage(root);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
     addReshuffleProps(root, level.stage, level.engine);
+    addPowerStrip(level.stage);
     addTopPanel(level);
     addTargetPopup(level);
     addRefereeEffects(level);

@@ -1,0 +1,46 @@
+#include "pieces/blaster.h"
+
+#include "engine/game_manager.h"
+#include "engine/sound/audio_player.h"
+#include "pieces/colour_ball.h"
+#include "pieces/piece_rules.h"
+#include "pieces/sweeps.h"
+
+namespace tarnwick {
+
+void SpecialSix::takeRoot(Board& root, Runs&) {
+    if (isCharacter(root.pd())) {
+        root.destroyBox();
+        return;
+    }
+    root.convertToSpecial(*SpecialFive::mee, 0);
+    root.panelHit();
+    gm().lockJustCreated(root.arrayRef, newSpecialLock);
+}
+
+bool SpecialSix::performPower(Cell arrayRef) {
+    doPower6Match(arrayRef);
+    return false;
+}
+
+bool SpecialSix::powerMatched(Cell posA, Cell posB, bool execute, PieceDefinition&, PieceDefinition& otherPd) {
+    if (!otherPd.isDestructible) return false;
+    if (execute) start(doPower6Merge(posA, posB));
+    return true;
+}
+
+Routine SpecialSix::doPower6Merge(Cell from, Cell to) {
+    gm().mergePieces(from, to, false);
+    co_await seconds(gm().gemSwitchSpeed);
+    doPower6Match(to);
+}
+
+void SpecialSix::doPower6Match(Cell pos) {
+    constexpr int scorePerCell = 50;
+    gm().audioScript->bombSoundFx.play();
+    showEffect(animType::BOMB, pos);
+    retire(gm().iBoard(pos), 0, scorePerCell);
+    blastBoard(pos, scorePerCell);
+}
+
+}  // namespace tarnwick

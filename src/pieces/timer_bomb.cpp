@@ -1,0 +1,66 @@
+#include "pieces/timer_bomb.h"
+
+#include <algorithm>
+
+#include "engine/board_utils.h"
+#include "engine/game_manager.h"
+#include "engine/piece_tracker.h"
+#include "goals/winning_conditions.h"
+#include "pieces/colour_ball.h"
+#include "pieces/extra_pack.h"
+#include "pieces/piece_rules.h"
+#include "platform/tween/tween.h"
+#include "screens/click_dispatch.h"
+#include "services/game_services.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int highestCount = 10;
+
+// The bomb's tracker, which keeps its count.
+PieceTracker& loadedTracker(const Board& board) {
+    PieceTracker& tracker = *board.piece()->tracker();
+    if (tracker.Counter < -2) tracker.Counter = BoardUtils::gm->BombTimer[board.arrayRef];
+    return tracker;
+}
+
+void showCount(PieceTracker& tracker) {
+    tracker.Counter = std::clamp(tracker.Counter, 0, highestCount);
+    if (Label* dial = tracker.object().getInChildren<Label>()) dial->text = std::to_string(tracker.Counter);
+}
+
+}  // namespace
+
+// The count belongs to the starting cell, so it is read before the bomb can fall out of it.
+void TimerBombPiece::onGameStart(Board& board) {
+    showCount(loadedTracker(board));
+}
+
+void TimerBombPiece::onPieceDestroyed(GamePiece&) {
+    GSConfig::count(Lifetime::TimerBombsDestroyed);
+}
+
+void TimerBombPiece::onBoardStabilize(Board& board) {
+    PieceTracker& tracker = loadedTracker(board);
+    const bool moveCounts =
+        GameManager::PlayerMadeAMoveCheck && !SpecialFive::BoardShouldNotStable && !ExtraPack::SwitchingFree;
+    if (tracker.isStabilized && moveCounts) --tracker.Counter;
+    if (tracker.Counter <= 0) checkTocallFail(board);
+
+    showCount(tracker);
+    tracker.isStabilized = true;
+    ExtraPack::SwitchingFree = false;
+}
+
+void TimerBombPiece::checkTocallFail(Board& board) {
+    WinningConditions& referee = *BoardUtils::wc;
+    if (std::exchange(TimerStop, true) || referee.endHasBegun()) return;
+
+    onMouseDownFun::EndCLick = true;
+    Object& bomb = *board.piece()->thisPiece;
+    tween::scaleTo(bomb, axes(Vec2(bomb.localScale) * 2.f));
+    start(referee.gameOver(true, 0));
+}
+
+}  // namespace tarnwick

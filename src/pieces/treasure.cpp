@@ -1,0 +1,32 @@
+#include "pieces/treasure.h"
+
+#include "engine/board_utils.h"
+#include "engine/game_manager.h"
+#include "engine/sound/audio_player.h"
+#include "goals/winning_conditions.h"
+#include "pieces/piece_rules.h"
+#include "services/game_services.h"
+
+namespace tarnwick {
+
+PieceDefinition* TreasurePiece::chanceToSpawnThis(Cell) {
+    return BoardUtils::wc->canSpawnTreasure() ? this : nullptr;
+}
+
+int TreasurePiece::skinToUseDuringSpawn(Cell) {
+    return ++BoardUtils::wc->treasuresSpawned % static_cast<int>(skin.size());
+}
+
+void TreasurePiece::onPieceCreated(GamePiece& gp) {
+    enlist(BoardUtils::wc->treasureList, gp);
+}
+
+void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
+    // Collected or not, it must make room for the next one.
+    delist(BoardUtils::wc->treasureList, gp);
+    gm().audioScript->treasureCollectedFx.play();
+    showEffect(animType::TREASURECOLLECTED, gp.master->arrayRef);
+    GSConfig::count(Lifetime::TreasuresCollected);
+}
+
+}  // namespace tarnwick
