@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "support/temp_folder.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While it lives, no file of this process can be written past its first byte. Unlike permissions, this binds root too.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit none{1, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+class Storage : public testing::Test {
+protected:
+    Preferences& relaunch() {
+        prefs.reset();
+        return prefs.emplace(folder);
+    }
+
+    TempFolder temp;
+    std::filesystem::path folder = temp.path() / "not yet" / "made";
+    std::optional<Preferences> prefs;
+};
+
+TEST_F(Storage, CommittedValuesComeBackWithTheirTypes) {
+    const std::string awkward("é'\0;", 5);
+    relaunch().setInt("coins", -7);
+    prefs->setFloat("whole", 2.f);
+    prefs->setFloat("nan", NAN);
+    prefs->setString("digits", "012");
+    prefs->setString("empty", "");
+    prefs->setString(awkward, awkward);
+    prefs->setInt("deleted", 1);
+    prefs->commit();
+    prefs->deleteKey("deleted");
+    prefs->commit();
+    prefs->setInt("uncommitted", 1);
+
+    relaunch();
+    EXPECT_EQ(prefs->getInt("coins"), -7);
+    EXPECT_EQ(prefs->getFloat("whole"), 2.f);
+    EXPECT_TRUE(std::isnan(prefs->getFloat("nan")));
+    EXPECT_EQ(prefs->find("digits"), Preferences::Value("012"));
+    EXPECT_EQ(prefs->getString("empty", "fallback"), "");
+    EXPECT_EQ(prefs->getString(awkward), awkward);
+    EXPECT_EQ(prefs->getInt("whole", 9), 9);
+    EXPECT_EQ(prefs->getString("coins", "fallback"), "fallback");
+    EXPECT_FALSE(prefs->hasKey("deleted"));
+    EXPECT_FALSE(prefs->hasKey("uncommitted"));
+}
+
+TEST_F(Storage, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
+    relaunch();
+    EXPECT_THAT([&] { Preferences second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_THAT([] { Preferences nowhere("/dev/null/data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/data")));
+}
+
+TEST_F(Storage, EachDamagedStoreIsKeptAndAFreshOneBegun) {
+    relaunch().setInt("coins", 1);
+    prefs->commit();
+    prefs.reset();
+    const std::string sound = readFile(folder / "preferences.db").value();
+
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(2000, 'x'), "preferences.db.damaged"},
+        {sound.substr(0, sound.size() / 2), "preferences.db.damaged-2"},
+        {sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xff'), "preferences.db.damaged-3"},
+    };
+    for (const auto& [bytes, keptAs] : cases) {
+        prefs.reset();
+        ASSERT_TRUE(replaceFile(folder / "preferences.db", bytes));
+        EXPECT_FALSE(relaunch().hasKey("coins")) << keptAs;
+        prefs->setInt("coins", 2);
+        prefs->commit();
+        EXPECT_EQ(relaunch().getInt("coins"), 2) << keptAs;
+        EXPECT_EQ(readFile(folder / keptAs), bytes) << keptAs;
+    }
+}
+
+TEST_F(Storage, WritesThatCouldNotBeSavedGoWithTheNextThatCan) {
+    for (const int coins : {1, 2}) {  // The disk fills before a run's first save, then after it.
+        relaunch();
+        if (coins == 2) {
+            prefs->setInt("earlier", 1);
+            prefs->commit();
+        }
+        {
+            const FullDisk full;
+            prefs->setInt("coins", coins);
+            prefs->commit();
+        }
+        EXPECT_EQ(prefs->getInt("coins"), coins);
+        prefs->setInt("lives", coins);
+        prefs->commit();
+        EXPECT_EQ(relaunch().getInt("coins"), coins);
+    }
+}
+
+constexpr int keysPerStep = 40;
+
+// Long enough for one step's writes to cover many pages of the store.
+std::string valueAt(int step) {
+    return std::string(1000, 'a' + step % 26);
+}
+
+// Saves step after step until it is killed, and writes a byte to `pipe` after each.
+[[noreturn]] void saveForEver(const std::filesystem::path& folder, int pipe) noexcept {
+    Preferences prefs(folder);
+    for (int step = prefs.getInt("step") + 1;; ++step) {
+        prefs.setInt("step", step);
+        for (int key = 0; key < keysPerStep; ++key) prefs.setString(std::to_string(key), valueAt(step));
+        prefs.commit();
+        if (write(pipe, "!", 1) != 1) _exit(1);
+    }
+}
+
+TEST_F(Storage, AProcessKilledWhileSavingKeepsWholeStepsOnly) {
+    int step = 0;
+    for (int round = 0; round < 25; ++round) {
+        prefs.reset();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveForEver(folder, ends[1]);
+        close(ends[1]);
+
+        char byte;
+        int confirmed = static_cast<int>(read(ends[0], &byte, 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 170));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &byte, 1) == 1) ++confirmed;
+        close(ends[0]);
+
+        ASSERT_GT(confirmed, 0);
+        ASSERT_GE(relaunch().getInt("step"), step + confirmed);
+        step = prefs->getInt("step");
+        for (int key = 0; key < keysPerStep; ++key) ASSERT_EQ(prefs->getString(std::to_string(key)), valueAt(step));
+    }
+}
+
+TEST_F(Storage, AFileIsReplacedWholeOrLeftAsItWas) {
+    const auto file = temp.path() / "levels.xml";
+    EXPECT_EQ(readFile(file), std::nullopt);
+    EXPECT_EQ(readFile(temp.path()), std::nullopt);
+
+    const std::string large(200'000, '\0');
+    ASSERT_TRUE(replaceFile(file, large));
+    std::optional<FullDisk> full(std::in_place);
+    const bool replaced = replaceFile(file, "does not fit");
+    full.reset();
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(readFile(file), large);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
