@@ -2,27 +2,25 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/cell.h"
 #include "support/game.h"
 
 namespace tarnwick {
 
 class Board;
 class GameManager;
+class GamePiece;
 class WinningConditions;
 
 // The piece kinds, in table order.
 enum class Kind { Plain, HorizontalStripe, VerticalStripe, Bomb, ColourBall, Blaster, Treasure, Climber, TimerBomb };
 using Kinds = std::vector<Kind>;
-
-// A column from the left and a row from the bottom.
-struct At {
-    int x = 0;
-    int y = 0;
-};
 
 // Everything about a drawn level but its board. The texts are the level file's attributes (docs/levels.md).
 struct LevelRules {
@@ -66,23 +64,26 @@ public:
 
     GameManager& gm() const;
     WinningConditions& referee() const;
-    Board& cell(At at) const;
-    std::optional<Kind> kind(At at) const;
-    int colour(At at) const;  // -1 for an empty cell.
-    int panel(At at) const;   // One of panelKind.
+    Board& cell(Cell at) const;
+    std::optional<Kind> kind(Cell at) const;
+    int colour(Cell at) const;  // -1 for an empty cell.
+    int panel(Cell at) const;   // One of panelKind.
     int count(Kind wanted) const;
     // The kinds other than plain that have been made on the board since the last drag began.
     Kinds specialsMade() const { return made_; }
 
     // Pointer input, which returns at once.
-    void startSwap(At from, At to);
-    void tapCell(At at);
+    void startSwap(Cell from, Cell to);
+    void tapCell(Cell at);
     // Runs until the board is at rest and takes a swap, or the level is ending, or an offer is up.
     void settle();
     // Both: drags, then settles.
-    void swap(At from, At to);
+    void swap(Cell from, Cell to);
 
 private:
+    void noteSpecials();
+
+    std::set<std::pair<std::shared_ptr<GamePiece>, Kind>> seen_;
     Kinds made_;
 };
 

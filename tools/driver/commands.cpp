@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "driver/start_level.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 
@@ -82,7 +83,8 @@ void buttons(Driver& driver, Arguments&, Json& answer) {
 
 void pref(Driver&, Arguments& args, Json& answer) {
     answer["value"] = nullptr;
-    if (const auto stored = prefs().find(args.rest())) std::visit([&](const auto& value) { answer["value"] = value; }, *stored);
+    if (const auto stored = prefs().find(args.rest()))
+        std::visit([&](const auto& value) { answer["value"] = value; }, *stored);
 }
 
 void setPref(Driver&, Arguments& args, Json&) {
@@ -108,6 +110,7 @@ const std::map<std::string, Command> commands{
     {"touch", [](Driver& driver, Arguments& args, Json&) { driver.touch(args.point()); }},
     {"drag", drag},
     {"key", key},
+    {"level", [](Driver& driver, Arguments& args, Json&) { startLevel(driver, args.number<int>()); }},
     {"state", state},
     {"buttons", buttons},
     {"texts", [](Driver& driver, Arguments&, Json& answer) { answer["texts"] = driver.texts(); }},

@@ -7,14 +7,13 @@
 #include <limits>
 
 #include "engine/panels/panel_definition.h"
+#include "engine/piece_definition.h"
 #include "platform/log.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr int fewestColours = 3;
-constexpr int fruitCount = 6;
-constexpr int pieceKindCount = 9;
 constexpr int unsetColour = 9;
 // The numbers above these are the daily challenges'.
 constexpr int mostLevels = 999;
@@ -124,7 +123,7 @@ LevelDocument::~LevelDocument() = default;
 void LevelDocument::readAttributes(int number, LevelVO& record) const {
     record.levelName = levelName(number);
     const pugi::xml_node level = element(*xml_, record.levelName);
-    record.activeCandyNums = std::clamp(toNumber(required(level, "activeObj")), fewestColours, fruitCount);
+    record.activeCandyNums = std::clamp(toNumber(required(level, "activeObj")), fewestColours, colourSlot::fruitCount);
     record.myBoardID = required(level, "bid");
     readScore(required(level, "score"), record);
     setUnlessEmpty(record.moves, required(level, "moves"));
@@ -153,8 +152,8 @@ LevelDocument::Layout LevelDocument::readBoard(LevelVO& record) const {
         const std::size_t first = columns.panels.size();
         appendDigits(columns.panels, row, "panels", width, 10);
         appendDigits(columns.strengths, row, "pStrength", width, 10);
-        appendDigits(columns.pieces, row, "piecpowerary", width, pieceKindCount);
-        if (record.showhelp != 0) appendDigits(columns.colours, row, "pieceColor", width, fruitCount);
+        appendDigits(columns.pieces, row, "piecpowerary", width, pieceKind::count);
+        if (record.showhelp != 0) appendDigits(columns.colours, row, "pieceColor", width, colourSlot::fruitCount);
         columns.colours.resize(columns.panels.size(), unsetColour);
 
         if (width > 0 && columns.panels[first] == panelKind::rescue) {

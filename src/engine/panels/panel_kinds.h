@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "engine/cell.h"
 #include "engine/panels/panel_definition.h"
 
 namespace tarnwick {
@@ -148,7 +147,7 @@ public:
     // Also sends a piece that has arrived through to the exit.
     bool allowsGravity(BoardPanel& bp) override;
     // The coordinates one step down the slope from the cell, which may lie off the board.
-    std::array<int, 2> getExitPath(const Board& board) const;
+    static Cell getExitPath(const Board& board);
 };
 
 // A portal's exit.

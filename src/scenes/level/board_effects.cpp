@@ -4,6 +4,7 @@
 
 #include "engine/display/custom_animations.h"
 #include "engine/display/popups.h"
+#include "engine/piece_definition.h"
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
 #include "scenes/level/level_units.h"
@@ -207,8 +208,8 @@ void setBoardEffects(CustomAnimations& effects, bool mergeLevel) {
         effects.PieceDestroyEffects.push_back(juiceBurst(colour));
     // The slots above the fruits are specials, treasures and merge objects, which are all yellow.
     const Template yellow = effects.PieceDestroyEffects[2];
-    effects.PieceDestroyEffects.resize(12, yellow);
-    if (mergeLevel) effects.PieceDestroyEffects[3] = yellow;
+    effects.PieceDestroyEffects.resize(colourSlot::count, yellow);
+    if (mergeLevel) effects.PieceDestroyEffects[colourSlot::mergeObject] = yellow;
     effects.PieceDestroyEffect = starBurst("Pop", 4);
 
     effects.horizontalAnim = beam("RowBeam", 0, 620);

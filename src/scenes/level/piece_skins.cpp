@@ -1,5 +1,6 @@
 #include "scenes/level/piece_skins.h"
 
+#include "engine/piece_definition.h"
 #include "platform/render/particles.h"
 #include "scenes/level/level_units.h"
 #include "scenes/ui/widgets.h"
@@ -7,10 +8,6 @@
 namespace tarnwick::skins {
 namespace {
 
-constexpr int skinCount = 12;
-constexpr int fruitCount = 6;
-constexpr int critterCount = 4;
-constexpr int firstMergeSkin = 9;
 // Fitted to a full-size cell, a picture this wide has the scale that hints and reshuffles put back.
 constexpr float pieceWidth = 1.19f;
 
@@ -18,7 +15,7 @@ using Dress = std::function<void(Object& piece, int skin)>;
 
 std::vector<Template> family(const std::string& name, const std::string& tag, const Dress& dress) {
     std::vector<Template> looks;
-    for (int skin = 0; skin < skinCount; ++skin)
+    for (int skin = 0; skin < colourSlot::count; ++skin)
         looks.push_back({name + std::to_string(skin), [tag, dress, skin](Object& piece) {
                              piece.tag = tag;
                              piece.setUnitsPerPixel(pieceWidth / cellArtSize);
@@ -28,15 +25,15 @@ std::vector<Template> family(const std::string& name, const std::string& tag, co
 }
 
 bool isMergeObject(int skin) {
-    return skin >= firstMergeSkin;
+    return skin >= colourSlot::mergeFirstStage;
 }
 
 std::string mergeArt(int skin) {
-    return "pieces/merge_" + std::to_string(skin - firstMergeSkin + 1);
+    return "pieces/merge_" + std::to_string(skin - colourSlot::mergeFirstStage + 1);
 }
 
 std::string fruitArt(const std::string& stem, int skin) {
-    return isMergeObject(skin) ? mergeArt(skin) : stem + std::to_string(skin % fruitCount);
+    return isMergeObject(skin) ? mergeArt(skin) : stem + std::to_string(skin % colourSlot::fruitCount);
 }
 
 void show(Object& piece, const std::string& art) {
@@ -72,7 +69,7 @@ void addHalo(Object& piece, Color tint) {
 
 // These come in four colours only. One that matches as a merge object carries it as a badge.
 void showCritter(Object& piece, const std::string& stem, int skin) {
-    show(piece, stem + std::to_string(isMergeObject(skin) ? 2 : skin % critterCount));
+    show(piece, stem + std::to_string(isMergeObject(skin) ? 2 : skin % colourSlot::characterCount));
     if (isMergeObject(skin)) ui::picture(piece, mergeArt(skin), {-18, -17, -0.05f}, 34);
 }
 
@@ -102,21 +99,21 @@ std::vector<Template> radiant(const std::string& name, const std::string& tag, c
 std::vector<Template> fruits() {
     return family("Fruit", "", [](Object& piece, int skin) {
         show(piece, fruitArt("pieces/fruit_", skin));
-        if (skin == firstMergeSkin) piece.tag = "banana";
-        if (skin == firstMergeSkin + 1) piece.tag = "banana2";
+        if (skin == colourSlot::mergeFirstStage) piece.tag = pieceTag::mergeFirstStage;
+        if (skin == colourSlot::mergeSecondStage) piece.tag = pieceTag::mergeSecondStage;
     });
 }
 
 std::vector<Template> horizontalStripes() {
-    return stripes("RowStripe", "h_gem", "pieces/stripe_h_", 0);
+    return stripes("RowStripe", pieceTag::horizontal, "pieces/stripe_h_", 0);
 }
 
 std::vector<Template> verticalStripes() {
-    return stripes("ColumnStripe", "v_gem", "pieces/stripe_v_", 90);
+    return stripes("ColumnStripe", pieceTag::vertical, "pieces/stripe_v_", 90);
 }
 
 std::vector<Template> bombs() {
-    return family("Bomb", "zpow_gem", [](Object& piece, int skin) {
+    return family("Bomb", pieceTag::bomb, [](Object& piece, int skin) {
         show(piece, fruitArt("pieces/bomb_", skin));
         if (isMergeObject(skin)) ui::picture(piece, "effects/blast", {0, 0, 0.1f}, 76);
         addHalo(piece, rgb(0xffc850, 0.55f));
@@ -125,7 +122,7 @@ std::vector<Template> bombs() {
 }
 
 std::vector<Template> colourBalls() {
-    return radiant("ColourBall", "specialFive", "pieces/colour_ball", rgb(0xffd8ff, 0.7f));
+    return radiant("ColourBall", pieceTag::colourBall, "pieces/colour_ball", rgb(0xffd8ff, 0.7f));
 }
 
 std::vector<Template> blasters() {
@@ -133,18 +130,19 @@ std::vector<Template> blasters() {
 }
 
 std::vector<Template> treasures() {
-    return family("Treasure", "treasure", [](Object& piece, int) {
+    return family("Treasure", pieceTag::treasure, [](Object& piece, int) {
         show(piece, "pieces/treasure");
         addTwinkle(piece, 2);
     });
 }
 
 std::vector<Template> climbers() {
-    return family("Climber", "Zar_char", [](Object& piece, int skin) { showCritter(piece, "pieces/climber_", skin); });
+    return family("Climber", pieceTag::climber,
+                  [](Object& piece, int skin) { showCritter(piece, "pieces/climber_", skin); });
 }
 
 std::vector<Template> timerBombs() {
-    return family("TimerBomb", "BombTile", [](Object& piece, int skin) {
+    return family("TimerBomb", pieceTag::timerBomb, [](Object& piece, int skin) {
         showCritter(piece, "pieces/timer_bomb_", skin);
         ui::label(piece, "", {0, -6.4f, -0.1f}, {.size = 23, .fill = rgb(0x3a1f55), .maxWidth = 22});
         ui::group(piece, "Fuse", {18, 24, -0.1f})

@@ -1,0 +1,126 @@
+#include "engine/level/board_layout.h"
+
+#include "engine/display/borders.h"
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "engine/panels/board_panel.h"
+#include "engine/panels/panel_definition.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace tarnwick {
+
+int BoardLayout::cellCount() const {
+    return gm->boardWidth * gm->boardHeight;
+}
+
+Board& BoardLayout::cellAt(int position) const {
+    return gm->iBoard({position % gm->boardWidth, gm->boardHeight - 1 - position / gm->boardWidth});
+}
+
+bool BoardLayout::isOpen(int x, int y) const {
+    if (!gm->board.contains({x, y})) return false;
+    return panelArray[(gm->boardHeight - 1 - y) * gm->boardWidth + x] != panelKind::empty;
+}
+
+void BoardLayout::setupGamePanels() {
+    if (randomOnStart) randomize();
+    log::debug("--- BoardLayout pieceSripts length::{}", pieceScripts.size());
+    for (const int kind : {pieceKind::climber, pieceKind::timerBomb}) pieceScripts[kind] = gm->pieceTypes[kind];
+    for (int position = 0; position < cellCount(); ++position) {
+        Board& cell = cellAt(position);
+        cell.panel = std::make_unique<BoardPanel>(panelScripts[panelArray[position]], pStrength[position] - 1, &cell);
+    }
+    // By then the first frame has built the tiles.
+    after(0.02f, &BoardLayout::BoxBorder);
+}
+
+BorderController* BoardLayout::placeBorder(const Board& cell) {
+    constexpr float depth = 26;
+    constexpr float overhang = 1.1f;
+    const Ref<Object> tile = cell.panel->defaultPanel;
+    if (!tile || !borderTemplate) return nullptr;
+    Object& border = instantiate(borderTemplate, Vec3{Vec2(tile->position()), depth}, tile->parent());
+    border.localScale = tile->localScale * overhang;
+    return border.get<BorderController>();
+}
+
+void BoardLayout::BoxBorder() {
+    for (int position = 0; position < cellCount(); ++position)
+        if (panelArray[position] != panelKind::empty)
+            if (BorderController* border = placeBorder(cellAt(position))) border->ShowBox();
+}
+
+void BoardLayout::RamScript() {
+    for (int position = 0; position < cellCount(); ++position) {
+        const Board& cell = cellAt(position);
+        const auto [x, y] = cell.arrayRef;
+        const bool top = !isOpen(x, y + 1), right = !isOpen(x + 1, y);
+        const bool bottom = !isOpen(x, y - 1), left = !isOpen(x - 1, y);
+        if (!isOpen(x, y) || !(top || right || bottom || left)) continue;
+        BorderController* border = placeBorder(cell);
+        if (!border) continue;
+        if (top) border->ShowTop();
+        if (right) border->ShowRight();
+        if (bottom) border->ShowDown();
+        if (left) border->ShowLeft();
+        if (top && left) border->showTopLeftCurve();
+        if (top && right) border->showTopRightCurve();
+        if (bottom && left) border->showBottomLeftCurve();
+        if (bottom && right) border->showBottomRightCurve();
+    }
+}
+
+void BoardLayout::setupGamePieces() {
+    log::debug("--------setupGamePieces");
+    const bool helpLevel = KovoLevelParserXML::currentLevelVo.showhelp > 0;
+    const int colourShift = randomInt(0, 9);
+    isManual.assign(gm->boardWidth, std::vector<bool>(gm->boardHeight));
+    for (int position = 0; position < cellCount(); ++position) {
+        Board& cell = cellAt(position);
+        const int kind = pieceArray[position];
+        if (kind != 0) cell.setSpecialPiece(*pieceScripts[kind], pStrength[position]);
+
+        const int colour = colorArray[position];
+        const bool colourGiven = cell.isFilled() && !cell.pd()->isSpecial && (helpLevel || colour != 0);
+        if (colourGiven) cell.piece()->slotNum = helpLevel ? colour : (colourShift + colour) % gm->NumOfActiveType;
+
+        const auto [x, y] = cell.arrayRef;
+        isManual[x][y] = kind != 0 || colourGiven;
+    }
+    postPrestartMatch();
+}
+
+void BoardLayout::postPrestartMatch() {
+    constexpr int mostChecks = 10000;
+    if (!gm->eliminatePreStartMatch || gm->NumOfActiveType < 2) return;
+    int next = 0;
+    for (int checks = 1; next < cellCount(); ++checks) {
+        const bool replaced = findPrematches(next / gm->boardHeight, next % gm->boardHeight);
+        if (checks >= mostChecks) return log::error("failed to eliminate pre-start match...");
+        next = replaced ? 0 : next + 1;
+    }
+}
+
+bool BoardLayout::findPrematches(int xPos, int yPos) {
+    using enum BoardDirection;
+    Board& origin = gm->iBoard({xPos, yPos});
+    if (!origin.isFilled() || (!origin.canBeMatched() && !isManual[xPos][yPos])) return false;
+
+    const auto isReplaceable = [&](const Board& cell) {
+        const auto [x, y] = cell.arrayRef;
+        return cell.panel->pnd->hasStartingPiece && !isManual[x][y];
+    };
+    // A square board has no diagonal links, and a hexagonal one none to the right.
+    for (const BoardDirection direction : {Top, TopLeft, TopRight, Right}) {
+        if (origin.runLength(direction, origin.piece()->slotNum) < 2) continue;
+        Board* second = origin.getBoardFromDirection(direction, 1);
+        Board* third = origin.getBoardFromDirection(direction, 2);
+        Board& replaced = isReplaceable(*third) ? *third : isReplaceable(*second) ? *second : origin;
+        replaced.createObject(*gm->pieceTypes[pieceKind::plain], gm->ranType());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,114 @@
+#include "engine/panels/panel_kinds.h"
+
+#include <algorithm>
+
+#include "engine/display/custom_animations.h"
+#include "engine/game_manager.h"
+#include "engine/panels/board_panel.h"
+#include "engine/piece_tracker.h"
+#include "engine/sound/audio_player.h"
+#include "platform/tween/tween.h"
+
+namespace tarnwick {
+namespace {
+
+void showEffect(const BoardPanel& bp, animType effect) {
+    const auto [x, y] = bp.master->arrayRef;
+    bp.master->gm->animScript->doAnim(effect, x, y);
+}
+
+void showHit(const BoardPanel& bp, AudioPlayer::customAudio AudioPlayer::*sound, animType effect) {
+    ((*bp.master->gm->audioScript).*sound).play();
+    showEffect(bp, effect);
+}
+
+void sendThrough(Board& entrance, Board& exit) {
+    exit.setPiece(entrance.piece());
+    entrance.setPiece(nullptr);
+    exit.isFalling = false;
+    GamePiece& piece = *exit.piece();
+    if (!piece.thisPiece) return;
+    tween::stop(*piece.thisPiece);
+    piece.position = exit.position;
+    piece.thisPiece->setPosition(exit.position);
+    piece.tracker()->arrayRef = exit.arrayRef;
+}
+
+}  // namespace
+
+bool BrittlePanel::splashDamage(BoardPanel& bp) {
+    return gotHit(bp);
+}
+
+bool EmptyPanel::allowsGravity(BoardPanel& bp) {
+    return bp.master->gm->countBlockedUnfilled(bp.master->arrayRef, true) > 0;
+}
+
+void LockedPanel::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::lockedPanelHitFx, animType::LOCKHIT);
+}
+
+void RockPanel::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::rockPanelHitFx, animType::ROCKHIT);
+}
+
+void ShadedPanel::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::shadedPanelHitFx, animType::SHADEHIT);
+}
+
+void bearRescue::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::shadedPanelHitFx, animType::SHADEHIT);
+}
+
+void FrostPanel::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::icePanelHitFx, animType::ICEHIT);
+}
+
+void dummyFrostPanel::playAudioVisuals(BoardPanel& bp) {
+    showHit(bp, &AudioPlayer::icePanelHitFx, animType::ICEHIT);
+    if (bp.durability < 0) showEffect(bp, animType::FINDKEY);
+}
+
+bool aTemplate2::gotHit(BoardPanel& bp) {
+    --bp.durability;
+    return PanelDefinition::gotHit(bp);
+}
+
+void PortalEnd::onPanelCreate(BoardPanel& bp) {
+    if (!bp.backPanel) return;
+    bp.backPanel->localPosition.z = 0;
+    bp.backPanel->localRotation.y = 180;
+}
+
+void PortalA::onGameStart(Board& board) {
+    // A strength digit of 0 counts as 1, but only once that cell has been built.
+    const auto pairOf = [](const Board& end) { return std::max(end.panel->durability, 0); };
+    for (Board& other : board.gm->board) {
+        if (!dynamic_cast<PortalB*>(other.panel->pnd) || pairOf(other) != pairOf(board)) continue;
+        boardA.push_back(&board);
+        boardB.push_back(&other);
+    }
+}
+
+bool PortalA::allowsGravity(BoardPanel& bp) {
+    Board& entrance = *bp.master;
+    const auto pair = std::ranges::find(boardA, &entrance);
+    if (pair == boardA.end()) return false;
+    Board& exit = *boardB[pair - boardA.begin()];
+
+    GameManager& gm = *entrance.gm;
+    const Cell beyond = getExitPath(exit);
+    if (!gm.board.contains(beyond)) return false;
+
+    if (entrance.isFilled() && !exit.isFilled() && !entrance.isFalling) {
+        sendThrough(entrance, exit);
+        gm.dropPieces(beyond);
+    }
+    return !exit.isFilled() && gm.countUnfilled(exit.arrayRef, true) > 0;
+}
+
+Cell PortalA::getExitPath(const Board& board) {
+    return stepFrom(board.arrayRef, board.gm->currentGravity);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,225 @@
+#include "scenes/level/board.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/display/custom_animations.h"
+#include "engine/display/popups.h"
+#include "engine/display/visual_manager.h"
+#include "engine/game_manager.h"
+#include "engine/level/board_layout.h"
+#include "engine/level/level_parser.h"
+#include "engine/panels/panel_kinds.h"
+#include "engine/sound/audio_player.h"
+#include "goals/winning_conditions.h"
+#include "pieces/blaster.h"
+#include "pieces/bomb_piece.h"
+#include "pieces/characters.h"
+#include "pieces/colour_ball.h"
+#include "pieces/line_claims.h"
+#include "pieces/stripes.h"
+#include "pieces/timer_bomb.h"
+#include "pieces/treasure.h"
+#include "platform/tween/tween.h"
+#include "presentation/screen_adaptation.h"
+#include "presentation/shuffle_animation.h"
+#include "progression/level_map.h"
+#include "scenes/level/board_effects.h"
+#include "scenes/level/level_units.h"
+#include "scenes/level/panel_skins.h"
+#include "scenes/level/piece_skins.h"
+#include "scenes/ui/widgets.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::array hexagonalLevels{31, 42, 53, 64, 75, 86, 97, 1004, 1009, 1014, 1019};
+
+// The largest cell, up to the full size, at which the board fits the space of nine by nine.
+float cellSizeFor(const LevelVO& level, bool hexagonal) {
+    const float columns = hexagonal ? 0.865f * (level.bwidth - 1) + 1.156f : level.bwidth;
+    const float rows = level.bheight + (hexagonal ? 0.4f : 0);
+    return fullCellSize * std::min(1.f, 9 / std::max(columns, rows));
+}
+
+template <class Kind>
+PieceDefinition* addPieceKind(Object& manager, std::vector<Template> skins, int points, bool special = false) {
+    Kind& kind = manager.add<Kind>();
+    kind.skin = std::move(skins);
+    kind.scorePerCube = points;
+    kind.isSpecial = special;
+    return &kind;
+}
+
+// Stripes and bombs are not "special": they keep their colour, and go off when they are lined up with it.
+std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
+    const std::vector kinds{
+        addPieceKind<NormalPiece>(manager, skins::fruits(), 2),
+        addPieceKind<HorizontalPiece>(manager, skins::horizontalStripes(), 4),
+        addPieceKind<VerticalPiece>(manager, skins::verticalStripes(), 4),
+        addPieceKind<BombPiece>(manager, skins::bombs(), 6),
+        addPieceKind<SpecialFive>(manager, skins::colourBalls(), 10, true),
+        addPieceKind<SpecialSix>(manager, skins::blasters(), 10, true),
+        addPieceKind<TreasurePiece>(manager, skins::treasures(), 0, true),
+        addPieceKind<Zar_charpiece>(manager, skins::climbers(), 2),
+        addPieceKind<TimerBombPiece>(manager, skins::timerBombs(), 2),
+    };
+    manager.get<SpecialFive>()->FivepowerAnim = colourBallOrb();
+    manager.get<TreasurePiece>()->isDestructible = false;
+    return kinds;
+}
+
+struct PanelTraits {
+    bool inFront = false;
+    bool holdsPiece = true;
+    bool tiled = true;
+};
+
+template <class Kind>
+PanelDefinition* addPanelKind(Object& manager, std::vector<Template> skins = {}, PanelTraits traits = {}) {
+    Kind& kind = manager.add<Kind>();
+    kind.hasNoSkin = skins.empty();
+    kind.skin = std::move(skins);
+    kind.isInFront = traits.inFront;
+    kind.hasStartingPiece = traits.holdsPiece;
+    kind.hasDefaultPanel = traits.tiled;
+    kind.defaultStrength = 1;
+    return &kind;
+}
+
+std::vector<PanelDefinition*> addPanelKinds(Object& manager, const PanelSkins& looks) {
+    return {
+        addPanelKind<BasicPanel>(manager),
+        addPanelKind<EmptyPanel>(manager, {}, {.holdsPiece = false, .tiled = false}),
+        addPanelKind<FrostPanel>(manager, looks.stages("frost", 3, "Frost"), {.inFront = true}),
+        addPanelKind<LockedPanel>(manager, looks.stages("lock", 2), {.inFront = true}),
+        addPanelKind<RockPanel>(manager, looks.stages("rock", 3), {.inFront = true, .holdsPiece = false}),
+        addPanelKind<ShadedPanel>(manager, looks.stages("shade", 3)),
+        addPanelKind<PortalA>(manager, looks.portals("in"), {.holdsPiece = false}),
+        addPanelKind<PortalB>(manager, looks.portals("out"), {.holdsPiece = false}),
+        addPanelKind<dummyFrostPanel>(manager, looks.stages("ice", 3), {.inFront = true, .holdsPiece = false}),
+        addPanelKind<bearRescue>(manager, {looks.single("rescue")}),
+        addPanelKind<aTemplate2>(manager),
+    };
+}
+
+Object& addPraise(Object& stage) {
+    Object& holder = ui::group(stage, "Combo", ui::units(0, -1, -9));
+    ComboPopUp& popup = holder.add<ComboPopUp>();
+    // For a combo of four, a colour ball, two for seven or more, and a combo of five.
+    for (const char* rank : {"1", "3", "4", "5", "2"})
+        popup.skin.push_back({"Praise", [art = std::string("effects/praise_") + rank](Object& praise) {
+                                  praise.setUnitsPerPixel(levelPixel * 1.2f / 5);  // It is shown at scale 5.
+                                  praise.add<SpriteRenderer>(Sprite(art));
+                              }});
+    return holder;
+}
+
+void addVisuals(Object& stage, Object& engine, const PanelSkins& looks) {
+    VisualManager& visuals = engine.add<VisualManager>();
+    visuals.defaultSquareBackPanel = looks.tile("dark");
+    visuals.defaultSquareBackPanel2 = visuals.defaultHexBackPanel = looks.tile("light");
+    visuals.comboTxtObject = addPraise(stage);
+    visuals.scoreHUD = {"ScoreHUD", [](Object& hud) {
+                            hud.add<Label>("", ui::outlined(22));
+                            hud.add<HUDPopUp>();
+                        }};
+}
+
+void addSounds(Object& stage, Object& engine) {
+    using Slot = std::pair<AudioPlayer::customAudio AudioPlayer::*, const char*>;
+    static constexpr Slot slots[]{
+        {&AudioPlayer::switchSoundFx, "pick"},           {&AudioPlayer::switchDropSoundFx, "swap"},
+        {&AudioPlayer::badMoveSoundFx, "bad_move"},      {&AudioPlayer::DropSoundFx, "drop"},
+        {&AudioPlayer::matchSoundFx, "match"},           {&AudioPlayer::specialMatchSoundFx, "special_match"},
+        {&AudioPlayer::matchFiveSoundFx, "match_five"},  {&AudioPlayer::matchSixSoundFx, "match_six"},
+        {&AudioPlayer::arrowSoundFx, "arrow"},           {&AudioPlayer::bombSoundFx, "bomb"},
+        {&AudioPlayer::convertingSpecialFx, "convert"},  {&AudioPlayer::rockPanelHitFx, "rock_hit"},
+        {&AudioPlayer::lockedPanelHitFx, "lock_hit"},    {&AudioPlayer::icePanelHitFx, "ice_hit"},
+        {&AudioPlayer::shadedPanelHitFx, "shade_hit"},   {&AudioPlayer::treasureCollectedFx, "treasure"},
+        {&AudioPlayer::treasureLostFx, "treasure_lost"}, {&AudioPlayer::gameOverSoundFx, "game_over"},
+        {&AudioPlayer::comboLowFx, "combo_low"},         {&AudioPlayer::comboMidFx, "combo_mid"},
+        {&AudioPlayer::comboHighFx, "combo_high"},
+    };
+    AudioPlayer& sounds = engine.add<AudioPlayer>();
+    for (const auto& [slot, clip] : slots) (sounds.*slot).audioClip = AudioClip(std::string("effects/") + clip);
+    sounds.player = stage.addChild("AudioSource").add<AudioSource>();
+    sounds.bgmPlayer = stage.addChild("MusicSource").add<AudioSource>();
+    sounds.bgmPlayer->loop = true;  // The tunes have no ending.
+    if (LController::ChallengeMode)
+        sounds.bgm = {AudioClip("music/challenge")};
+    else
+        sounds.bgm = {AudioClip("music/level_1"), AudioClip("music/level_2")};
+}
+
+Object& addSelectionMarker(Object& stage, float cellSize) {
+    Object& marker = ui::group(stage, "Selection");
+    Object& frame = ui::picture(marker, "pieces/selector", {0, 0, 0.5f}, cellSize / levelPixel);
+    tween::scaleTo(frame, {1.08f, 1.08f}, 0.35f).ease(Ease::InOutSine).pingPong();
+    return marker;
+}
+
+}  // namespace
+
+Object& addBoard(Object& stage) {
+    const LevelVO& level = KovoLevelParserXML::currentLevelVo;
+    const bool hexagonal = std::ranges::count(hexagonalLevels, KovoLevelParserXML::currentLevel) > 0;
+    const PanelSkins looks(hexagonal);
+
+    Object& pieceManager = stage.addChild("PiecesManager");
+    Object& panelManager = stage.addChild("PanelsManager");
+    Object& engine = stage.addChild("GameManagerPanel", {0, -2.2f, 0});
+
+    GameManager& gm = engine.add<GameManager>();
+    gm.boardType = hexagonal ? BoardType::Hexagon : BoardType::Square;
+    gm.size = cellSizeFor(level, hexagonal);
+    gm.paddingPercentage = 8;
+    gm.usingPools = true;
+    gm.eliminatePreStartMatch = true;
+    gm.pieceManager = pieceManager;
+    gm.panelManager = panelManager;
+    gm.selecetedcandyobj = addSelectionMarker(stage, gm.size);
+
+    BoardLayout& layout = engine.add<BoardLayout>();
+    layout.gm = gm;
+    layout.pieceScripts = addPieceKinds(pieceManager);
+    layout.panelScripts = addPanelKinds(panelManager, looks);
+    layout.borderTemplate = looks.border();
+
+    engine.add<WinningConditions>().isMaxMovesGame = true;
+    addVisuals(stage, engine, looks);
+    addSounds(stage, engine);
+
+    CustomAnimations& effects = engine.add<CustomAnimations>();
+    setBoardEffects(effects, level.mergeCount > 0);
+    effects.HandPower = ui::picture(stage, "effects/hand", ui::units(0, -100, -8));
+    return engine;
+}
+
+void addReshuffleProps(Object& root, Object& stage, Object& engine) {
+    // The referee slides the crate to (18.1, 2.2) in this frame, which puts its mouth where the pieces fly to. Those
+    // places already allow for the screen's shape, so the frame stays outside the stage.
+    Object& frame = ui::group(root, "ShuffleBoxFrame", ui::units(-10.7f, -17.2f, -9));
+    frame.add<adjustToScreen>();
+    Object& crate = ui::group(frame, "ShuffleBox", ui::units(25, -5.5f));
+    ui::picture(crate, "effects/crate");
+    ui::picture(crate, "effects/shuffle_spinner", {0, -43}, 40);
+    // The lid's travel is less than a unit, which this hinge magnifies.
+    Object& hinge = ui::group(crate, "Hinge", ui::units(0.4f, -0.9f, -0.1f));
+    hinge.localScale = {4.5f, 1.5f, 1};
+    Object& lid = ui::group(hinge, "Lid", ui::units(-0.09f, 0.7f));
+    ui::picture(lid, "effects/crate_lid").localScale = 1.f / hinge.localScale;
+
+    WinningConditions& referee = *engine.get<WinningConditions>();
+    referee.shuffleBoxImg = crate;
+    referee.shuffleBoxTopImg = lid;
+
+    ui::picture(stage, "effects/shuffle_banner", ui::units(0, -0.5f, -9)).add<ShuffleAnimation>();
+
+    Object& rotator = ui::panel(stage, "effects/shuffle_box", {104, 104}, ui::units(0, -6.2f, -9));
+    tween::rotateBy(ui::picture(rotator, "effects/shuffle_spinner", {0, 2}, 62), {0, 0, -360}, 0.9f).linear().loop();
+    rotator.setActive(false);
+    engine.get<CustomAnimations>()->ShuffleRotator = rotator;
+}
+
+}  // namespace tarnwick

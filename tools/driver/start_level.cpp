@@ -1,0 +1,30 @@
+#include "driver/start_level.h"
+
+#include "engine/level/level_parser.h"
+#include "progression/level_button.h"
+#include "progression/level_map.h"
+#include "progression/target_board.h"
+
+namespace tarnwick {
+
+void goToMap(Driver& driver) {
+    driver.launch();
+    driver.until([] { return !sceneChangeUnderWay(); }, "the change of scene to end");
+    // The scenes before these lead to the map by themselves.
+    if (loadedSceneName() == "InGame" || loadedSceneName() == "Menu") loadScene("LevelSelection");
+    driver.untilScene("LevelSelection");
+    driver.step();
+}
+
+void startLevel(Driver& driver, int number) {
+    goToMap(driver);
+    LoadThisLevel::lvlnum = KovoLevelParserXML::currentLevel = number;
+    LController::ChallengeMode = number > LoadThisLevel::challengeOffset;
+    TargetBoard::obj->ShowElements(number);
+    if (!TargetBoard::PregameValues) throw DriverError("level " + std::to_string(number) + " cannot be opened");
+    loadScene("InGame");
+    driver.untilScene("InGame");
+    driver.step();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "driver/driver.h"
+
+namespace tarnwick {
+
+// Launches the game if need be, and leaves whatever scene is up for the level map.
+void goToMap(Driver& driver);
+
+// Starts a level (1000 and up for a challenge) from the map as its button and the play button would, whatever the
+// locks and the lives. Returns after the level's first frame; fails when the level cannot be read.
+void startLevel(Driver& driver, int number);
+
+}  // namespace tarnwick
