@@ -20,7 +20,7 @@ foreach(name IN LISTS data_files)
 endforeach()
 copy_asset(${MAIN_FONT} fonts/main.otf)
 
-set(icon ${PROJECT_BINARY_DIR}/tarnwick.png)
+set(icon ${PROJECT_BINARY_DIR}/assets/icon.png)
 add_custom_command(
   OUTPUT ${icon}
   COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${icon} ${PROJECT_SOURCE_DIR}/assets/art/brand/icon.svg
@@ -33,4 +33,4 @@ add_dependencies(assets art sounds)
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/tarnwick)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/tarnwick.desktop DESTINATION share/applications)
-install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps RENAME tarnwick.png)

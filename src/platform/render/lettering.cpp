@@ -56,21 +56,19 @@ Layout layOut(const std::string& text, const TextStyle& style) {
     const auto widthOf = [&](const std::string& line) {
         return static_cast<float>(pixelWidth(line, measuringSize)) * style.size / measuringSize;
     };
+    // An outline eats the font's narrow space from both sides.
+    const std::string gap = style.outline > 0 ? "  " : " ";
     Layout layout;
     std::istringstream paragraphs(text.substr(0, longestText));
     for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-        if (style.wrapWidth <= 0) {
-            layout.lines.push_back(paragraph);
-            continue;
-        }
         layout.lines.emplace_back();
         std::istringstream words(paragraph);
         for (std::string word; words >> word;) {
             std::string& line = layout.lines.back();
             if (line.empty())
                 line = word;
-            else if (widthOf(line + " " + word) <= style.wrapWidth)
-                line += " " + word;
+            else if (style.wrapWidth <= 0 || widthOf(line + gap + word) <= style.wrapWidth)
+                line += gap + word;
             else
                 layout.lines.push_back(word);
         }
@@ -101,7 +99,8 @@ void stamp(SDL_Surface* canvas, TTF_Font* face, const std::string& line, Color c
 
 Bounds measureText(const std::string& text, const TextStyle& style) {
     const Layout layout = layOut(text, style);
-    const Vec2 size = Vec2{layout.width, static_cast<float>(layout.lines.size()) * lineHeight * style.size} * layout.shrink;
+    const Vec2 size =
+        Vec2{layout.width, static_cast<float>(layout.lines.size()) * lineHeight * style.size} * layout.shrink;
     return {{middleOf(style.align, size.x), 0}, size};
 }
 
@@ -118,7 +117,8 @@ Lettering letterText(const std::string& text, const TextStyle& style, float reso
     for (const std::string& line : layout.lines) width = std::max(width, pixelWidth(line, size));
     const int lastLine = pitch * std::max(0, static_cast<int>(layout.lines.size()) - 1);
     const int height = lastLine + TTF_FontHeight(font(size, 0));
-    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, width + 2 * margin, height + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, width + 2 * margin, height + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return {};
     // Clear pixels take the colour of the edge beside them, or filtering would give the letters a dark fringe.
     const SDL_Color edge = toSdl(outline > 0 ? style.outlineColor : style.fill);
@@ -139,8 +139,9 @@ Lettering letterText(const std::string& text, const TextStyle& style, float reso
     // The object sits halfway between the top of the first line's capitals and the last baseline.
     const float anchor = static_cast<float>(TTF_FontAscent(font(size, 0))) +
                          (static_cast<float>(lastLine) - capHeight * static_cast<float>(size)) / 2;
-    const Bounds box{Vec2{middleOf(style.align, static_cast<float>(width)), anchor - static_cast<float>(height) / 2} * pixel,
-                     Vec2{canvas->w, canvas->h} * pixel};
+    const Bounds box{
+        Vec2{middleOf(style.align, static_cast<float>(width)), anchor - static_cast<float>(height) / 2} * pixel,
+        Vec2{canvas->w, canvas->h} * pixel};
     return {std::move(canvas), box};
 }
 
