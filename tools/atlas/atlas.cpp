@@ -46,7 +46,7 @@ public:
         }
     }
 
-    // An opaque picture of this size is a backdrop, which decodes several times faster as a JPEG.
+    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG.
     void addOwnPage(Drawing& drawing) {
         describe(drawing, 0, 0);
         save(drawing.picture, drawing.picture.opaque() ? ".jpg" : ".png");
