@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     using namespace tarnwick;
     Settings settings;
-    if (const auto status = readCommandLine(argc, argv, "Tarnwick, a match-three puzzle game.", settings)) return *status;
+    if (const auto status = readCommandLine(argc, argv, "Tarnwick, a match-three puzzle game.", settings))
+        return *status;
     try {
         playInWindow(settings, gameScenes());
     } catch (const std::exception& error) {

@@ -98,7 +98,8 @@ TEST(ComponentLife, ASceneChangeFromACallbackSparesWhatIsKept) {
     game.step();
 
     EXPECT_EQ(loadedSceneName(), "Second");
-    EXPECT_THAT(takeHeard(), ElementsAre("old disable", "old destroy", "new create", "new enable", "kept loaded", "new start"));
+    EXPECT_THAT(takeHeard(),
+                ElementsAre("old disable", "old destroy", "new create", "new enable", "kept loaded", "new start"));
 }
 
 TEST(ComponentLife, ANullHandleAbandonsOnlyItsOwnCallback) {

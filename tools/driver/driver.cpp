@@ -37,7 +37,8 @@ bool hasBehaviour(const Object& object) {
 }  // namespace
 
 Driver::Driver(DriverOptions options)
-    : runtime_(std::make_unique<Runtime>(std::move(options.settings), std::move(options.scenes), options.seed, options.now)) {}
+    : runtime_(std::make_unique<Runtime>(std::move(options.settings), std::move(options.scenes), options.seed,
+                                         options.now)) {}
 
 Driver::~Driver() = default;
 
@@ -158,7 +159,8 @@ void Driver::drag(Vec2 from, Vec2 to, int steps) {
     runtime_->input.report(Action::Press, flipped(from));
     step();
     for (int i = 1; i <= steps; ++i) {
-        runtime_->input.report(Action::Move, flipped(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
+        runtime_->input.report(Action::Move,
+                               flipped(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
         step();
     }
     runtime_->input.report(Action::Release, flipped(to));

@@ -54,13 +54,20 @@ struct Track {
         const std::size_t equals = option.find('=');
         const std::string name = option.substr(0, equals);
         const std::string value = option.substr(equals + 1);
-        if (name == "at") at = parsePositive(value);
-        else if (name == "step") step = parsePositive(value);
-        else if (name == "gain") gain = parsePositive(value);
-        else if (name == "times") times = parsePositive(value);
-        else if (name == "transpose") transpose = parseNumber(value);
-        else if (name == "low") low = parsePitch(value);
-        else throw std::runtime_error("unknown option: " + option);
+        if (name == "at")
+            at = parsePositive(value);
+        else if (name == "step")
+            step = parsePositive(value);
+        else if (name == "gain")
+            gain = parsePositive(value);
+        else if (name == "times")
+            times = parsePositive(value);
+        else if (name == "transpose")
+            transpose = parseNumber(value);
+        else if (name == "low")
+            low = parsePitch(value);
+        else
+            throw std::runtime_error("unknown option: " + option);
     }
 };
 
@@ -72,16 +79,26 @@ public:
     void read(WordSpan line) {
         if (line.size() < 2) throw std::runtime_error("nothing follows " + line[0]);
         const std::string& command = line[0];
-        if (command == "tempo") beatLength = 60 / parsePositive(line[1]);
-        else if (command == "bar") beatsInBar = parsePositive(line[1]);
-        else if (command == "swing") swing = parseNumber(line[1]);
-        else if (command == "loop") score.loopLength = parsePositive(line[1]) * beatLength;
-        else if (command == "reverb") score.reverb = parseNumber(line[1]);
-        else if (command == "loudness") score.loudness = parseNumber(line[1]);
-        else if (command == "chords") addChords(line.subspan(1));
-        else if (command == "phrase") addToPhrase(line[1], line.subspan(2));
-        else if (command == "play") play(line[1], line.subspan(2));
-        else throw std::runtime_error("unknown command: " + command);
+        if (command == "tempo")
+            beatLength = 60 / parsePositive(line[1]);
+        else if (command == "bar")
+            beatsInBar = parsePositive(line[1]);
+        else if (command == "swing")
+            swing = parseNumber(line[1]);
+        else if (command == "loop")
+            score.loopLength = parsePositive(line[1]) * beatLength;
+        else if (command == "reverb")
+            score.reverb = parseNumber(line[1]);
+        else if (command == "loudness")
+            score.loudness = parseNumber(line[1]);
+        else if (command == "chords")
+            addChords(line.subspan(1));
+        else if (command == "phrase")
+            addToPhrase(line[1], line.subspan(2));
+        else if (command == "play")
+            play(line[1], line.subspan(2));
+        else
+            throw std::runtime_error("unknown command: " + command);
     }
 
 private:
@@ -146,7 +163,8 @@ private:
 
     void checkBarLine(double beat) const {
         if (std::abs(std::remainder(beat, beatsInBar)) < tolerance) return;
-        throw std::runtime_error("a bar line falls inside bar " + std::to_string(static_cast<int>(beat / beatsInBar) + 1));
+        throw std::runtime_error("a bar line falls inside bar " +
+                                 std::to_string(static_cast<int>(beat / beatsInBar) + 1));
     }
 
     void strike(const Track& track, const std::string& step, double beat) {

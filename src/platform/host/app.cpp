@@ -65,9 +65,10 @@ bool networkReachable() {
 }
 
 void fetch(HttpRequest request, Component& listener, std::function<void(const HttpResponse&)> done) {
-    send(std::move(request), [listener = Ref<Component>(listener), done = std::move(done)](const HttpResponse& response) {
-        if (listener) World::current().guarded(&listener->object(), [&] { done(response); });
-    });
+    send(std::move(request),
+         [listener = Ref<Component>(listener), done = std::move(done)](const HttpResponse& response) {
+             if (listener) World::current().guarded(&listener->object(), [&] { done(response); });
+         });
 }
 
 void fetch(HttpRequest request) {

@@ -32,8 +32,10 @@ void readSize(const std::string& text, Settings& settings) {
     std::istringstream parts(text);
     char by = 0;
     const bool wellFormed = parts >> settings.width >> by >> settings.height && by == 'x' && parts.eof();
-    if (!wellFormed || std::min(settings.width, settings.height) < least || std::max(settings.width, settings.height) > most)
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, such as 540x960, each from {} to {}", least, most));
+    if (!wellFormed || std::min(settings.width, settings.height) < least ||
+        std::max(settings.width, settings.height) > most)
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, such as 540x960, each from {} to {}", least, most));
 }
 
 }  // namespace
@@ -45,11 +47,14 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& des
     parser.set_config("--config", "", "A file of these options, one `name = \"value\"` a line")->type_name("FILE");
     parser.allow_config_extras(CLI::config_extras_mode::error);
     parser.add_option("--data-dir", settings.dataDir, "Where progress is kept")->type_name("DIR");
-    parser.add_option_function<std::string>("--size", [&](const auto& text) { readSize(text, settings); }, "The window's size")
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const auto& text) { readSize(text, settings); }, "The window's size")
         ->type_name("WxH");
     parser.add_flag("--fullscreen", settings.fullscreen, "Fill the display");
     std::string network = "auto";
-    parser.add_option("--network", network, "Whether the network may be used")->check(CLI::IsMember({"auto", "on", "off"}));
+    parser.add_option("--network", network, "Whether the network may be used")
+        ->check(CLI::IsMember({"auto", "on", "off"}));
     for (const AddressOption& option : addressOptions)
         parser.add_option(option.name, settings.*option.field, option.description)->type_name("URL");
     parser.add_flag("--verbose", settings.verbose, "Log the debug lines too");

@@ -59,7 +59,8 @@ Window::Window(Runtime& runtime, Kind kind) : runtime_(runtime), video_(kind) {
     Uint32 flags = onDisplay ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     if (onDisplay && runtime.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const SDL_Point size = windowSize(runtime.settings, kind);
-    SDL_Window* window = SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) fail("the window cannot be opened");
     window_ = {window, SDL_DestroyWindow};
 
@@ -120,7 +121,8 @@ void Window::saveScreenshot(const std::string& file) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
         IMG_SavePNG(shot.get(), file.c_str()) != 0)
         fail("the screenshot cannot be saved");
 }

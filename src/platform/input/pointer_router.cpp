@@ -48,7 +48,8 @@ void PointerRouter::moveTo(Vec2 position) {
     constexpr float stride = 4;
     constexpr float mostStrides = 400;
     const Vec2 from = pointer_.position;
-    const int strides = pointer_.held ? static_cast<int>(std::min(mostStrides, glm::distance(from, position) / stride)) : 0;
+    const int strides =
+        pointer_.held ? static_cast<int>(std::min(mostStrides, glm::distance(from, position) / stride)) : 0;
     for (int i = 1; i < strides; ++i) {
         pointer_.position = from + (position - from) * (static_cast<float>(i) / static_cast<float>(strides));
         hover(input::objectAt(pointer_.position));

@@ -44,8 +44,9 @@ void DrawList::visit(const Object& object, const Pose& above, float opacity) {
     if (!object.isShown() || opacity < leastVisibleAlpha) return;
     // A popup put away at scale zero stays away, even if the button that closed it is still being punched.
     if (object.localScale.x == 0 || object.localScale.y == 0) return;
-    const Pose pose = above * Pose::of(object.localPosition + object.jolt.position, object.localScale + object.jolt.scale,
-                                       object.localRotation + object.jolt.rotation);
+    const Pose pose =
+        above * Pose::of(object.localPosition + object.jolt.position, object.localScale + object.jolt.scale,
+                         object.localRotation + object.jolt.rotation);
 
     for (const auto& component : object.components()) {
         renderer_ = dynamic_cast<const Renderer*>(component.get());

@@ -56,9 +56,10 @@ void SpriteRenderer::draw(DrawList& list) const {
             const Pose cell{{column.to - column.from, 0},
                             {0, row.to - row.from},
                             {(column.from + column.to - 1) / 2, (1 - row.from - row.to) / 2}};
-            const Region part{
-                std::lerp(whole.left, whole.right, column.sourceFrom), std::lerp(whole.top, whole.bottom, row.sourceFrom),
-                std::lerp(whole.left, whole.right, column.sourceTo), std::lerp(whole.top, whole.bottom, row.sourceTo)};
+            const Region part{std::lerp(whole.left, whole.right, column.sourceFrom),
+                              std::lerp(whole.top, whole.bottom, row.sourceFrom),
+                              std::lerp(whole.left, whole.right, column.sourceTo),
+                              std::lerp(whole.top, whole.bottom, row.sourceTo)};
             list.addQuad(frame * cell, *data.image, part, blend);
         }
     }

@@ -76,7 +76,8 @@ const Textures::Texture& Textures::of(const Label& label, float resolution) {
 }
 
 void Textures::endFrame(bool newScene) {
-    std::erase_if(labels_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
+    std::erase_if(labels_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
     if (newScene) std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     ++frame_;
 }

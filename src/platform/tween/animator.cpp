@@ -88,7 +88,9 @@ void Animator::bind() {
         for (std::size_t i = 0; i < state.clip.tracks.size(); ++i) {
             const Track& track = state.clip.tracks[i];
             if (!track.part) continue;
-            const auto same = [&](const Binding& each) { return each.part == track.part && each.channel == track.channel; };
+            const auto same = [&](const Binding& each) {
+                return each.part == track.part && each.channel == track.channel;
+            };
             const auto binding = static_cast<std::size_t>(std::ranges::find_if(bindings_, same) - bindings_.begin());
             if (binding == bindings_.size()) {
                 const float rest = valueOf(*track.part, track.channel);

@@ -26,7 +26,9 @@ Vec3 filled(const Axes& given, Vec3 rest) {
 // A Catmull-Rom spline, on which each stretch takes a share of the time that matches its length.
 Vec3 pointOnPath(const std::vector<Vec3>& points, float progress) {
     if (progress >= 1 || points.size() == 1) return points.back();
-    const auto length = [&points](std::size_t i) { return glm::distance(Vec2(points[i]), Vec2(points[i + 1])) + 1e-4f; };
+    const auto length = [&points](std::size_t i) {
+        return glm::distance(Vec2(points[i]), Vec2(points[i + 1])) + 1e-4f;
+    };
     const std::size_t last = points.size() - 1;
     float along = 0;
     for (std::size_t i = 0; i < last; ++i) along += length(i) * progress;

@@ -12,7 +12,8 @@ Object& button(Object& parent, std::string name, std::string caption, Place at, 
     return clickable(buttonFace(parent, std::move(name), std::move(caption), at, tone, width));
 }
 
-Object& priceButton(Object& parent, std::string name, std::string caption, int coins, Place at, Tone tone, float width) {
+Object& priceButton(Object& parent, std::string name, std::string caption, int coins, Place at, Tone tone,
+                    float width) {
     return clickable(priceFace(parent, std::move(name), std::move(caption), coins, at, tone, width));
 }
 

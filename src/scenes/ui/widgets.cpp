@@ -106,7 +106,8 @@ Object& touchable(Object& object, Vec2 size) {
 Object& buttonFace(Object& parent, std::string name, std::string caption, Place at, Tone tone, float width) {
     const ToneLook look = lookOf(tone);
     Object& face = panel(parent, "ui/button_" + std::string(look.name), {width, buttonHeight}, at);
-    label(face, std::move(caption), {0, captionLift}, within(outlined(29, look.outline), width - 40)).object().name = "Caption";
+    label(face, std::move(caption), {0, captionLift}, within(outlined(29, look.outline), width - 40)).object().name =
+        "Caption";
     return makeFace(face, std::move(name), {width, buttonHeight});
 }
 
