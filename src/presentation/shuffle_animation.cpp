@@ -4,6 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "presentation/find_or_create.h"
+#include "services/game_configs.h"
 
 namespace tarnwick {
 
@@ -15,6 +16,14 @@ void ShuffleAnimation::onCreate() {
     _instance = this;
     defaultScale = object().localScale;
     Reset();
+    // The switch outlasts the banner, so the subscription is the event owner's where there is one.
+    Component& listener = GameConfigs2015::mee ? *GameConfigs2015::mee : static_cast<Component&>(*this);
+    GameConfigs2015::CheckSkipLevelEvent.unsubscribe(listener);
+    GameConfigs2015::CheckSkipLevelEvent.subscribe(listener, &ShuffleAnimation::CheckSkipLevelButton);
+}
+
+void ShuffleAnimation::CheckSkipLevelButton() {
+    gameConfigs::applySkipSwitch();
 }
 
 Routine ShuffleAnimation::PlayAnim() {

@@ -1,0 +1,118 @@
+#include "presentation/mascots.h"
+
+#include "engine/board.h"
+#include "engine/level/level_parser.h"
+#include "platform/random.h"
+#include "platform/tween/tween.h"
+#include "presentation/sound_player.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int chatterSound = 0;
+
+void makeWayForGuard(Object& mascot) {
+    if (KovoLevelParserXML::isanimalRescueGame)
+        tween::moveTo(mascot, axes(mascot.localPosition + Vec3{45, 0, 0}), 0.1f);
+}
+
+}  // namespace
+
+void monkeyAnims::onCreate() {
+    obj = this;
+    anim = object().get<Animator>();
+    makeWayForGuard(object());
+}
+
+void monkeyAnims::show(Mood mood) {
+    anim->setInteger(parameter, mood);
+}
+
+void monkeyAnims::randomCries() {
+    show(randomOf(criesNum));
+}
+
+void monkeyAnims::randomSmiles() {
+    show(randomOf(smileNum));
+}
+
+void PobbincharAnim::onCreate() {
+    anim = object().get<Animator>();
+    makeWayForGuard(object());
+}
+
+void PobbincharAnim::show(Act act) {
+    anim->setInteger(parameter, act);
+}
+
+void PobbincharAnim::begin(Act act) {
+    no = act;
+    show(act);
+}
+
+void PobbincharAnim::RandomAnim() {
+    static constexpr std::array acts{Clap, Watch, Hello};
+    begin(randomOf(acts));
+}
+
+void PobbincharAnim::HintClip() {
+    static constexpr std::array acts{Hint, Hello};
+    begin(randomOf(acts));
+}
+
+void PobbincharAnim::MoonWalk() {
+    RPlayer::PlaySource4Clip(chatterSound);
+    begin(MoonWalking);
+}
+
+void PobbincharAnim::JumpAndClap() {
+    RPlayer::PlaySource4Clip(chatterSound);
+    begin(JumpClap);
+}
+
+void PobbincharAnim::MoonWalkEnded() {
+    show(Idle);
+    tween::moveTo(object(), {.x = 5}, 0.5f);
+}
+
+void FoxAnimss::onStart() {
+    mee = this;
+    happyAnim();
+    dognew->setActive(false);
+    cap->setActive(false);
+}
+
+void FoxAnimss::show(Mood mood) {
+    if (auto* animator = object().get<Animator>()) animator->setInteger(parameter, mood);
+}
+
+void FoxAnimss::changeAnim() {
+    if (StopAnimating) return;
+    const auto health = Board::foxNumhealth;
+    if (health > 70)
+        happyAnim();
+    else if (health > 50)
+        idleAnim();
+    else if (health > 30)
+        hittype1();
+    else if (health > 0)
+        hittype2();
+}
+
+void FoxAnimss::DieAnim() {
+    figure->setActive(false);
+    dognew->setActive(true);
+    cap->setActive(true);
+    tween::moveLocalTo(*dognew, {.y = -2, .z = 11}, 2).delay(0.5f);
+    tween::rotateTo(*dognew, {.z = -15}).linear();
+    tween::moveLocalTo(*cap, {.y = -0.66f, .z = -57}, 3).delay(0.8f);
+    tween::rotateTo(*cap, {.z = 340}).linear();
+}
+
+void RescueObject::RescueEnd() {
+    const Ref<Animator> animator = object().get<Animator>();
+    animator->setEnabled(false);
+    after(2, [animator] { animator->setEnabled(true); });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,65 @@
+#include "presentation/characters.h"
+#include "scenes/characters/characters.h"
+#include "scenes/characters/clip_writer.h"
+
+namespace tarnwick {
+namespace {
+
+using enum Channel;
+
+// The clip ends at rest, which is the pose that the pet holds while the other has its turn.
+void takeTurns(Object& pet, ClipWriter& clip) {
+    auto& handOver = pet.add<AfterAnimation>();
+    pet.add<Animator>().addState(clip.atEnd([&handOver] { handOver.AnimDone(); }));
+}
+
+}  // namespace
+
+Object& addFrog(Object& parent, ui::Place at, float heightPx) {
+    Object& pet = ui::group(parent, "Frog", at);
+    Object& figure = addFigure(pet, heightPx);
+    Object& body = addPart(figure, "frog");
+    Object& eyes = addPart(body, "frog_eyes", {0, 136});
+    const float leap = heightPx * pet.unitsPerPixel();
+    takeTurns(pet, ClipWriter("Leap", 4.4f)
+                       .hop(body, 70, 2, {0.2f, 1.6f})
+                       .hop(body, 70, 2, {2.6f, 4})
+                       .keys(figure, X, {{0.3f, 0}, {1.5f, leap, Ease::Linear}, {2.7f, leap}, {3.9f, 0, Ease::Linear}})
+                       .blink(eyes, 1.8f)
+                       .blink(eyes, 2.2f));
+    return pet;
+}
+
+Object& addChick(Object& parent, ui::Place at, float heightPx) {
+    Object& pet = ui::group(parent, "Chick", at);
+    Object& body = addPart(addFigure(pet, heightPx), "chick");
+    Object& eyes = addPart(body, "chick_eyes", {0, 114});
+    const Pair wings = addPair(body, "chick_wing", {62, 84});
+    takeTurns(pet, ClipWriter("Flutter", 4)
+                       .swing(body, Rotation, 14, -14, 2, {0, 1.6f})
+                       .blink(eyes, 1.7f)
+                       .hop(body, 80, 2, {2, 3.7f})
+                       .swing(wings, 30, 105, 7, {2, 3.7f}));
+    return pet;
+}
+
+Object& addMapWalker(Object& parent, ui::Place at, float heightPx) {
+    constexpr float heightWithoutEars = 0.8f;
+    // LS_CharAnim runs the clip a second at a time. Just short of that, it is held on the same frame every time.
+    constexpr float clipLength = 0.995f;
+
+    Object& character = ui::group(parent, "MapWalker", at);
+    // The breathing has an object to itself, which leaves the character's scale to the map.
+    Object& breather = character.addChild("Breath");
+    const Rig rig = addRig(breather, {.name = "rabbit", .hasEars = true}, heightPx * heightWithoutEars);
+    auto& animator = character.add<Animator>();
+    animator.addState(ClipWriter("Greet", clipLength)
+                          .blink(rig, 0.4f)
+                          .swing(rig.ears, -16, 4, 2, {0.1f, 0.9f})
+                          .swing(rig.arms.right, Rotation, 80, 115, 2, {0.05f, 0.95f})
+                          .swing(rig.head, Rotation, 5, 5, 1, {0.05f, 0.95f}));
+    breather.add<LS_CharAnim>().Char = animator;
+    return character;
+}
+
+}  // namespace tarnwick
