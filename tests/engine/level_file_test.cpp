@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "driver/start_level.h"
+#include "engine/level/level_parser.h"
+#include "platform/host/runtime.h"
+#include "platform/net/http_client.h"
+#include "progression/challenge_track.h"
+#include "progression/level_map.h"
+#include "progression/store_manager.h"
+#include "services/game_configs.h"
+#include "support/level.h"
+#include "support/loopback_server.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int builtInLevels = 105;
+
+std::string fileOf(int levels, const std::string& content = "") {
+    return "<rezir><totallevels count=\"" + std::to_string(levels) + "\"/>" + content + "</rezir>";
+}
+
+void cache(const std::string& text) {
+    std::ofstream(StoreManager::APP_PERSISTENT_PATH()) << text;
+}
+
+std::string cached() {
+    std::ifstream file(StoreManager::APP_PERSISTENT_PATH());
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A game with seven cached levels, and a server to refresh them from.
+class LevelDownload : public testing::Test {
+protected:
+    void SetUp() override {
+        server.serve("/probe", "here");
+        cache(fileOf(7));
+        goToMap(game);
+        awaitAnswers();
+    }
+
+    void awaitAnswers() {
+        game.until([&] { return !game.runtime().http->busy(); }, "the server");
+    }
+
+    void refresh() {
+        GameConfigs2015::UpdateXMLEvent.raise();
+        EXPECT_EQ(cached(), fileOf(7)) << "The cached file must outlast the download";
+        awaitAnswers();
+    }
+
+    LoopbackServer server;
+    Game game{{.network = NetworkMode::On, .levelsUrl = server.url("/levels.xml"), .probeUrl = server.url("/probe")}};
+};
+
+TEST_F(LevelDownload, AGoodFileReplacesTheCachedOne) {
+    server.serve("/levels.xml", fileOf(9));
+    refresh();
+    EXPECT_EQ(LController::totallevels, 9);
+    EXPECT_EQ(ChallengeModeCam::DailyChallengeTotlevels, 5);
+    EXPECT_EQ(cached(), fileOf(9));
+}
+
+TEST_F(LevelDownload, AnythingElseLeavesItAlone) {
+    const std::function<void()> failures[]{
+        [&] { server.serve("/levels.xml", fileOf(9), 500); },
+        [&] { server.serveCutOff("/levels.xml", fileOf(9)); },
+        [&] { server.serve("/levels.xml", "<html>Please sign in</html>"); },
+        [&] { server.serve("/levels.xml", fileOf(9, "<lv1>")); },
+        [&] { server.serve("/levels.xml", fileOf(2'000'000'000)); },
+    };
+    for (const auto& arrange : failures) {
+        arrange();
+        const std::size_t asked = server.requests().size();
+        refresh();
+        EXPECT_GT(server.requests().size(), asked);
+        EXPECT_EQ(LController::totallevels, 7);
+        EXPECT_EQ(cached(), fileOf(7));
+    }
+}
+
+TEST_F(LevelDownload, AFileThatCannotBeSavedStillServesThisRun) {
+    std::filesystem::create_directories(StoreManager::APP_PERSISTENT_PATH() + ".part/in the way");
+    server.serve("/levels.xml", fileOf(9));
+    refresh();
+    EXPECT_EQ(LController::totallevels, 9);
+    EXPECT_EQ(cached(), fileOf(7));
+}
+
+TEST_F(LevelDownload, TheSceneCanForbidIt) {
+    server.serve("/levels.xml", fileOf(9));
+    KovoLevelParserXML::mee->isXMLFromResource = true;
+    refresh();
+    EXPECT_EQ(LController::totallevels, 7);
+}
+
+TEST(LevelFile, AnUnusableCachedCopyGivesWayToTheBuiltInOne) {
+    for (const std::string& text : {std::string(), fileOf(7).substr(0, 30), std::string("<rezir/>")}) {
+        Game game;
+        cache(text);
+        game.step();
+        EXPECT_TRUE(KovoLevelParserXML::GameIsReadyToplay);
+        EXPECT_EQ(LController::totallevels, builtInLevels);
+    }
+}
+
+TEST(LevelFile, ALevelThatCannotBeReadIsNamedAndTheGameGoesOn) {
+    Game game;
+    cache(Level::file({.number = 3}, {". . .", ". ."}));
+    EXPECT_THROW(startLevel(game, 3), DriverError);
+    EXPECT_TRUE(game.showsText("Digits Error in board"));
+    EXPECT_THROW(startLevel(game, 4), DriverError);
+    EXPECT_TRUE(game.showsText("Level 4 cannot be opened"));
+    game.wait(4.1f);
+    EXPECT_FALSE(game.showsText("cannot be opened"));
+    EXPECT_FALSE(game.canTap("TR_Play"));
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+}
+
+}  // namespace
+}  // namespace tarnwick
