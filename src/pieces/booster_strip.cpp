@@ -7,6 +7,7 @@
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
+#include "presentation/effects.h"
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
@@ -31,7 +32,6 @@ void BoosterStrip::onCreate() {
     enableEarnedPowers();
 
     lolipopanim->setActive(false);
-    lolipopanimeffect->setActive(false);
     HiLightDownToNorm();
     buyConformBox->setActive(false);
     HideConformBoosters();
@@ -81,32 +81,14 @@ void BoosterStrip::HiLightDownToNorm() {
 }
 
 void BoosterStrip::swingLollipop(Vec3 world) {
-    swing_.cancel();
     tween::stop(*lolipopanim);
-    lolipopanimeffect->setActive(false);
     lolipopanim->setActive(true);
     lolipopanim->localScale = Vec3{1};
-    lolipopanim->opacity = 1;
     lolipopanim->setPosition(world);
     tween::scaleTo(*lolipopanim, {2, 2}, lollipopGrowTime);
-    swing_ = start(finishLollipopSwing());
-}
-
-// The blow lands as the piece pops, a second after the lollipop appeared.
-Routine BoosterStrip::finishLollipopSwing() {
-    Object& head = *lolipopanim->children().front();
-    head.localRotation = Vec3{0};
-    co_await seconds(lollipopGrowTime);
-    tween::rotateLocalTo(head, {.z = -55}, 0.35f).ease(Ease::OutQuad);
-    co_await seconds(0.4f);
-    tween::rotateLocalTo(head, {.z = 8}, 0.1f).ease(Ease::InQuad);
-    co_await seconds(0.1f);
-    lolipopanimeffect->setPosition(lolipopanim->position());
-    lolipopanimeffect->setActive(true);
-    tween::fadeTo(*lolipopanim, 0, 0.3f).ease(Ease::InQuad);
-    co_await seconds(0.7f);
-    lolipopanim->setActive(false);
-    lolipopanimeffect->setActive(false);
+    // The end of an earlier swing must not hide this one.
+    lolipopanim->getInChildren<AnimFalse>()->cancelCalls();
+    lolipopanim->getInChildren<Animator>()->play("Swing");
 }
 
 void BoosterStrip::ShowPurchaseConform(int no) {

@@ -6,6 +6,7 @@
 
 #include "pieces/powers.h"
 #include "platform/render/label.h"
+#include "platform/scene/scene.h"
 
 namespace tarnwick {
 
@@ -33,7 +34,8 @@ public:
 
     std::array<Slot, allPowers.size()> slots;  // By Power.
     float rowWidth = 0;                        // The buttons that are shown share this, in local units.
-    Ref<Object> lolipopanim, lolipopanimeffect;
+    Ref<Object> lolipopanim;                   // A child of it has the clip "Swing", which ends in AnimFalse.
+    Template lolipopanimeffect;
 
     Ref<Object> buyConformBox;
     Ref<Object> disp_bx_loly, disp_bx_magic, disp_bx_chacoplus, disp_bx_freeswitch, disp_bx_grid;
@@ -75,12 +77,9 @@ private:
     void onCreate() override;
     void enableEarnedPowers();
     void spreadButtons();
-    Routine finishLollipopSwing();
     void ShowConformBooster(int no);
     void HideConformBoosters();
     std::array<Ref<Object>, earnedPowers.size()> displayBoxes() const;
-
-    Task swing_;
 };
 
 // The popup that tells when a locked power will be earned.

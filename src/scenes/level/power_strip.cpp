@@ -8,6 +8,7 @@
 #include "pieces/power_dispatcher.h"
 #include "platform/render/particles.h"
 #include "platform/tween/animator.h"
+#include "presentation/effects.h"
 #include "scenes/ui/showcase.h"
 #include "scenes/ui/widgets.h"
 
@@ -59,13 +60,7 @@ void addPowerButton(Object& row, Power power, BoosterStrip& strip, ExtraPack& st
     stocks.specialPacks_txt[indexOf(power)] = ui::badge(badge, "+", {});
 }
 
-// The lollipop hangs from the end of its stick, so that turning it brings its head down on the piece.
-void addLollipop(Object& stage, BoosterStrip& strip) {
-    Object& lollipop = ui::group(stage, "Lollipop");
-    ui::picture(ui::group(lollipop, "Grip", {23, -26, -10}), "icons/power_lollipop", {-18, 20}, 52);
-    strip.lolipopanim = lollipop;
-
-    Object& sparks = ui::group(stage, "LollipopSparks");
+void buildLollipopSparks(Object& sparks) {
     ui::group(sparks, "Sparks", {0, 0, -11})
         .add<ParticleSystem>(Emission{.sprites = {Sprite("effects/sparkle"), Sprite("effects/star")},
                                       .colors = {rgb(0xffffff), rgb(0xffe36b), rgb(0xff9ec4)},
@@ -76,7 +71,21 @@ void addLollipop(Object& stage, BoosterStrip& strip) {
                                       .speed = {160, 340},
                                       .drag = 4,
                                       .spin = {-300, 300}});
-    strip.lolipopanimeffect = sparks;
+}
+
+// The lollipop hangs from the end of its stick, so that turning it brings its head down on the piece. The blow lands
+// as the piece pops, a second after the lollipop appeared.
+void addLollipop(Object& stage, BoosterStrip& strip) {
+    Object& lollipop = ui::group(stage, "Lollipop");
+    Object& grip = ui::group(lollipop, "Grip", {23, -26, -10});
+    ui::picture(grip, "icons/power_lollipop", {-18, 20}, 52);
+    auto& landing = grip.add<AnimFalse>();
+    landing.GamePlayCam = findTagged("MainCamera");
+    const Track swing{grip, Channel::Rotation, {{0.5f, 0}, {0.9f, -55, Ease::OutQuad}, {1, 8, Ease::InQuad}}};
+    grip.add<Animator>().addState(
+        {.name = "Swing", .tracks = {swing}, .events = {{1, [&landing] { landing.CheckLastFrame(); }}}});
+    strip.lolipopanim = lollipop;
+    strip.lolipopanimeffect = {"LollipopSparks", buildLollipopSparks};
 }
 
 Object& addPowerPicture(Object& showcase, Power power) {

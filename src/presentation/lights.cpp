@@ -1,0 +1,30 @@
+#include "presentation/lights.h"
+
+#include "platform/tween/tween.h"
+
+namespace tarnwick {
+
+void BlinkingLight::LightOn() {
+    tween::fadeTo(object(), 1, fadeTime_).delay(pause_).then(*this, &BlinkingLight::LightOff);
+}
+
+void BlinkingLight::LightOff() {
+    tween::fadeTo(object(), 0, fadeTime_).delay(pause_).then(*this, &BlinkingLight::LightOn);
+}
+
+void LightsEffect::stopeffect() {
+    tween::stop(object());
+    object().opacity = 0;
+    object().setActive(false);
+}
+
+void Flash::onEnable() {
+    constexpr float time = 0.2f;
+    tween::stop(object());
+    object().localScale = builtScale_;
+    object().opacity = 1;
+    tween::scaleTo(object(), axes(fullSize_), time).linear();
+    tween::fadeTo(object(), 0, time).delay(time);
+}
+
+}  // namespace tarnwick
