@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-// The map's page about the game and its maker.
+// The map's page about the game and its maker. It is built hidden, and the settings panel opens it.
 class AboutPage : public Component {
 public:
     static inline Ref<AboutPage> obj;
@@ -15,7 +15,6 @@ public:
 
 private:
     void onCreate() override { obj = this; }
-    void onStart() override { object().setActive(false); }
 };
 
 // Scrolls its object up and down, between two fixed heights, with the arrow keys or a drag.

@@ -124,7 +124,6 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void listenToHost();
 };
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "scenes/level/board.h"
 #include "scenes/level/level_popups.h"
 #include "scenes/level/power_strip.h"
+#include "scenes/level/quit_board.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/widgets.h"
@@ -44,6 +45,7 @@ void buildLevelScene(Object& root) {
     addTargetPopup(level);
     addRefereeEffects(level);
     addLevelPopups(level);
+    addQuitBoard(root);
 }
 
 }  // namespace tarnwick

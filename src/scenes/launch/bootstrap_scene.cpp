@@ -1,0 +1,46 @@
+#include "platform/host/app.h"
+#include "progression/count_timer.h"
+#include "progression/events.h"
+#include "progression/store_manager.h"
+#include "scenes/launch/overlays.h"
+#include "scenes/level/level_reader.h"
+#include "scenes/scenes.h"
+#include "screens/loading.h"
+#include "services/game_configs.h"
+#include "services/game_services.h"
+
+namespace tarnwick {
+namespace {
+
+void addConfiguration(Object& root) {
+    Object& holder = root.addChild("gameConfigs");
+    auto& configuration = holder.add<gameConfigs>();
+    configuration.xmlPaths3 = app::settings().configUrl;
+    configuration.backupLink = app::settings().backupConfigUrl;
+    configuration.gameXML_ID = 1;
+    configuration.testingBuild = false;
+    configuration.adAppID.clear();
+    configuration.gameName = "Tarnwick";
+    configuration.caption = "Come and play Tarnwick";
+    configuration.description = "Swap, match and pop your way through a sunny fruit garden.";
+    configuration.shareIconLink.clear();
+    configuration.AsyncLoaderObj = addLoadingWheel(root);
+    holder.add<GameConfigs2015>();
+    holder.add<GSConfig>();
+}
+
+}  // namespace
+
+// Nothing here is seen by itself: these are the objects that last for the run. The level reader moves on at once.
+void buildBootstrapScene(Object& root) {
+    root.addChild("Listener").add<ListenerClass>();
+    root.addChild("StoreManager").add<StoreManager>();
+    addLevelReader(root);
+    addConfiguration(root);
+    root.addChild("CountTimer").add<CountTimer>();
+    addFade(root);
+    addLaunchBar(root);
+    addExitPage(root);
+}
+
+}  // namespace tarnwick

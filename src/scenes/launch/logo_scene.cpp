@@ -1,0 +1,44 @@
+#include "presentation/screen_adaptation.h"
+#include "scenes/characters/characters.h"
+#include "scenes/scenes.h"
+#include "scenes/ui/showcase.h"
+#include "screens/logo.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float floorY = -250;
+
+Object& addGlow(Object& parent, ui::Place at, Vec2 size, Color color) {
+    Object& glow = ui::panel(parent, "effects/glow", size, at);
+    glow.get<SpriteRenderer>()->color = color;
+    return glow;
+}
+
+// The box comes to rest low on the screen, so its picture is held well above it.
+Object& addLogoBox(Object& root) {
+    Object& box = ui::group(root, "VexloBox", {0, 320});
+    ui::picture(box, "brand/vexlo", {0, 455}, 380);
+    return box;
+}
+
+}  // namespace
+
+void buildLogoScene(Object& root) {
+    Camera& camera = ui::mainCamera(root);
+    camera.background = rgb(0x2c1654);
+    camera.object().add<changeCamSize>();
+    Object& light = addGlow(root, {0, 60, 5}, {1100, 1100}, rgb(0x8a56e0, 0.75f));
+    ui::turningRays(light, 900).opacity = 0.12f;
+
+    // A pool of light follows the mascot in.
+    Object& spotlight = addGlow(root, {400, floorY, 2}, {380, 100}, rgb(0xfff1c2, 0.6f));
+    Object& mascot = addLogoMascot(root, {0, floorY}, 210, [] { findComponent<VexloLogoAnim>()->MoonWalkEnded(); });
+    mascot.add<AudioSource>();
+    auto& logo = mascot.add<VexloLogoAnim>();
+    logo.VexloBox = addLogoBox(root);
+    logo.Shadow = spotlight;
+    logo.Logo_sd = AudioClip("effects/logo");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,100 @@
+#include "scenes/launch/overlays.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/tween/tween.h"
+#include "scenes/characters/characters.h"
+#include "scenes/layers.h"
+#include "scenes/ui/showcase.h"
+#include "screens/exit_page.h"
+#include "screens/fade_image.h"
+#include "screens/loading.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float fadeDarkness = 0.92f;
+
+// Darkens the scene that is being left, over the time that the next takes to load.
+class Dusk : public Component {
+    void onEnable() override {
+        object().opacity = 0;
+        tween::fadeTo(object(), 1, 0.15f).linear();
+    }
+};
+
+// Lets each new scene come up out of the dark.
+class Dawn : public Component {
+    void onSceneLoaded() override {
+        object().opacity = 1;
+        tween::fadeTo(object(), 0, 0.3f).ease(Ease::OutQuad);
+    }
+};
+
+}  // namespace
+
+void addFade(Object& root) {
+    Object& fade = addOverlayGroup(root, "Fade", sceneChangeOverlay);
+    ui::tint(fade, "Dusk", -10, fadeDarkness).add<Dusk>();
+    fade.add<FadeImage>();
+
+    Object& camera = addOverlayCamera(root, "OverlayCamera", sceneChangeOverlay);
+    ui::tint(camera, "Dawn", -10, fadeDarkness, false).add<Dawn>();
+    camera.keepAcrossScenes();
+}
+
+AsyncLevelLoadingAnim& addLoadingWheel(Object& root) {
+    constexpr int fruits = 6;
+    constexpr float radius = 52;
+    Object& holder = addOverlayGroup(root, "AsyncLoader", sceneChangeOverlay);
+    auto& loader = holder.add<AsyncLevelLoadingAnim>();
+    Object& wheel = ui::group(holder, "Wheel", {0, 0, -11});
+    wheel.add<Dusk>();
+    Object& ring = ui::group(wheel, "Ring");
+    for (int i = 0; i < fruits; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / fruits;
+        Object& fruit = ui::picture(ring, "pieces/fruit_" + std::to_string(i),
+                                    {radius * std::sin(angle), radius * std::cos(angle)}, 80);
+        fruit.setScale(0.6f);
+        loader.fruits_mc.emplace_back(fruit);
+    }
+    TextStyle lettering = ui::outlined(28);
+    lettering.align = Align::Left;
+    ring.add<loadRotater>().loadingTxt = ui::label(wheel, "", {-50, -112}, lettering);
+    wheel.setActive(false);
+    loader.wheel = wheel;
+    return loader;
+}
+
+void addLaunchBar(Object& root) {
+    constexpr float height = 6;
+    const Vec2 screen = screenSize();
+    Object& holder = addOverlayGroup(root, "LaunchBar", sceneChangeOverlay);
+    Object& slider = ui::group(holder, "Slider", {-screen.x / 2, (height - screen.y) / 2});
+    auto& fill = ui::group(slider, "Fill", {screen.x / 2, 0}).add<SpriteRenderer>(Sprite::solid());
+    fill.size = Vec2{screen.x, height} * holder.unitsPerPixel();
+    fill.color = rgb(0xffd84a);
+    holder.add<ImageFillController>().fillSlider = slider;
+}
+
+void addExitPage(Object& root) {
+    Object& holder = addOverlayGroup(root, "ExitPage", exitPageOverlay);
+    Object& screen = ui::group(holder, "newExitBG");
+    ui::tint(screen, "ExitTint", 0);
+    Object& page = ui::popup(screen, "ExitPopup", "Leaving?", {440, 520}, {0, 0, -1});
+    page.add<ui::PopIn>();
+    Object& picture = ui::group(page, "ExitImg", {0, 92});
+    ui::turningRays(picture, 250);
+    addSadMonkey(picture, {0, -88}, 180);
+    ui::label(page, "Do you want to quit the game?", {0, -34}, ui::body(26, 380));
+    ui::button(page, "ExitNo", "Keep playing", {0, -106}, ui::Tone::Go, 280);
+    ui::button(page, "ExtiYes", "Quit", {0, -182}, ui::Tone::Quiet, 280);
+
+    auto& host = holder.add<ExitPage>();
+    host.newExitBG = screen;
+    host.Exitcam = addOverlayCamera(holder, "Exitcam", exitPageOverlay);
+    host.ExitImg = picture;
+}
+
+}  // namespace tarnwick

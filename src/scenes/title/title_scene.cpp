@@ -1,0 +1,58 @@
+#include "presentation/button_anims.h"
+#include "scenes/characters/characters.h"
+#include "scenes/scenes.h"
+#include "scenes/sound_player.h"
+#include "scenes/title/garden.h"
+#include "screens/menu.h"
+
+namespace tarnwick {
+namespace {
+
+// Rows of cloud that hide half of the screen, from the bank's own place outwards: down for a `side` of -1, up for 1.
+Object& addCloudBank(Object& root, std::string name, float side) {
+    Object& bank = ui::group(root, std::move(name), {0, side * 60, -20});
+    for (int row = 0; row < 6; ++row) {
+        const float shift = row % 2 == 0 ? -60 : 60;
+        for (const float x : {-250.f, 0.f, 250.f})
+            ui::picture(bank, row % 2 == 0 ? "decor/cloud_1" : "decor/cloud_0",
+                        {x + shift, side * 110 * static_cast<float>(row)}, 420);
+    }
+    return bank;
+}
+
+void addCast(Object& group) {
+    addPenguin(group, {-128, fromBottom(258)}, 150);
+    addCheeringMonkey(group, {30, fromBottom(252)}, 215);
+    addChick(group, {158, fromBottom(258)}, 74);
+}
+
+void addButtons(Object& group) {
+    Object& holder = ui::group(group, "Play", {0, fromBottom(178)});
+    holder.setScale(1.35f);
+    ui::button(holder, "Menu_Play", "Play", {}, ui::Tone::Go, 210);
+    auto& beat = holder.add<ButtonAnims>();
+    beat.Amount = 0.05f;
+    beat.WaitTimeToLoop = 1.2f;
+    beat.IsDefault = true;
+
+    ui::iconButton(group, "ACH BT", "icons/trophy", {-48, fromBottom(72)}, ui::Tone::Alt, 68);
+    ui::iconButton(group, "Leader Button", "icons/leaderboard", {48, fromBottom(72)}, ui::Tone::Alt, 68);
+}
+
+}  // namespace
+
+void buildTitleScene(Object& root) {
+    addGarden(root);
+    addSoundPlayer(root, "music/title");
+    Object& group = ui::group(root, "TitleGroup");
+    addGameTitle(group);
+    addCast(group);
+    addButtons(group);
+
+    auto& menu = group.add<Menu>();
+    menu.Cloud1 = addCloudBank(root, "Cloud1", -1);
+    menu.Cloud2 = addCloudBank(root, "Cloud2", 1);
+    menu.Tint = ui::tint(root, "Tint", -30);
+}
+
+}  // namespace tarnwick

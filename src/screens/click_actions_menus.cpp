@@ -1,0 +1,81 @@
+#include "engine/game_manager.h"
+#include "platform/host/app.h"
+#include "platform/log.h"
+#include "presentation/sound_player.h"
+#include "progression/target_board.h"
+#include "screens/click_actions.h"
+#include "screens/exit_page.h"
+#include "screens/menu.h"
+#include "screens/pop_up_navigator.h"
+#include "screens/quit_board.h"
+#include "screens/scene_change.h"
+#include "services/game_configs.h"
+#include "services/game_services.h"
+
+namespace tarnwick::click {
+namespace {
+
+void quitGame(onMouseDownFun&) {
+    app::quit();
+    log::debug("Exitpage QuitYes..");
+}
+
+void stayInGame(onMouseDownFun&) {
+    log::debug("Exitpage QuiNo..");
+    need(ExitPage::Obj).hideNewExit();
+}
+
+void resumeLevel(onMouseDownFun&) {
+    GameManager::gamePaused = false;
+    need(QuitBoard::obj).HideQuitBoard();
+}
+
+void quitLevel(onMouseDownFun&) {
+    QuitBoard& board = need(QuitBoard::obj);
+    PopUpNavigator& popups = need(PopUpNavigator::obj);
+    setFade(true);
+    board.HideQuitBoard();
+    GameManager::gamePaused = true;
+    showInterstitial();
+    popups.ShowLevelFail();
+}
+
+void play(onMouseDownFun&) {
+    RPlayer::PlayClip(0);
+    need(Menu::obj).CloudAnim();
+}
+
+template <void (*show)()>
+void showServiceView(onMouseDownFun&) {
+    RPlayer::PlayClip(0);
+    show();
+}
+
+constexpr Row exitTable[]{
+    {"ExtiYes", quitGame},
+    {"ExitNo", stayInGame},
+    {"Exit_Invite", wakeSocialHub},
+    {"FBpopClose", call<TargetBoard::obj, &TargetBoard::HideFbPopup>},
+    {"InviteClose", call<ExitPage::Obj, &ExitPage::HideInviteOnly>},
+    {"Quit_No", resumeLevel},
+    {"Quit_Yes", quitLevel},
+};
+
+constexpr Row titleTable[]{
+    {"Menu_Play", play},
+    {"ACH BT", showServiceView<GSConfig::ShowAchievements>},
+    {"Leader Button", showServiceView<GSConfig::ShowLeaderBoard>},
+    {"G_signout", [](onMouseDownFun&) { GameConfigs2015::userSignedOutEvent(); }},
+};
+
+}  // namespace
+
+std::span<const Row> exitRows() {
+    return exitTable;
+}
+
+std::span<const Row> titleRows() {
+    return titleTable;
+}
+
+}  // namespace tarnwick::click

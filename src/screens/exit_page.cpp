@@ -1,0 +1,93 @@
+#include "screens/exit_page.h"
+
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "platform/host/app.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/tween/tween.h"
+#include "presentation/sound_player.h"
+#include "screens/pop_up_navigator.h"
+#include "screens/quit_board.h"
+#include "screens/scene_change.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float outOfViewY = 30;
+
+bool levelIsRunning() {
+    return loadedSceneName() == sceneName::level && QuitBoard::obj && !sceneChangeUnderWay() &&
+           !findObject("LevelFailNew") && !findObject("LevelCom") && !WinningConditions::obj->isGameOver;
+}
+
+}  // namespace
+
+void ExitPage::onCreate() {
+    Obj = this;
+    object().keepAcrossScenes();
+    hideAllChildrens();
+    app::hostCall("showNewExit").subscribe(*this, [this](const std::string&) { showNewExit(); });
+}
+
+// The key that asked a question also withdraws it.
+void ExitPage::onUpdate() {
+    if (!input::keyPressed(Key::Back)) return;
+    if (newExitBG->activeSelf() || gameConfigs::ismoreGamesShowing)
+        hideNewExit();
+    else
+        showNewExit();
+}
+
+void ExitPage::showNewExit() {
+    log::debug("---- showNewExit-----");
+    closeSocialPopups();
+    if (!levelIsRunning()) {
+        Exitcam->setActive(true);
+        newExitBG->setActive(true);
+        return;
+    }
+    RPlayer::playButtonClick();
+    // Turning the quit board down resumes play, which must not go on behind the pause menu.
+    if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
+    QuitBoard::obj->ShowQuitBoard();
+    GameManager::gamePaused = true;
+}
+
+void ExitPage::closeSocialPopups() {
+    if (Object* requests = findObject("RequestsListPopup(Clone)")) requests->destroy();
+    if (ScrollCamera) {
+        HideInviteOnly();
+        ScrollCamera->setActive(false);
+    }
+    if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = outOfViewY}, 0.5f);
+    // TODO(online): if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
+}
+
+void ExitPage::hideNewExit() {
+    log::debug("---- hideNewExit-----");
+    hideAllChildrens();
+    gameConfigs::ismoreGamesShowing = false;
+    if (loadedSceneName() != sceneName::level) return;
+    if (QuitBoard::obj) QuitBoard::obj->HideQuitBoard();
+    GameManager::gamePaused = false;
+}
+
+void ExitPage::hideAllChildrens() {
+    newExitBG->setActive(false);
+    Exitcam->setActive(false);
+}
+
+void ExitPage::HideInviteOnly() {
+    hideAllChildrens();
+    if (ExitImg) ExitImg->setActive(true);
+}
+
+void ExitPage::ShowBGAskLives() {
+    log::debug("ExitPage SHowGAskLives");
+    for (const Ref<Object>& part : {Close, BG, AllFriends, Send, SelectAll, Tint, AppFriends})
+        if (part) part->setActive(true);
+}
+
+}  // namespace tarnwick
