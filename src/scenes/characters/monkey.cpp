@@ -40,9 +40,10 @@ Clip cry(const Rig& rig) {
         .drift(tears.right, {26, -50}, 4);
 }
 
-// The part moves there and back twice a second, once the character is started.
+// A stop freezes the tweens of the component's own object, so it sits apart and the part finishes its motion.
 void cheerWith(Object& part, AnimType motion, float amount, float time = 0.5f) {
-    auto& anim = part.add<ButtonAnims>();
+    auto& anim = part.addChild("Cheer").add<ButtonAnims>();
+    anim.TargetObj = part;
     anim.TargetAnim = motion;
     anim.Amount = amount;
     anim.TargetTime = time;
