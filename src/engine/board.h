@@ -53,7 +53,7 @@ public:
     bool isFilled() const { return _piece && _piece->pd; }
     PieceDefinition* pd() const { return _piece ? _piece->pd : nullptr; }
     // Holds a piece of the kind at that position of the kind table.
-    bool holds(int kind) const;
+    bool holds(int kind) const { return _piece && _piece->isKind(kind); }
     bool justCreated() const { return isFilled() && _piece->justCreated; }
     void setJustCreated(bool locked);
 
@@ -65,6 +65,8 @@ public:
     // The piece is at rest on a panel that lets it be swapped.
     bool canBeSwapped() const;
     bool isBusy() const { return isBeingDelayed || isFalling || isActive; }
+    // Empty, with no piece on its way.
+    bool isVacant() const { return !isBeingDelayed && !isFilled() && !isFalling; }
 
     // Setting up.
     void init();
@@ -101,10 +103,12 @@ public:
 
     // The reshuffle.
     void reset(PieceDefinition& kind, int skinNum);
-    Routine shuffleEffect(Ref<Object> gp);
+    Routine shuffleEffect(Ref<Object> gp) const;
     static Routine shuffleAnimCompleted(float waitTime);
 
 private:
+    void place(PieceDefinition& kind, int skinNum, Vec3 shownAt);
+    bool isConvertible() const;
     bool powerTakesOver();
     void countIfClimber();
 

@@ -16,6 +16,7 @@ struct Cell {
 
 // On a hexagonal board the odd columns sit half a cell lower than the even ones, and nothing lies to the left or right.
 enum class BoardType { Square, Hexagon };
+inline constexpr float hexagonColumnPitch = 0.865f;  // In cells.
 
 // A step from a cell to a neighbour.
 enum class BoardDirection { Top, Bottom, Left, Right, BottomRight, BottomLeft, TopLeft, TopRight };

@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "engine/board_utils.h"
+#include "platform/tween/tween.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,10 @@ struct BoardColumns;
 
 enum class GameState { GameActive, GameFinalizing, GameOver };
 enum class NewPieceMethod { Appear, FallByGravity };
+
+constexpr const char* nameOf(GameState state) {
+    return std::array{"GameActive", "GameFinalizing", "GameOver"}[static_cast<std::size_t>(state)];
+}
 
 // The board engine. It owns the grid and runs two routines over it until the level is over: one refills empty cells
 // and notices when the board has come to rest, the other scans for lines. What a line makes, and what a special does,
@@ -172,6 +177,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
     void forgetLastLevel();
     void eliminateStartingLines();
 
@@ -179,6 +185,7 @@ private:
     Routine movePieces(Board& empty);
     Routine animateMove(Board& target, BoardDirection onward);
     Routine spawnNew(Board& target, BoardDirection onward);
+    Vec3 gravityVector() const;
     Routine appearModePieces(Board& target);
     float stepTime(int cellsToGo) const;
     void finishStep(Board& target, int cellsToGo, BoardDirection onward);
@@ -187,22 +194,24 @@ private:
     Routine boardCheckLooper();
 
     static bool offerMerge(Board& origin, Board& partner, bool execute);
-    Routine switchPositions(Board& from, Board& to);
+    Routine switchPositions(Board& from, Board& to, bool byClimber);
     Routine revertMove(Board& from, Board& to);
-    void keepSwap(Board& from, Board& to, bool madeLine);
+    void keepSwap(Board& from, Board& to, bool madeLine, bool byClimber);
+    bool liesOnLine(const Board& place) const;
 
     Routine destroyInTimeRoutine(Board& target, float delay, int mScore);
     Routine destroyInTimeMarkedRoutine(Board& target, float delay, int mScore);
     void throwAtCreature(Object& copy, float countDelay);
     void woundCreature();
 
+    bool isInPlay() const;
     void searchForMove();
     Routine suggestPiece();
     void suggestPieceScaler(float val, Object& go);
     Routine resetBoard();
 
     Task hint_;
-    Ref<Object> foxHealth_;     // The creature's health bar.
+    Tween pulse_;
     bool shuffleOwed_ = false;  // The last search found no move, at a time when there could be no reshuffle.
 };
 

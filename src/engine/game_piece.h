@@ -26,6 +26,10 @@ public:
     PieceDefinition* pd;
     Vec3 position;  // Where the object is put when the piece is dressed.
 
+    // Of the kind at that position of the kind table.
+    bool isKind(int kind) const;
+    // A treasure or a climber, which no conversion may turn into something else.
+    bool mustBeCollected() const;
     // Of the object; false or null when there is none.
     bool hasTag(std::string_view tag) const;
     PieceTracker* tracker() const;
@@ -45,6 +49,7 @@ public:
 
 private:
     int settleSkin();
+    void forgetKind();
 };
 
 }  // namespace tarnwick

@@ -12,7 +12,8 @@ public:
 
 private:
     void onEnable() override;
-    void onPointerTap() override;
+
+    Ref<Object> touchArea_;
 };
 
 }  // namespace tarnwick

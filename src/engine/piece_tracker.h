@@ -14,7 +14,7 @@ public:
 
     static inline bool& isBeingDragged = perRun(false);
     static inline Cell& dragOrigin = perRun<Cell>();
-    static inline bool& ZarekCharswitch = perRun(false);  // The swap under way is a climber's own step.
+    static inline bool& ZarekCharswitch = perRun(false);  // The swap being attempted is a climber's step.
 
     Cell arrayRef;
     // A timer bomb's count, and whether it has yet seen the board at rest.
@@ -25,13 +25,9 @@ public:
     static void ZarekSwap(Cell from, Cell to);
     static bool IsBlockerPanel(const PanelDefinition* panelDefinition);
 
-    // Applies the selected power to this piece.
-    void makedelay();
-
 private:
     void onPointerDown() override;
     void onPointerEnter() override;
-    void onPointerUp() override;
     void onPointerTap() override;
 };
 

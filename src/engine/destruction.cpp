@@ -1,0 +1,183 @@
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "engine/panels/panel_definition.h"
+#include "engine/piece_tracker.h"
+#include "goals/winning_conditions.h"
+#include "pieces/extra_pack.h"
+#include "services/game_services.h"
+
+namespace tarnwick {
+namespace {
+
+struct CountedSpecial {
+    int kind;
+    Lifetime counter;
+};
+
+constexpr std::array countedSpecials{
+    CountedSpecial{pieceKind::horizontal, Lifetime::HorizontalStripesMade},
+    CountedSpecial{pieceKind::vertical, Lifetime::VerticalStripesMade},
+    CountedSpecial{pieceKind::bomb, Lifetime::BombsMade},
+    CountedSpecial{pieceKind::blaster, Lifetime::BlastersMade},
+    CountedSpecial{pieceKind::colourBall, Lifetime::ColourBallsMade},
+};
+
+}  // namespace
+
+void Board::destroyBox() {
+    if (!isFilled() || justCreated() || _piece->markedForDestroy || !panel->isDestructible()) return;
+    if (!pd()->isDestructible) {
+        panelHit();
+        return;
+    }
+    if (powerTakesOver()) return;
+
+    gm->flyToGoals(*_piece);
+    pd()->splashDamage(*this);
+    countIfClimber();
+    isFalling = false;
+    panelHit();
+    // During play a colour ball stays until its sweep is done.
+    if (!_piece->hasTag(pieceTag::colourBall) || gm->gameState == GameState::GameFinalizing) _piece->destroy();
+}
+
+void Board::forceDestroyBox() {
+    if (!isFilled() || !_piece->thisPiece || _piece->markedForDestroy || powerTakesOver()) return;
+    isFalling = false;
+    if (Extrapack_btns::isSelected(Power::Lollipop) && panelHit()) return;
+
+    countIfClimber();
+    panelHit();
+    if (_piece->hasTag(pieceTag::colourBall) && gm->gameState == GameState::GameFinalizing)
+        gm->DestroyItZar(_piece);
+    else
+        _piece->destroy();
+}
+
+void Board::destroyMarked() {
+    if (_piece) {
+        _piece->markedForDestroy = false;
+        countIfClimber();
+        _piece->destroy();
+    }
+    isFalling = false;
+    panelHit();
+}
+
+// Fires the piece's power. True when that has removed the piece, or will.
+bool Board::powerTakesOver() {
+    const std::shared_ptr<GamePiece> fired = _piece;
+    if (fired->pd->performPower(arrayRef)) fired->markedForDestroy = true;
+    return fired->markedForDestroy || fired != _piece || !isFilled();
+}
+
+void Board::countIfClimber() {
+    WinningConditions& referee = *BoardUtils::wc;
+    if (!holds(pieceKind::climber) || referee.ZarCharEscaped) return;
+    ++referee.charsCollected;
+    referee.collectChar();
+    if (KovoLevelParserXML::currentLevelVo.CharCount > referee.charsCollected) referee.callNewCharpiece = true;
+}
+
+bool Board::panelHit() {
+    if (panel->gotHit()) isActive = true;
+    return isActive;
+}
+
+void Board::SplashDamage() {
+    if (panel->splashDamage()) isActive = true;
+    if (isFilled()) pd()->splashDamage(*this);
+}
+
+// A conversion comes a moment after its cause, and by then the cell may hold something else, or nothing.
+bool Board::isConvertible() const {
+    return _piece && !_piece->mustBeCollected();
+}
+
+void Board::convertToSpecial(PieceDefinition& kind) {
+    if (!isConvertible()) return;
+    convertToSpecial(kind, _piece->slotNum);
+    for (const CountedSpecial& special : countedSpecials)
+        if (holds(special.kind)) GSConfig::count(special.counter);
+}
+
+void Board::convertToSpecial(PieceDefinition& kind, int newSlotNum) {
+    if (isFilled() && isConvertible()) pd()->performPower(arrayRef);
+    convertToSpecialNoDestroy(kind, newSlotNum);
+}
+
+void Board::convertToSpecialNoDestroy(PieceDefinition& kind, int newSlotNum) {
+    if (!isConvertible()) return;
+    _piece->destroy();
+    _piece->slotNum = newSlotNum;
+    _piece->specialMe(kind);
+}
+
+void GameManager::destroyInTime(Cell arrayRef, float delay, int mScore) {
+    start(destroyInTimeRoutine(board[arrayRef], delay, mScore));
+}
+
+Routine GameManager::destroyInTimeRoutine(Board& target, float delay, int mScore) {
+    if (target.isFilled() && target.piece()->markedForDestroy) co_await nextFrame();
+    co_await seconds(delay);
+
+    target.isBeingDelayed = false;
+    if (target.isFilled() && target.pd()->isDestructible) increaseScore(mScore, target.arrayRef);
+    if (target.panel->pnd == panelTypes[panelKind::locked]) {
+        target.panelHit();
+        co_return;
+    }
+    if (!target.panel->isDestructible()) target.panelHit();
+    splashFromHere(target.arrayRef);
+    target.destroyBox();
+}
+
+void GameManager::destroyInTimeMarked(Cell arrayRef, float delay, int mScore) {
+    start(destroyInTimeMarkedRoutine(board[arrayRef], delay, mScore));
+}
+
+Routine GameManager::destroyInTimeMarkedRoutine(Board& target, float delay, int mScore) {
+    if (!target.isFilled()) {
+        target.isFalling = false;
+        co_await nextFrame();
+    }
+    const std::shared_ptr<GamePiece> doomed = target.piece();
+    if (!doomed) co_return;
+    if (doomed->markedForDestroy) co_await nextFrame();
+    doomed->markedForDestroy = true;
+    if (PieceTracker* tracker = doomed->tracker()) tracker->setEnabled(false);
+    co_await seconds(delay);
+
+    Board& reached = *doomed->master;
+    if (reached.piece() != doomed) co_return;  // It has gone some other way, and another piece has its place.
+    if (reached.isFilled()) increaseScore(mScore, reached.arrayRef);
+    reached.destroyMarked();
+    if (!reached.panel->isDestructible()) reached.panelHit();
+}
+
+void GameManager::lockJustCreated(Cell at, float time) {
+    Board& locked = board[at];
+    if (!locked.isFilled()) return;
+    locked.setJustCreated(true);
+    locked.isActive = false;
+    after(time, [piece = locked.piece()] {
+        piece->justCreated = false;
+        piece->master->isActive = true;
+    });
+}
+
+void GameManager::splashFromHere(Cell arrayRef) {
+    for (Board* neighbour : board[arrayRef].allNeighbourBoards) neighbour->SplashDamage();
+}
+
+void GameManager::DestroyItZar(std::shared_ptr<GamePiece> pcc) {
+    after(1.3f, [pcc] {
+        if (pcc && pcc->thisPiece) pcc->destroy(true);
+    });
+}
+
+void GameManager::MakeitActive(Cell at) {
+    after(0.5f, [this, at] { board[at].isActive = true; });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "engine/board_relay.h"
+#include "engine/display/custom_animations.h"
+#include "engine/display/visual_manager.h"
+#include "engine/game_manager.h"
+#include "engine/level/board_layout.h"
+#include "engine/level/level_parser.h"
+#include "engine/panels/panel_definition.h"
+#include "engine/piece_tracker.h"
+#include "engine/sound/audio_player.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "pieces/characters.h"
+#include "pieces/colour_ball.h"
+#include "pieces/extra_pack.h"
+#include "pieces/timer_bomb.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "presentation/mascots.h"
+#include "screens/click_dispatch.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+template <class Kind>
+std::vector<Kind*> kindsOn(const Object& manager) {
+    std::vector<Kind*> kinds;
+    for (const auto& component : manager.components())
+        if (auto* kind = dynamic_cast<Kind*>(component.get())) kinds.push_back(kind);
+    return kinds;
+}
+
+}  // namespace
+
+void GameManager::onCreate() {
+    mee = this;
+    BoardUtils::gm = this;
+    BoardUtils::wc = object().get<WinningConditions>();
+    BoardUtils::vm = object().get<VisualManager>();
+    forgetLastLevel();
+    panelCount = 1;
+    PreGameBoosters();
+    setAllXMLValues();
+    BoardRelay::onPreGameStart();
+    initializeGame();
+    preGameSetup();
+}
+
+// A level can be left at any moment, so any of these may still be as that moment had it.
+void GameManager::forgetLastLevel() {
+    PlayerMadeAMoveCheck = false;
+    Board::IsShuffling = false;
+    Board::foxNumhealth = Board::fullFoxHealth;
+    BoardRelay::isStabled = false;
+    BoardRelay::CanCheckPossibleMatches = true;
+    PieceTracker::isBeingDragged = false;
+    PieceTracker::ZarekCharswitch = false;
+    ExtraPack::Switchfreely = false;
+    ExtraPack::SwitchingFree = false;
+    SpecialFive::BoardShouldNotStable = false;
+    TimerBombPiece::TimerStop = false;
+    Zar_charpiece::switchChar = false;
+    Zar_charpiece::ReadyForDie = false;
+    WinningConditions::prevX = WinningConditions::prevY = -1;
+    bar::barDisplay = 0;
+    bar::StarCount = 0;
+    FoxAnimss::StopAnimating = false;
+    onMouseDownFun::EndCLick = false;
+}
+
+void GameManager::initializeGame() {
+    boxPadding = 1 - paddingPercentage / 100;
+    pieceTypes = kindsOn<PieceDefinition>(*pieceManager);
+    panelTypes = kindsOn<PanelDefinition>(*panelManager);
+    audioScript = object().get<AudioPlayer>();
+    animScript = object().get<CustomAnimations>();
+
+    std::vector<Board> cells;
+    for (int x = 0; x < boardWidth; ++x)
+        for (int y = 0; y < boardHeight; ++y) cells.emplace_back(*this, Cell{x, y}, localPositionOf({x, y}));
+    board = {boardWidth, boardHeight, std::move(cells)};
+    BombTimer = {boardWidth, boardHeight};
+    for (Board& each : board) {
+        each.createObject(*pieceTypes[pieceKind::plain], ranType());
+        each.initNeighbourReferences();
+    }
+}
+
+void GameManager::preGameSetup() {
+    BoardLayout& layout = *object().get<BoardLayout>();
+    layout.setupGamePanels();
+    if (eliminatePreStartMatch && NumOfActiveType >= 2) eliminateStartingLines();
+    layout.setupGamePieces();
+
+    for (Ref<Object>& copy : _dummypieces) {
+        copy = instantiate(pieceTypes[pieceKind::plain]->getSkin(0), {}, object().parent());
+        DeactivateObj(*copy);
+    }
+}
+
+// A repair may make another line anywhere, so the walk starts over after each.
+void GameManager::eliminateStartingLines() {
+    constexpr int mostChecks = 10'000;
+    int checks = 0;
+    for (auto next = board.begin(); next != board.end();) {
+        next = findPrematches(next->arrayRef) ? board.begin() : next + 1;
+        if (++checks == mostChecks) return log::error("failed to eliminate pre-start match...");
+    }
+}
+
+bool GameManager::findPrematches(Cell origin) {
+    using enum BoardDirection;
+    Board& first = board[origin];
+    if (!first.canBeMatched()) return false;
+
+    // The directions that the type of board lacks have no neighbours, and so no runs.
+    for (const BoardDirection direction : {Top, TopLeft, TopRight, Right}) {
+        if (first.runLength(direction, first.piece()->slotNum) < 2) continue;
+        Board* repainted = &first;
+        for (const int distance : {1, 2}) {
+            Board* later = first.getBoardFromDirection(direction, distance);
+            if (later->panel->pnd->hasStartingPiece) repainted = later;
+        }
+        repainted->createObject(*pieceTypes[pieceKind::plain], ranType());
+        return true;
+    }
+    return false;
+}
+
+int GameManager::ranType() const {
+    return randomInt(0, std::min(NumOfActiveType, static_cast<int>(pieceTypes[pieceKind::plain]->skin.size())));
+}
+
+std::vector<int> GameManager::pushToAry(std::vector<int> tempary) const {
+    constexpr int targetCount = 9;
+    const int dealt = std::max(static_cast<int>(tempary.size()), NumOfActiveType);
+    tempary.resize(std::max(dealt, targetCount));
+    for (int i = 0; i < dealt; ++i) std::swap(tempary[i], tempary[randomInt(i, dealt)]);
+    return tempary;
+}
+
+void GameManager::onStart() {
+    start(updater());
+    start(boardCheckLooper());
+    BoardRelay::onGameStart();
+    if (selecetedcandyobj) selecetedcandyobj->setActive(false);
+    if (FoxThings) FoxThings->setActive(KovoLevelParserXML::isanimalRescueGame);
+    if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::INGAME_page);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "engine/board_relay.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "pieces/colour_ball.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "presentation/mascots.h"
+#include "presentation/sound_player.h"
+#include "progression/target_board.h"
+
+namespace tarnwick {
+namespace {
+
+struct Heading {
+    Board* Board::*neighbour;
+    Check check;
+};
+
+constexpr std::array headings{
+    Heading{&Board::top, Check::UP},
+    Heading{&Board::bottom, Check::DOWN},
+    Heading{&Board::left, Check::LEFT},
+    Heading{&Board::right, Check::RIGHT},
+    Heading{&Board::topLeft, Check::TopLeft},
+    Heading{&Board::topRight, Check::TopRight},
+    Heading{&Board::bottomLeft, Check::BottomLeft},
+    Heading{&Board::bottomRight, Check::BottomRight},
+};
+
+constexpr int hintSound = 1;
+
+}  // namespace
+
+void GameManager::notifyBoardHasChanged() {
+    checkedPossibleMove = false;
+    hint_.cancel();
+}
+
+bool GameManager::isInPlay() const {
+    return gameState == GameState::GameActive && !BoardUtils::wc->isGameOver;
+}
+
+void GameManager::detectPossibleMoves() {
+    if (isCheckingPossibleMoves) return;
+    if (checkedPossibleMove) {
+        if (shuffleOwed_ && isInPlay()) searchForMove();
+        return;
+    }
+    if (std::ranges::any_of(board, &Board::isBusy)) return;
+
+    // After a line has been cleared the whole board is scanned once more, which is how cascades are found.
+    if (!BoardRelay::CanCheckPossibleMatches) {
+        for (Board& each : board) each.isActive = true;
+        BoardRelay::CanCheckPossibleMatches = true;
+        return;
+    }
+
+    checkedPossibleMove = true;
+    BoardRelay::onBoardStabilize();
+    if (!SpecialFive::BoardShouldNotStable) PlayerMadeAMoveCheck = false;
+    searchForMove();
+}
+
+void GameManager::searchForMove() {
+    std::vector<Board*> suggestedBoards;
+    for (Board& each : board)
+        if (each.isFilled() && each.panel->isSwitchable() && checkNeighbourMatch(each, each.piece()->slotNum))
+            suggestedBoards.push_back(&each);
+
+    shuffleOwed_ = suggestedBoards.empty() && !isInPlay();
+    if (!suggestedBoards.empty()) {
+        suggestedPieces = {randomOf(suggestedBoards)->piece()->thisPiece};
+        hint_.cancel();
+        hint_ = start(suggestPiece());
+        return;
+    }
+    log::debug("suggest it  {}", nameOf(gameState));
+    if (!shuffleOwed_) start(resetBoard());
+}
+
+bool GameManager::checkNeighbourMatch(Board& temp, int type) {
+    const auto merges = [&](const Heading& way) { return specialToPosition(temp.*way.neighbour, temp); };
+    const auto makesLine = [&](const Heading& way) {
+        const Board* next = temp.*way.neighbour;
+        return next && checkThisPosition(next->arrayRef, type, way.check);
+    };
+    if (!temp.isFilled()) return false;
+    if (!temp.holds(pieceKind::plain) && std::ranges::any_of(headings, merges)) return true;
+    return !temp.pd()->isSpecial && std::ranges::any_of(headings, makesLine);
+}
+
+bool GameManager::specialToPosition(Board* other, Board& origin) {
+    if (!other || !other->isFilled() || other->isFalling || !other->panel->isSwitchable()) return false;
+    return offerMerge(origin, *other, false);
+}
+
+Routine GameManager::suggestPiece() {
+    co_await seconds(suggestionTimer);
+    RPlayer::PlaySource5Clip(hintSound);
+    if (gameState != GameState::GameActive) co_await nextFrame();
+
+    for (const Ref<Object>& suggested : suggestedPieces) {
+        if (!suggested || TargetBoard::IsHelpShowing) continue;
+        Object& look = *suggested;
+        const float fitted = look.localScale.x;
+        pulse_ = tween::value(look, fitted * 0.8f, fitted * 1.2f, 0.5f,
+                              [this, &look](float scale) { suggestPieceScaler(scale, look); })
+                     .linear()
+                     .pingPong();
+        if (monkeyAnims::obj) monkeyAnims::obj->helloAnim();
+    }
+    after(2, [] {
+        if (monkeyAnims::obj) monkeyAnims::obj->randomCries();
+    });
+}
+
+// Only the pulse is stopped when the board changes: the piece may be falling by then.
+void GameManager::suggestPieceScaler(float val, Object& go) {
+    if (checkedPossibleMove) return go.setScale(val);
+    pulse_.cancel();
+    BoardUtils::autoScalePadded(go);
+}
+
+void GameManager::callToNextInstruction() {
+    // TODO(tutorial): ButtonsHandler::mee->after(NewUserHelp::CurrenthelpNumber == 45 ? 0.8f : 0.4f,
+    // &ButtonsHandler::callnewmessage)
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "engine/board_relay.h"
+#include "engine/display/custom_animations.h"
+#include "engine/game_manager.h"
+#include "engine/piece_tracker.h"
+#include "engine/sound/audio_player.h"
+#include "goals/winning_conditions.h"
+#include "pieces/characters.h"
+#include "pieces/extra_pack.h"
+#include "presentation/mascots.h"
+
+namespace tarnwick {
+namespace {
+
+BoardDirection directionOf(Check check) {
+    using enum BoardDirection;
+    constexpr std::array directions{Top, Bottom, Left, Right, TopRight, TopLeft, BottomLeft, BottomRight};
+    return directions[static_cast<std::size_t>(check)];
+}
+
+// Exchanges the records, and keeps gravity, the scan and other swaps away from both cells.
+void exchangePieces(Board& a, Board& b) {
+    const std::shared_ptr<GamePiece> first = a.piece();
+    a.setPiece(b.piece());
+    b.setPiece(first);
+    for (Board* cell : {&a, &b}) {
+        cell->isFalling = true;
+        if (PieceTracker* tracker = cell->isFilled() ? cell->piece()->tracker() : nullptr)
+            tracker->arrayRef = cell->arrayRef;
+    }
+}
+
+void slidePast(Board& a, Board& b, float time) {
+    exchangePieces(a, b);
+    a.applyTweening(time);
+    b.applyTweening(time);
+}
+
+void endSlide(Board& a, Board& b) {
+    a.isFalling = b.isFalling = false;
+    a.isActive = b.isActive = true;
+}
+
+}  // namespace
+
+bool GameManager::draggedFromHere(Cell pos, Cell partner) {
+    if (!canMove || (moveOnlyAfterSettle && !checkedPossibleMove) || !board.contains(partner)) return false;
+    Board& from = board[pos];
+    Board& to = board[partner];
+    if (!from.canBeSwapped() || !to.canBeSwapped()) return false;
+
+    if (offerMerge(from, to, true)) {
+        ++moves;
+        playerMadeAMove();
+    } else {
+        start(switchPositions(from, to, PieceTracker::ZarekCharswitch));
+    }
+    return true;
+}
+
+bool GameManager::offerMerge(Board& origin, Board& partner, bool execute) {
+    const Cell a = origin.arrayRef;
+    const Cell b = partner.arrayRef;
+    GamePiece& dragged = *origin.piece();
+    GamePiece& other = *partner.piece();
+    return dragged.pd->powerMatched(a, b, execute, *dragged.pd, *other.pd) ||
+           other.pd->powerMatched(a, b, execute, *other.pd, *dragged.pd) ||
+           dragged.pd->powerMatched(a, b, execute, dragged, other) ||
+           other.pd->powerMatched(a, b, execute, other, dragged);
+}
+
+Routine GameManager::switchPositions(Board& from, Board& to, bool byClimber) {
+    audioScript->switchDropSoundFx.play();
+    slidePast(from, to, gemSwitchSpeed);
+    const std::array swapped{from.piece(), to.piece()};
+    co_await seconds(gemSwitchSpeed);
+
+    const bool madeLine = liesOnLine(from) || liesOnLine(to);
+    // A cascade may have taken one of the two on the way, and then there is nothing to swap back.
+    const bool intact = from.piece() == swapped[0] && to.piece() == swapped[1] && from.isFilled() && to.isFilled();
+    if (madeLine || byClimber || ExtraPack::Switchfreely) {
+        keepSwap(from, to, madeLine, byClimber);
+    } else if (intact) {
+        co_await revertMove(from, to);
+    } else {
+        endSlide(from, to);
+    }
+}
+
+void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber) {
+    endSlide(from, to);
+    Zar_charpiece::switchChar = madeLine;
+    if (madeLine) {
+        ++moves;
+        if (monkeyAnims::obj) monkeyAnims::obj->smileanim();
+    }
+    playerMadeAMove();
+
+    if (byClimber || !ExtraPack::Switchfreely) return;
+    if (!madeLine) animScript->start(animScript->HandAnimSwitchFree(from.position, to.position));
+    ExtraPack::spend(Power::FreeSwitch);
+    ExtraPack::Switchfreely = false;
+}
+
+// A swap that made no line slides back; the board takes no other drag meanwhile.
+Routine GameManager::revertMove(Board& from, Board& to) {
+    audioScript->badMoveSoundFx.play();
+    canMove = false;
+    slidePast(from, to, gemSwitchSpeed);
+    co_await seconds(gemSwitchSpeed);
+    endSlide(from, to);
+    if (gameState == GameState::GameActive && !BoardUtils::wc->endHasBegun()) canMove = true;
+    if (monkeyAnims::obj) monkeyAnims::obj->idle2anim();
+}
+
+// A special has a colour too, but no scan would ever claim a line through it.
+bool GameManager::liesOnLine(const Board& place) const {
+    if (!place.isFilled() || place.pd()->isSpecial) return false;
+    const int colour = place.piece()->slotNum;
+    return std::ranges::any_of(axesOf(boardType), [&](const Axis& axis) {
+        return place.runLength(axis[0], colour) + place.runLength(axis[1], colour) >= 2;
+    });
+}
+
+bool GameManager::checkThisPosition(Cell at, int mType, Check dir) const {
+    if (!board.contains(at) || !board[at].isFilled() || !board[at].panel->isSwitchable()) return false;
+    const BoardDirection ahead = directionOf(dir);
+    return std::ranges::any_of(axesOf(boardType), [&](const Axis& axis) {
+        // The side that the piece comes from does not count.
+        if (axis[0] == ahead || axis[1] == ahead) return board[at].runLength(ahead, mType) >= 2;
+        return board[at].runLength(axis[0], mType) + board[at].runLength(axis[1], mType) >= 2;
+    });
+}
+
+void GameManager::playerMadeAMove() {
+    BoardRelay::isStabled = false;
+    PlayerMadeAMoveCheck = true;
+    if (movingResetsCombo) BoardRelay::onComboEnd();
+    BoardRelay::onPlayerMove();
+    notifyBoardHasChanged();
+}
+
+void GameManager::mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
+    Board& first = board[arrayRef1];
+    Board& second = board[arrayRef2];
+    exchangePieces(first, second);
+    if (both) first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    after(gemSwitchSpeed, [&first, &second] { first.isFalling = second.isFalling = false; });
+}
+
+}  // namespace tarnwick
