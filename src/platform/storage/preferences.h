@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tarnwick {
 
@@ -38,6 +39,10 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
+
+    // An array is kept as one text. A missing or damaged one reads as empty.
+    std::vector<int> getIntArray(std::string_view key) const;
+    void setIntArray(std::string_view key, const std::vector<int>& values);
 
     // Costs nothing when nothing has changed. Writes that could not be saved go with the next that can.
     void commit();

@@ -2,32 +2,23 @@
 
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
-#include "platform/tween/tween.h"
 #include "progression/store_manager.h"
-#include "scenes/ui/widgets.h"
+#include "scenes/ui/showcase.h"
 #include "screens/pop_up_navigator.h"
 
 namespace tarnwick {
 namespace {
 
-// Makes a page spring open whenever it is shown.
-class SpringsOpen : public Component {
-    void onEnable() override {
-        object().setScale(0.8f);
-        tween::scaleTo(object(), {1, 1}, 0.25f).ease(Ease::OutBack);
-    }
-};
-
 Object& addPage(Object& parent, std::string name, std::string title, Vec2 size, float z) {
     Object& page = ui::popup(parent, std::move(name), std::move(title), size, {0, 0, z});
-    page.add<SpringsOpen>();
+    page.add<ui::PopIn>();
     return page;
 }
 
 // A round emblem in a burst of light.
 Object& addEmblem(Object& page, std::string_view icon, ui::Place at) {
     Object& emblem = ui::group(page, "Emblem", at);
-    ui::picture(emblem, "ui/rays", {}, 250);
+    ui::turningRays(emblem, 250);
     ui::picture(emblem, "ui/counter", {}, 140);
     ui::picture(emblem, icon, {}, 74);
     return emblem;

@@ -1,8 +1,9 @@
 #include <array>
 
 #include "platform/render/particles.h"
+#include "scenes/characters/characters.h"
 #include "scenes/level/level_popups.h"
-#include "scenes/ui/widgets.h"
+#include "scenes/ui/showcase.h"
 #include "screens/level_complete_page.h"
 #include "screens/level_fail_page.h"
 #include "screens/pop_up_navigator.h"
@@ -92,6 +93,7 @@ Object& addLevelComplete(Object& pages) {
     ui::tint(holder, "CompleteTint", 1);
 
     page.Welldone_Char = ui::group(holder, "Welldone_Char", ui::units(7, 3.47f, 0.5f));
+    addCheeringMonkey(*page.Welldone_Char, {-202, -50}, 200);
 
     Object& body = ui::group(holder, "LcPage");
     body.setActive(false);
@@ -99,7 +101,7 @@ Object& addLevelComplete(Object& pages) {
     Object& board = ui::popup(body, "Board1", "", {450, 530}, {0, -30});
     page.Board1 = board;
     page.Level_no = board.find("Title")->get<Label>();
-    ui::picture(board, "ui/rays", {0, 104}, 270);
+    ui::turningRays(ui::group(board, "Glow", {0, 104}), 270);
     addStars(board, page);
     ui::label(board, "Well done!", {0, 12}, ui::outlined(36, rgb(0x1c6b1a), rgb(0xc8ff8a)));
     addScores(board, page);
@@ -114,7 +116,7 @@ Object& addLevelFail(Object& pages) {
     auto& page = holder.add<LFAnim>();
     Object& board = ui::popup(holder, "FailBoard", "Level failed", {450, 520});
     page.Board1 = board;
-    ui::picture(board, "icons/life_broken", {0, 122}, 160);
+    addSadMonkey(board, {0, 40}, 170);
     ui::label(board, "You didn't reach the goal this time.", {0, 14}, ui::body(24, 390));
 
     Object& lives = ui::panel(board, "ui/inset", {350, 84}, {0, -62});
