@@ -116,7 +116,7 @@ TEST(Characters, TheMapsWalkerNeverPausesWithHerEyesShut) {
     }
 }
 
-TEST(Characters, TheCheerRunsFromItsStartToItsStop) {
+TEST(Characters, TheCheerGoesOnAfterTheResultPagesStopAndStart) {
     Stage stage([](Object& root) { addCheeringMonkey(root, {}, 100); });
     stage.step();
     const auto jumps = [&] {
@@ -127,7 +127,9 @@ TEST(Characters, TheCheerRunsFromItsStartToItsStop) {
         }
         return highest > 0;
     };
-    EXPECT_FALSE(jumps());
+    stage.wait(0.9f);
+    MainCharacter::Instance()->StopAnimation();
+    stage.wait(0.1f);
     MainCharacter::Instance()->StartAnimation();
     stage.wait(5);
     EXPECT_TRUE(jumps());

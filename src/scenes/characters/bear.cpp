@@ -11,6 +11,10 @@ const Species bear{.name = "bear", .shoulder = 35, .eyes = Eyes::Cross, .mouth =
 const Species beatenBear{.name = "bear", .shoulder = 35, .eyes = Eyes::Dizzy, .mouth = Mouth::Wail};
 
 constexpr Vec2 capOnHead{0, 98};
+// The depths that the fall ends on. The two objects begin there and hold their pictures back at the bear's own depth,
+// so that neither sinks behind the panel nor comes out before a popup.
+constexpr float fallenDepth = 11;
+constexpr float fallenCapDepth = -57;
 
 Clip gloat(const Rig& rig) {
     constexpr Span laugh{1.4f, 3.2f};
@@ -61,8 +65,9 @@ Clip stagger(const Rig& rig, Object& cap) {
 }
 
 Object& addFallingBear(Object& character, float heightPx) {
-    Object& falling = character.addChild("FallingBear");
+    Object& falling = character.addChild("FallingBear", {0, 0, fallenDepth});
     const Rig rig = addRig(falling, beatenBear, heightPx);
+    rig.figure->localPosition.z = -fallenDepth;
     rig.figure->find("shadow")->setActive(false);
     for (const auto& arm : {rig.arms.left, rig.arms.right}) arm->localRotation.z = 115;
     for (const auto& leg : {rig.legs.left, rig.legs.right}) leg->localRotation.z = 35;
@@ -73,7 +78,8 @@ Object& addFallingBear(Object& character, float heightPx) {
 Object& addLooseCap(Object& character, const Object& worn, float scale) {
     Object& cap = character.addChild("LooseCap", character.toLocal(worn.position()));
     cap.setUnitsPerPixel(worn.unitsPerPixel() * scale);
-    addPart(cap, "bear_cap");
+    cap.localPosition.z = fallenCapDepth;
+    addPart(cap, "bear_cap").localPosition.z = -fallenCapDepth - 0.1f;
     return cap;
 }
 

@@ -28,7 +28,7 @@ Object& addChick(Object& parent, ui::Place at, float heightPx);
 // The rabbit who marks the player's place on the map, with LS_CharAnim.
 Object& addMapWalker(Object& parent, ui::Place at, float heightPx);
 
-// The monkey of the level-complete page, with MainCharacter, and of the level-fail page.
+// The monkey of the level-complete page, who cheers until his MainCharacter is stopped, and of the level-fail page.
 Object& addCheeringMonkey(Object& parent, ui::Place at, float heightPx);
 Object& addSadMonkey(Object& parent, ui::Place at, float heightPx);
 

@@ -47,6 +47,7 @@ void cheerWith(Object& part, AnimType motion, float amount, float time = 0.5f) {
     anim.TargetAnim = motion;
     anim.Amount = amount;
     anim.TargetTime = time;
+    anim.IsDefault = true;
 }
 
 }  // namespace
@@ -78,7 +79,6 @@ Object& addCheeringMonkey(Object& parent, ui::Place at, float heightPx) {
     cheerWith(*rig.whole, AnimType::UPDOWN, 20);
     cheerWith(*rig.head, AnimType::ROTATE, 12, 1.05f);
     character.add<MainCharacter>();
-    // Between cheers he still breathes and beams.
     character.add<Animator>().addState(ClipWriter("Beam", 3.2f)
                                            .breathe(rig, 3)
                                            .face(rig, Eyes::Happy, Mouth::Open)

@@ -3,6 +3,7 @@
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "progression/store_manager.h"
+#include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
 #include "screens/pop_up_navigator.h"
 
@@ -97,7 +98,7 @@ void addCoinSource(Object& page, std::string_view icon, std::string text, float 
 void addCoinStore(Object& popups, PopUpNavigator& navigator) {
     Object& page = addPage(popups, "CoinStore", "Not enough coins", {470, 540}, -28);
     page.setActive(false);
-    ui::picture(page, "ui/rays", {0, 140}, 220);
+    ui::turningRays(ui::group(page, "Glory", {0, 140}), 220);
     ui::picture(page, "icons/coin_pile", {0, 146}, 130);
     navigator.storeCoins = ui::counter(page, "Balance", "icons/coin", {0, 52}, 160);
     ui::label(page, "Win more on the map:", {0, -2}, ui::body(25));

@@ -5,11 +5,13 @@
 #include "engine/display/borders.h"
 #include "presentation/screen_adaptation.h"
 #include "scenes/level/board.h"
+#include "scenes/level/cast.h"
 #include "scenes/level/level_popups.h"
 #include "scenes/level/power_strip.h"
 #include "scenes/level/quit_board.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
+#include "scenes/sound_player.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {
@@ -36,12 +38,15 @@ Object& addStage(Object& root) {
 
 void buildLevelScene(Object& root) {
     ui::mainCamera(root);
+    // The board has its own music. This tune is for the level-complete page.
+    addSoundPlayer(root, "music/title").PlayMusicDefault = false;
     addBackground(root);
     Object& stage = addStage(root);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
     addReshuffleProps(root, level.stage, level.engine);
     addPowerStrip(level.stage);
     addTopPanel(level);
+    addCast(level);
     addTargetPopup(level);
     addRefereeEffects(level);
     addLevelPopups(level);

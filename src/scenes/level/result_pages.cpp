@@ -3,6 +3,7 @@
 #include "platform/render/particles.h"
 #include "scenes/characters/characters.h"
 #include "scenes/level/level_popups.h"
+#include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
 #include "screens/level_complete_page.h"
 #include "screens/level_fail_page.h"
@@ -74,7 +75,7 @@ void addButtons(Object& body, LcAnim& page) {
     // The board comes to rest a little right of the middle.
     Object& buttons = ui::group(*page.Board2, "Buttons", ui::units(-0.17f, 0));
     page.NextBtn = scaledGroup(buttons, "Next", {0, 18}, 0.9f);
-    ui::button(*page.NextBtn, "LC_Next", "Next", {}, ui::Tone::Go, 260);
+    ui::pulse(ui::button(*page.NextBtn, "LC_Next", "Next", {}, ui::Tone::Go, 260));
 
     Object& share = ui::group(buttons, "Share", {0, -84});
     page.FBButton = share;
@@ -126,7 +127,7 @@ Object& addLevelFail(Object& pages) {
         page.lifes_obj.emplace_back(ui::picture(lives, "icons/life", {at.x, at.y, -0.1f}, 56));
     }
     page.RetryBtn = scaledGroup(board, "Retry", {0, -166}, LFAnim::retryButtonScale);
-    ui::button(*page.RetryBtn, "LF_Replay", "Try again", {}, ui::Tone::Go, 260);
+    ui::pulse(ui::button(*page.RetryBtn, "LF_Replay", "Try again", {}, ui::Tone::Go, 260));
     ui::closeButton(board, "LF_Close");
     return holder;
 }
