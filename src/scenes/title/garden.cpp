@@ -3,6 +3,7 @@
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
 #include "presentation/screen_adaptation.h"
+#include "scenes/decor.h"
 #include "scenes/ui/showcase.h"
 
 namespace tarnwick {
@@ -22,11 +23,22 @@ void addLeaves(Object& root) {
                                       .fadeFrom = 0.85f});
 }
 
+// The places are those in the picture, which grows with the screen's height.
+void addScenery(Object& root) {
+    ui::backdrop(root, "backgrounds/title", 60);
+    Object& life = ui::group(root, "GardenLife", {0, 0, 55});
+    life.setScale(screenSize().y / designSize.y);
+    addSails(life, {130, -91}, 129);
+    addBalloon(life, {-190, 95}, 56);
+    addButterfly(life, {-225, -345});
+    addButterfly(life, {165, -360});
+}
+
 }  // namespace
 
 void addGarden(Object& root) {
     ui::mainCamera(root).object().add<changeCamSize>();
-    ui::backdrop(root, "backgrounds/title", 60);
+    addScenery(root);
     addLeaves(root);
 }
 

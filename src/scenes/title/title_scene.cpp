@@ -21,9 +21,9 @@ Object& addCloudBank(Object& root, std::string name, float side) {
 }
 
 void addCast(Object& group) {
-    addPenguin(group, {-128, fromBottom(258)}, 150);
-    addCheeringMonkey(group, {30, fromBottom(252)}, 215);
-    addChick(group, {158, fromBottom(258)}, 74);
+    addPenguin(group, {-112, fromBottom(240)}, 140);
+    addCheeringMonkey(group, {10, fromBottom(248)}, 205);
+    addChick(group, {122, fromBottom(236)}, 66);
 }
 
 void addButtons(Object& group) {
