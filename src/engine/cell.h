@@ -37,6 +37,9 @@ std::span<const Axis> axesOf(BoardType type);
 Cell stepFrom(Cell cell, BoardDirection direction, BoardType type);
 Cell stepFrom(Cell cell, Gravity gravity);
 
+// On which ring round one cell the other lies: a square outline, or a hexagonal one.
+int ringDistance(Cell a, Cell b, BoardType type);
+
 // A value for every cell. It is walked column by column from the left, each column from the bottom.
 template <class T>
 class Grid {

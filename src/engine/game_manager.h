@@ -107,7 +107,7 @@ public:
     Vec3 getBoardPosition(Cell arrayRef) const { return board[arrayRef].position; }
     Vec3 getBoardPosition(int x, int y) const { return cell(x, y).position; }
     Vec3 localPositionOf(Cell arrayRef) const;
-    int boardRadiusDistance(Cell bPosA, Cell bPosB) const;
+    int boardRadiusDistance(Cell bPosA, Cell bPosB) const { return ringDistance(bPosA, bPosB, boardType); }
     std::vector<Board*> getBoardsFromDistance(Cell point, int dist) { return getBoardsFromDistance(point, dist, dist); }
     // Ring by ring, outwards.
     std::vector<Board*> getBoardsFromDistance(Cell point, int distMin, int distMax);

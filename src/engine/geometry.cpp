@@ -107,11 +107,11 @@ std::array<int, 3> GameManager::hexGetCalcVector(Cell array) {
     return {q, r, -q - r};
 }
 
-int GameManager::boardRadiusDistance(Cell bPosA, Cell bPosB) const {
-    if (boardType == BoardType::Square) return std::max(std::abs(bPosA.x - bPosB.x), std::abs(bPosA.y - bPosB.y));
-    const std::array a = hexGetCalcVector(bPosA);
-    const std::array b = hexGetCalcVector(bPosB);
-    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+int ringDistance(Cell a, Cell b, BoardType type) {
+    if (type == BoardType::Square) return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+    const std::array from = GameManager::hexGetCalcVector(a);
+    const std::array to = GameManager::hexGetCalcVector(b);
+    return std::max({std::abs(from[0] - to[0]), std::abs(from[1] - to[1]), std::abs(from[2] - to[2])});
 }
 
 std::vector<Board*> GameManager::getBoardsFromDistance(Cell point, int distMin, int distMax) {

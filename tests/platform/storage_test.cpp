@@ -8,9 +8,9 @@
 #include <csignal>
 #include <thread>
 
+#include "driver/temp_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
-#include "support/temp_folder.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace tarnwick {
 

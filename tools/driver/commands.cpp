@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "bot/bot.h"
+#include "driver/board_control.h"
 #include "driver/start_level.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 
@@ -36,6 +40,8 @@ public:
 
     Vec2 point() { return Vec2{number<float>(), number<float>()}; }
 
+    Cell cell() { return Cell{number<int>(), number<int>()}; }
+
     bool atEnd() { return (words_ >> std::ws).eof(); }
 
     std::string rest() {
@@ -52,12 +58,56 @@ void until(Driver& driver, Arguments& args, Json&) {
     const std::string what = args.word();
     if (what == "scene") return driver.untilScene(args.rest());
     if (what == "button") return driver.untilButton(args.rest());
+    if (what == "rest") return untilRest(driver);
     throw DriverError("cannot wait for \"" + what + "\"");
 }
 
 void drag(Driver& driver, Arguments& args, Json&) {
     const Vec2 from = args.point();
     driver.drag(from, args.point());
+}
+
+void swap(Driver& driver, Arguments& args, Json&) {
+    const Cell from = args.cell();
+    swapCells(driver, from, args.cell());
+}
+
+void play(Driver& driver, Arguments& args, Json& answer) {
+    Bot bot(driver);
+    if (args.atEnd()) {
+        bot.play();
+        bot.watchEnd();
+    } else {
+        bot.play(args.number<int>());
+    }
+    const WinningConditions& referee = *WinningConditions::obj;
+    answer["moves"] = bot.moves();
+    answer["outcome"] = referee.isWon()         ? "won"
+                        : referee.endHasBegun() ? "lost"
+                        : referee.isGameOver    ? "offer"
+                                                : "open";
+}
+
+void help(Driver& driver, Arguments& args, Json&) {
+    if (args.word() != "off") throw DriverError("help can only be turned off");
+    turnOffHelp(driver);
+}
+
+void board(Driver&, Arguments&, Json& answer) {
+    const GameManager& gm = levelEngine();
+    answer["width"] = gm.boardWidth;
+    answer["height"] = gm.boardHeight;
+    answer["score"] = gm.score;
+    answer["moves"] = gm.moves;
+    answer["allowedMoves"] = WinningConditions::obj->allowedMoves;
+    answer["gameState"] = nameOf(gm.gameState);
+    for (const Board& cell : gm.board)
+        answer["cells"].push_back({{"x", cell.arrayRef.x},
+                                   {"y", cell.arrayRef.y},
+                                   {"kind", cell.isFilled() ? Json(*pieceKindAt(cell)) : Json()},
+                                   {"colour", cell.isFilled() ? Json(cell.piece()->slotNum) : Json()},
+                                   {"panel", panelKindAt(cell)},
+                                   {"durability", cell.panel->durability}});
 }
 
 void key(Driver& driver, Arguments& args, Json&) {
@@ -70,15 +120,15 @@ void key(Driver& driver, Arguments& args, Json&) {
 
 void state(Driver& driver, Arguments&, Json& answer) {
     answer["scene"] = loadedSceneName();
-    answer["paused"] = false;  // TODO(engine): GameManager::gamePaused
+    answer["paused"] = GameManager::gamePaused;
     answer["time"] = gameTime();
     answer["objects"] = driver.liveObjects();
 }
 
 void buttons(Driver& driver, Arguments&, Json& answer) {
     answer["buttons"] = Json::array();
-    // TODO(engine): leave out the cells
-    for (const Object* object : driver.tappable()) answer["buttons"].push_back(object->name);
+    for (const Object* object : driver.tappable())
+        if (!isPartOfCell(*object)) answer["buttons"].push_back(object->name);
 }
 
 void pref(Driver&, Arguments& args, Json& answer) {
@@ -109,9 +159,14 @@ const std::map<std::string, Command> commands{
     {"click", [](Driver& driver, Arguments& args, Json&) { driver.click(args.rest()); }},
     {"touch", [](Driver& driver, Arguments& args, Json&) { driver.touch(args.point()); }},
     {"drag", drag},
+    {"cell", [](Driver& driver, Arguments& args, Json&) { tapCell(driver, args.cell()); }},
+    {"swap", swap},
     {"key", key},
     {"level", [](Driver& driver, Arguments& args, Json&) { startLevel(driver, args.number<int>()); }},
+    {"help", help},
+    {"play", play},
     {"state", state},
+    {"board", board},
     {"buttons", buttons},
     {"texts", [](Driver& driver, Arguments&, Json& answer) { answer["texts"] = driver.texts(); }},
     {"sounds", [](Driver& driver, Arguments&, Json& answer) { answer["sounds"] = driver.sounds(); }},

@@ -16,6 +16,11 @@ void goToMap(Driver& driver) {
     driver.step();
 }
 
+void turnOffHelp(Driver& driver) {
+    goToMap(driver);
+    KovoLevelParserXML::Dummies_ShowHelp = false;
+}
+
 void startLevel(Driver& driver, int number) {
     goToMap(driver);
     LoadThisLevel::lvlnum = KovoLevelParserXML::currentLevel = number;

@@ -40,8 +40,23 @@ bool BrittlePanel::splashDamage(BoardPanel& bp) {
     return gotHit(bp);
 }
 
+// The pieces already on their way through other holes are counted off, or the last to enter would be left hanging.
 bool EmptyPanel::allowsGravity(BoardPanel& bp) {
-    return bp.master->gm->countBlockedUnfilled(bp.master->arrayRef, true) > 0;
+    const GameManager& gm = *bp.master->gm;
+    if (gm.newPieceMode == NewPieceMethod::Appear) return false;
+    int wanted = 0;
+    for (Cell at = stepFrom(bp.master->arrayRef, gm.currentGravity); wanted <= 0 && gm.board.contains(at);
+         at = stepFrom(at, gm.currentGravity)) {
+        const Board& beyond = gm.board[at];
+        if (beyond.panel->pnd == this) {
+            wanted -= beyond.isFilled();
+            continue;
+        }
+        if (!beyond.panel->allowsGravity()) break;
+        wanted += !beyond.isFilled();
+        if (!beyond.panel->isStealable()) break;
+    }
+    return wanted > 0;
 }
 
 void LockedPanel::playAudioVisuals(BoardPanel& bp) {

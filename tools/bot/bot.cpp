@@ -1,0 +1,80 @@
+#include "bot/bot.h"
+
+#include <fmt/core.h>
+
+#include "bot/forecast.h"
+#include "driver/board_control.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr double stallTime = 60;
+constexpr float thinkingTime = 2;
+constexpr float refereeTime = 3;  // The referee looks at the goals at least once in this time.
+
+bool playIsOver() {
+    return BoardUtils::wc->isGameOver || BoardUtils::wc->endHasBegun();
+}
+
+}  // namespace
+
+void Bot::play(int moveLimit) {
+    levelEngine();
+    lastProgress_ = gameTime();
+    const int first = moves_;
+    while (awaitTurn() && moves_ - first < moveLimit) {
+        if (BoardUtils::wc->isTimerGame) pass(thinkingTime);
+        if (bot::lookAtBoard().goalsAreMet()) pass(refereeTime);
+        if (awaitTurn()) makeMove();
+    }
+}
+
+// The bonus for many leftover moves can take longer than a minute, but it scores all the while.
+void Bot::watchEnd() {
+    const GameManager& gm = levelEngine();
+    lastProgress_ = gameTime();
+    while (BoardUtils::wc->endHasBegun() && gm.gameState != GameState::GameOver) {
+        const std::int64_t before = gm.score;
+        step();
+        if (gm.score != before) lastProgress_ = gameTime();
+    }
+}
+
+void Bot::step() {
+    driver_.step();
+    if (Board::IsShuffling && !shuffling_) ++reshuffles_;
+    shuffling_ = Board::IsShuffling;
+    if (gameTime() - lastProgress_ > stallTime)
+        throw StallError(fmt::format("stalled after {} moves{}", moves_, shuffling_ ? ", reshuffling" : ""));
+}
+
+void Bot::pass(float duration) {
+    for (const double end = gameTime() + duration; gameTime() < end && !playIsOver();) step();
+}
+
+// False when there will be no other turn.
+bool Bot::awaitTurn() {
+    while (!playIsOver() && !boardAcceptsSwap()) step();
+    return !playIsOver();
+}
+
+// Works down the list, because a tutorial step may refuse all swaps but its own.
+void Bot::makeMove() {
+    const GameManager& gm = levelEngine();
+    const int before = gm.moves;
+    for (const auto& [from, to] : bot::rankSwaps(bot::lookAtBoard())) {
+        swapCells(driver_, from, to);
+        pass(gm.gemSwitchSpeed);
+        if (gm.moves != before) {
+            ++moves_;
+            lastProgress_ = gameTime();
+            return;
+        }
+        if (!awaitTurn()) return;
+    }
+    pass(1);
+}
+
+}  // namespace tarnwick

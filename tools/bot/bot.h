@@ -1,0 +1,43 @@
+#pragma once
+
+#include <limits>
+
+#include "driver/driver.h"
+
+namespace tarnwick {
+
+// For a minute of game time the level neither accepted a move nor ended.
+class StallError : public DriverError {
+public:
+    using DriverError::DriverError;
+};
+
+// Plays the level that is up, through the pointer, for its goals. It sees only what a player sees, thinks for two
+// seconds a move when there is a clock, and uses no power and no continue.
+class Bot {
+public:
+    explicit Bot(Driver& driver) : driver_(driver) {}
+
+    // Makes so many moves, and waits for the last to settle; fewer when the level ends or an offer comes first.
+    // Throws StallError.
+    void play(int moveLimit = std::numeric_limits<int>::max());
+    // Waits until the end of the level has been played out. Returns at once at an offer. Throws StallError.
+    void watchEnd();
+
+    int moves() const { return moves_; }
+    int reshuffles() const { return reshuffles_; }
+
+private:
+    void step();
+    void pass(float duration);
+    bool awaitTurn();
+    void makeMove();
+
+    Driver& driver_;
+    int moves_ = 0;
+    int reshuffles_ = 0;
+    bool shuffling_ = false;
+    double lastProgress_ = 0;
+};
+
+}  // namespace tarnwick

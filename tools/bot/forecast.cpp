@@ -1,0 +1,279 @@
+#include "bot/forecast.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tarnwick::bot {
+namespace {
+
+namespace worth {
+constexpr float wantedColour = 5;
+constexpr float panelHit = 10;
+constexpr float treasureRow = 9;
+constexpr float treasureHome = 40;
+constexpr float mergeUpgraded = 15;
+constexpr float mergeCollected = 80;
+constexpr float mergeWasted = -20;
+constexpr float climber = 50;
+constexpr float lastChance = 400;  // Of a climber or a timer bomb that would lose the level next; less the later.
+constexpr float stripe = 9;
+constexpr float bomb = 11;
+constexpr float colourBall = 28;
+constexpr float nearGoal = 3;
+}  // namespace worth
+
+constexpr float cascadeCertainty = 0.8f;
+
+bool isStripe(Piece piece) {
+    return piece.kind == pieceKind::horizontal || piece.kind == pieceKind::vertical;
+}
+
+bool isColouredSpecial(Piece piece) {
+    return isStripe(piece) || piece.kind == pieceKind::bomb;
+}
+
+float worthOfKeeping(int kind) {
+    if (kind == pieceKind::colourBall || kind == pieceKind::blaster) return worth::colourBall;
+    if (kind == pieceKind::bomb) return worth::bomb;
+    return isStripe({kind}) ? worth::stripe : 0;
+}
+
+}  // namespace
+
+std::vector<Swap> rankSwaps(const BoardView& view) {
+    std::vector<std::pair<float, Swap>> weighed;
+    const auto movable = [&](Cell cell) {
+        return view.tiles.contains(cell) && view.tiles[cell].isOpen() && view.tiles[cell].piece;
+    };
+    for (int y = 0; y < view.tiles.height(); ++y) {
+        for (int x = 0; x < view.tiles.width(); ++x) {
+            for (const Axis& axis : axesOf(view.type)) {
+                const Swap swap{{x, y}, stepFrom({x, y}, axis[0], view.type)};
+                if (!movable(swap.from) || !movable(swap.to)) continue;
+                if (const auto value = Forecast(view).worthOf(swap)) weighed.emplace_back(*value, swap);
+            }
+        }
+    }
+    std::ranges::stable_sort(weighed, std::greater{}, &std::pair<float, Swap>::first);
+    std::vector<Swap> swaps;
+    for (const auto& each : weighed) swaps.push_back(each.second);
+    return swaps;
+}
+
+std::optional<float> Forecast::worthOf(Swap swap) {
+    std::swap(at(swap.from).piece, at(swap.to).piece);
+    if (!merge(swap) && !clearLines({swap.from, swap.to})) return std::nullopt;
+    do certainty_ *= cascadeCertainty;
+    while (clearLines(fall()));
+    return worth_ + prospects(swap.to);
+}
+
+template <class Visit>
+void Forecast::forEachCell(Visit visit) {
+    for (int x = 0; x < view_.tiles.width(); ++x)
+        for (int y = 0; y < view_.tiles.height(); ++y) visit(Cell{x, y});
+}
+
+int Forecast::distance(Cell a, Cell b) const {
+    return ringDistance(a, b, view_.type);
+}
+
+Forecast::Line Forecast::lineThrough(Cell root) {
+    Line line;
+    const int colour = at(root).lineColour();
+    if (colour == Piece::none) return line;
+    const auto joins = [&](Cell cell) { return view_.tiles.contains(cell) && at(cell).lineColour() == colour; };
+    for (const Axis& axis : axesOf(view_.type)) {
+        const std::size_t before = line.cells.size();
+        for (const BoardDirection side : axis)
+            for (Cell next = step(root, side); joins(next); next = step(next, side)) line.cells.push_back(next);
+        const int length = static_cast<int>(line.cells.size() - before) + 1;
+        if (length < 3) {
+            line.cells.resize(before);
+            continue;
+        }
+        ++line.axes;
+        if (length > line.longest) line.vertical = axis[0] == BoardDirection::Top;
+        line.longest = std::max(line.longest, length);
+    }
+    return line;
+}
+
+bool Forecast::clearLines(const std::vector<Cell>& roots) {
+    bool any = false;
+    for (const Cell root : roots) {
+        const Line line = lineThrough(root);
+        if (line.axes == 0) continue;
+        clearLine(root, line);
+        any = true;
+    }
+    return any;
+}
+
+void Forecast::clearLine(Cell root, const Line& line) {
+    const Piece first = at(root).piece;
+    const bool merging = view_.wants.merges > 0;
+    Piece made;
+    if (merging && first.colour == colourSlot::mergeObject) {
+        made = {pieceKind::plain, colourSlot::mergeSecondStage};
+        worth_ += worth::mergeUpgraded * certainty_;
+    } else if (merging && first.colour == colourSlot::mergeSecondStage) {
+        const float used = static_cast<float>(line.cells.size() + 1);
+        worth_ += (worth::mergeCollected - used * worth::mergeWasted) * certainty_;
+    } else if (line.longest >= 5) {
+        made = {pieceKind::colourBall};
+    } else if (line.axes > 1) {
+        made = {pieceKind::bomb, first.colour};
+    } else if (line.longest == 4) {
+        made = {line.vertical ? pieceKind::horizontal : pieceKind::vertical, first.colour};
+    }
+
+    for (const Cell cell : line.cells) strike(cell);
+    strike(root);
+    if (first.kind == pieceKind::climber || !made) return;
+    at(root).piece = made;
+    worth_ += worthOfKeeping(made.kind) * certainty_;
+}
+
+// The pieces have changed places already. False when they do not merge.
+bool Forecast::merge(Swap swap) {
+    // Ordered, so that each pair of kinds is met one way round.
+    const auto [lesser, greater] = std::minmax({at(swap.from).piece, at(swap.to).piece}, [](Piece a, Piece b) {
+        return std::pair(worthOfKeeping(a.kind), a.kind) < std::pair(worthOfKeeping(b.kind), b.kind);
+    });
+    const bool ball = greater.kind == pieceKind::colourBall;
+    const bool blaster = greater.kind == pieceKind::blaster;
+    if (lesser.kind == pieceKind::treasure || (ball && lesser.kind == pieceKind::climber)) return false;
+    if (!ball && !blaster && !isColouredSpecial(lesser)) return false;
+
+    for (const Cell cell : {swap.from, swap.to}) {
+        if (worthOfKeeping(at(cell).piece.kind) == 0) continue;
+        worth_ -= worthOfKeeping(at(cell).piece.kind) / 2;
+        at(cell).piece = {pieceKind::plain};
+        strike(cell);
+    }
+    if (blaster || lesser.kind == pieceKind::colourBall) {
+        forEachCell([this](Cell cell) { strike(cell); });
+    } else if (ball) {
+        sweepColour(lesser.colour, isColouredSpecial(lesser) ? lesser.kind : Piece::none);
+    } else if (lesser.kind == pieceKind::bomb) {
+        blast(swap.from, 2);
+        blast(swap.to, 2);
+    } else {
+        const int reach = greater.kind == pieceKind::bomb ? 1 : 0;
+        for (int offset = -reach; offset <= reach; ++offset) {
+            fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
+            fire({pieceKind::vertical}, {swap.to.x + offset, swap.to.y});
+        }
+    }
+    return true;
+}
+
+void Forecast::sweepColour(int colour, int asKind) {
+    forEachCell([&](Cell cell) {
+        if (at(cell).piece.colour != colour) return;
+        strike(cell);
+        fire({asKind}, cell);
+    });
+}
+
+void Forecast::fire(Piece special, Cell cell) {
+    const std::span<const Axis> axes = axesOf(view_.type);
+    if (special.kind == pieceKind::vertical) sweep(cell, axes.front());
+    if (special.kind == pieceKind::horizontal)
+        for (const Axis& axis : axes.subspan(1)) sweep(cell, axis);
+    if (special.kind == pieceKind::bomb) blast(cell, 1);
+    if (special.kind == pieceKind::blaster) forEachCell([this](Cell each) { strike(each); });
+}
+
+void Forecast::sweep(Cell from, const Axis& axis) {
+    for (const BoardDirection side : axis)
+        for (Cell next = step(from, side); view_.tiles.contains(next); next = step(next, side)) strike(next);
+}
+
+void Forecast::blast(Cell centre, int radius) {
+    forEachCell([&](Cell cell) {
+        if (distance(centre, cell) <= radius) strike(cell);
+    });
+}
+
+void Forecast::strike(Cell cell) {
+    Tile& tile = at(cell);
+    if (tile.isBlocker()) return wear(tile);
+    if (!tile.piece) return;
+
+    if (tile.isGoal()) wear(tile);
+    for (const Axis& axis : axesOf(view_.type))
+        for (const BoardDirection side : axis)
+            if (const Cell next = step(cell, side); view_.tiles.contains(next) && at(next).isBlocker()) wear(at(next));
+    if (tile.piece.kind == pieceKind::treasure) return;
+
+    const Piece cleared = std::exchange(tile.piece, {});
+    worth_ += worthOfClearing(cleared, cell) * certainty_;
+    fire(cleared, cell);
+}
+
+void Forecast::wear(Tile& tile) {
+    worth_ += worth::panelHit * certainty_;
+    if (--tile.hitsLeft <= 0) tile.panel = panelKind::basic;
+}
+
+float Forecast::worthOfClearing(Piece piece, Cell cell) {
+    float value = 1 - worthOfKeeping(piece.kind) / 2;
+    if (piece.colour != Piece::none && view_.wants.colours[piece.colour]-- > 0) value += worth::wantedColour;
+    if (piece.colour == colourSlot::mergeSecondStage && view_.wants.merges > 0) value += worth::mergeWasted;
+    if (piece.kind == pieceKind::timerBomb) value += worth::lastChance / static_cast<float>(std::max(piece.fuse, 1));
+    if (piece.kind == pieceKind::climber)
+        value += worth::climber + worth::lastChance / static_cast<float>(view_.tiles.height() - cell.y);
+    return value;
+}
+
+// Lets the pieces drop, through holes but not past anything else. Gives the cells that took a piece.
+std::vector<Cell> Forecast::fall() {
+    std::vector<Cell> landed;
+    forEachCell([&](Cell cell) {
+        Tile& gap = at(cell);
+        for (Cell above{cell.x, cell.y + 1}; gap.isOpen() && !gap.piece && view_.tiles.contains(above); ++above.y) {
+            if (!at(above).isOpen() && at(above).panel != panelKind::empty) break;
+            gap.piece = std::exchange(at(above).piece, {});
+            if (gap.piece) landed.push_back(cell);
+            if (gap.piece.kind != pieceKind::treasure) continue;
+            worth_ += worth::treasureRow * static_cast<float>(above.y - cell.y);
+            if (gap.takesTreasure) {
+                worth_ += worth::treasureHome;
+                gap.piece = {};
+            }
+        }
+    });
+    return landed;
+}
+
+// What the board that is left promises, and how much the move has stirred the pieces round a goal.
+float Forecast::prospects(Cell swapped) {
+    float value = 0;
+    int nearestGoal = view_.tiles.width() + view_.tiles.height();
+    forEachCell([&](Cell cell) {
+        const Piece piece = at(cell).piece;
+        const bool bunch = piece.colour == colourSlot::mergeSecondStage && view_.wants.merges > 0;
+        const bool hunted = piece.kind == pieceKind::climber || piece.kind == pieceKind::timerBomb;
+        if (hunted) value += chanceOfLine(cell) * worthOfClearing({piece.kind, Piece::none, piece.fuse}, cell);
+        if (bunch) value += chanceOfLine(cell) * worth::mergeCollected / 2;
+        if (piece.kind == pieceKind::treasure) value -= worth::treasureRow * static_cast<float>(cell.y) / 2;
+        if (hunted || at(cell).isGoal() || piece.kind == pieceKind::treasure)
+            nearestGoal = std::min(nearestGoal, distance(cell, swapped));
+    });
+    return value + worth::nearGoal / static_cast<float>(1 + nearestGoal);
+}
+
+// A rough guess, from how much of its colour lies near, that the piece can be lined up soon.
+float Forecast::chanceOfLine(Cell cell) {
+    float chance = 0;
+    forEachCell([&](Cell other) {
+        if (other == cell || at(other).lineColour() != at(cell).piece.colour) return;
+        const int apart = std::abs(other.x - cell.x) + std::abs(other.y - cell.y);
+        chance += 0.12f / static_cast<float>(apart * apart);
+    });
+    return std::min(chance, 0.35f);
+}
+
+}  // namespace tarnwick::bot

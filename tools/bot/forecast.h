@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "bot/board_view.h"
+
+namespace tarnwick::bot {
+
+struct Swap {
+    Cell from;
+    Cell to;
+
+    bool operator==(const Swap&) const = default;
+};
+
+// The swaps that make a line or a merge, the most promising first.
+std::vector<Swap> rankSwaps(const BoardView& view);
+
+// Plays a swap out in the mind, as far as the pieces that can be seen allow, and adds up what it is worth. The unit is
+// one plain piece cleared. It is a player's idea of the rules, and leaves out their rarer turns.
+class Forecast {
+public:
+    explicit Forecast(BoardView before) : view_(std::move(before)) {}
+
+    // Nothing when the swap would slide back. A forecast can be used once.
+    std::optional<float> worthOf(Swap swap);
+
+private:
+    struct Line {
+        std::vector<Cell> cells;  // The root aside.
+        int longest = 0;
+        int axes = 0;
+        bool vertical = false;
+    };
+
+    Tile& at(Cell cell) { return view_.tiles[cell]; }
+    Cell step(Cell cell, BoardDirection direction) const { return stepFrom(cell, direction, view_.type); }
+    template <class Visit>
+    void forEachCell(Visit visit);
+    int distance(Cell a, Cell b) const;
+
+    Line lineThrough(Cell root);
+    bool clearLines(const std::vector<Cell>& roots);
+    void clearLine(Cell root, const Line& line);
+    bool merge(Swap swap);
+    void sweepColour(int colour, int asKind);
+    void fire(Piece special, Cell cell);
+    void sweep(Cell from, const Axis& axis);
+    void blast(Cell centre, int radius);
+    void strike(Cell cell);
+    void wear(Tile& tile);
+    float worthOfClearing(Piece piece, Cell cell);
+    std::vector<Cell> fall();
+    float prospects(Cell swapped);
+    float chanceOfLine(Cell cell);
+
+    BoardView view_;
+    float worth_ = 0;
+    float certainty_ = 1;  // Falls with each cascade.
+};
+
+}  // namespace tarnwick::bot
