@@ -110,8 +110,8 @@ Emission dust(int count, float speed, Color tint) {
 Template juiceBurst(std::size_t colour) {
     const std::string number = std::to_string(colour);
     return effect("JuiceBurst" + number,
-                  {flash(120, 0.25f, juice[colour]), swell("effects/splash_" + number, 46, 96, 0.34f),
-                   debris({"drop_" + number}, 7, {12, 21}), debris({"leaf"}, 1, {16, 22}), sparkles(2, 170, {white})});
+                  {flash(120, 0.25f, juice[colour]), swell("effects/splash_" + number, 54, 100, 0.38f),
+                   debris({"drop_" + number}, 8, {15, 26}), debris({"leaf"}, 1, {16, 22}), sparkles(2, 170, {white})});
 }
 
 Template starBurst(std::string name, int stars) {
@@ -168,10 +168,11 @@ Template blast() {
     Emission embers = debris({"star"}, 8, {14, 26});
     embers.speed = {260, 480};
     embers.direction = {0, 360};
-    return effect("Blast",
-                  {dust(10, 520, rgb(0xffe6b8, 0.85f)), flash(380, 0.35f, rgb(0xffb040)),
-                   swell("effects/blast", 110, 250, 0.36f), ring(380, 0.42f), embers, sparkles(10, 520, {white, gold})},
-                  addJolt);
+    return effect(
+        "Blast",
+        {dust(10, 520, rgb(0xffe6b8, 0.85f)), flash(380, 0.35f, rgb(0xffb040)), ring(340, 0.34f, rgb(0xffa030, 0.8f)),
+         swell("effects/blast", 140, 260, 0.42f), embers, sparkles(10, 520, {white, gold})},
+        addJolt);
 }
 
 Template flyingKey() {
