@@ -19,7 +19,10 @@ std::vector<Goal> objectGoals(const WinningConditions& referee) {
         if (count > 0) goals.push_back({kind, gm.pieceTypes[piece]->getSkin(skin), count});
     };
     const auto addPanel = [&](GoalKind kind, int panel, int count) {
-        if (count > 0) goals.push_back({kind, gm.panelTypes[panel]->skin.front(), count});
+        // The last wisp of frost, or a single chain, can hardly be made out without a fruit under it.
+        const auto& skins = gm.panelTypes[panel]->skin;
+        const bool faint = kind == GoalKind::Lock || kind == GoalKind::Frozen;
+        if (count > 0) goals.push_back({kind, faint ? skins.back() : skins.front(), count});
     };
 
     const int colours = referee.isGetTypesGame ? std::min<int>(gm.NumOfActiveType, std::ssize(referee.desc)) : 0;
@@ -41,6 +44,10 @@ std::vector<Goal> objectGoals(const WinningConditions& referee) {
     if (referee.isCharGame)
         addPiece(GoalKind::Character, pieceKind::climber, WinningConditions::charToCome, referee.numOfChar);
     return goals;
+}
+
+bool showsCount(const Goal& goal) {
+    return goal.kind != GoalKind::Colour || !KovoLevelParserXML::isanimalRescueGame;
 }
 
 void fitIcon(Object& icon, float size) {

@@ -26,6 +26,9 @@ struct Goal {
 // The level's goals, the score aside.
 std::vector<Goal> objectGoals(const WinningConditions& referee);
 
+// On a rescue level the colours have no count: the creature's health is what matters.
+bool showsCount(const Goal& goal);
+
 // Scales an object so that its longer side is `size`, in its parent's units.
 void fitIcon(Object& icon, float size);
 

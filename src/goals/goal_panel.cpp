@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
 #include "goals/goal_icons.h"
 #include "goals/winning_conditions.h"
 #include "platform/log.h"
@@ -12,6 +11,7 @@ namespace {
 constexpr float iconSize = 3;
 // Below a slot's marker.
 constexpr float iconDrop = 3.55f;
+constexpr float loneIconDrop = 4.05f;
 constexpr float counterDrop = 5.2f;
 constexpr float counterDepth = -3.5f;
 
@@ -32,15 +32,15 @@ Ref<Label>& counterOf(WinningConditions& referee, const Goal& goal) {
 
 void placeGoal(WinningConditions& referee, const Goal& goal, Vec2 slot) {
     Object& panel = *referee.placeholderPanel;
-    Object& icon = addIcon(goal, panel, {slot.x, slot.y - iconDrop, 0}, iconSize);
+    const float drop = showsCount(goal) ? iconDrop : loneIconDrop;
+    Object& icon = addIcon(goal, panel, {slot.x, slot.y - drop, 0}, iconSize);
     if (goal.kind == GoalKind::Key) referee.KeyTargetRef = static_cast<int>(referee.TargetRef.size());
     if (goal.kind == GoalKind::Treasure) referee.treasurepos = icon.position();
     if (goal.kind == GoalKind::Merge) icon.name = "mergeZarek";
     if (goal.kind == GoalKind::Colour || goal.kind == GoalKind::Key || goal.kind == GoalKind::Treasure)
         referee.TargetRef.emplace_back(icon);
 
-    // The creature's health is what counts on a rescue level.
-    if (goal.kind == GoalKind::Colour && KovoLevelParserXML::isanimalRescueGame) return;
+    if (!showsCount(goal)) return;
     counterOf(referee, goal) =
         addText(referee.textHolder, panel, {slot.x, slot.y - counterDrop, counterDepth}, std::to_string(goal.count));
 }

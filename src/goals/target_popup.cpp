@@ -53,16 +53,16 @@ void WinningConditions::ShowHintTarget() {
     std::erase_if(goals, [this](const Goal& goal) { return goal.kind == GoalKind::Shaded && !isClearShadedGame; });
     float x = -iconPitch * (static_cast<float>(goals.size()) - 1) / 2;
     for (const Goal& goal : goals) {
-        addIcon(goal, *targetholderChild, {x, -3, textDepth}, iconSize);
-        if (goal.kind != GoalKind::Colour || !KovoLevelParserXML::isanimalRescueGame)
-            addText(textHolder2, *targetholderChild, {x, -5.2f, textDepth}, std::to_string(goal.count));
+        const bool counted = showsCount(goal);
+        addIcon(goal, *targetholderChild, {x, counted ? -3 : -3.8f, textDepth}, iconSize);
+        if (counted) addText(textHolder2, *targetholderChild, {x, -5.2f, textDepth}, std::to_string(goal.count));
         x += iconPitch;
     }
 
-    backPatch->setActive(!goals.empty());
+    scoreGoalPicture->setActive(goals.empty());
     const bool collects = std::ranges::any_of(
         goals, [](const Goal& goal) { return goal.kind != GoalKind::Merge && goal.kind != GoalKind::Character; });
-    addText(textHolder2, *targetholderChild, {0, goals.empty() ? -3.09f : -0.5f, textDepth}, targetLine(collects));
+    collectTargetTxt->text = targetLine(collects);
 }
 
 std::string WinningConditions::targetLine(bool IscollectObjectMode) const {

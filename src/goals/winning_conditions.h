@@ -99,7 +99,9 @@ public:
     Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText;
     Ref<Label> treasureText, MergeText, CharText;
 
-    Ref<Object> HintTargetHolder, TargetTint, backPatch, targetholderChild;
+    Ref<Object> HintTargetHolder, TargetTint, targetholderChild;
+    Ref<Label> collectTargetTxt;
+    Ref<Object> scoreGoalPicture;  // Stands in for the icons when the score is the only goal.
     Template textHolder2;
 
     Ref<Object> shuffleBoxImg, shuffleBoxTopImg;

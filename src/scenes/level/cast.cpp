@@ -33,7 +33,7 @@ void addPets(Object& stage) {
 
 // The engine shortens "fh" from its right end.
 Label& addHealthBar(Object& guard, ui::Place at) {
-    constexpr float width = 210;
+    constexpr float width = 168;
     Object& track = ui::panel(guard, "ui/bar_track", {width + 8, 26}, at);
     Object& health = ui::group(track, "fh", {-width / 2, 0});
     health.localScale.x = Board::fullFoxHealth / 100;
@@ -41,15 +41,16 @@ Label& addHealthBar(Object& guard, ui::Place at) {
     return ui::label(track, std::to_string(static_cast<int>(Board::fullFoxHealth)) + "%", {}, ui::outlined(20));
 }
 
-// Such a level shows no counts under its goals, which leaves room for the bar.
+// He stands beside the move counter. His health takes the place of the score target, or hangs below him if that is
+// shown.
 void addGuard(const LevelAnchors& level) {
-    constexpr float height = 102;
+    constexpr float height = 88;
     GameManager& gm = *level.engine.get<GameManager>();
     Object& guard = ui::group(level.stage, "Guard", {0, 0, 2});
     gm.FoxThings = guard;
-    gm.Fox_txt_health = addHealthBar(guard, {-128, 326});
+    gm.Fox_txt_health = addHealthBar(guard, {166, KovoLevelParserXML::currentLevelVo.score > 0 ? 288.f : 446.f});
     // Fruit is thrown at this object, so it is at his middle.
-    gm.Fox = ui::group(guard, "Target", {32, 358});
+    gm.Fox = ui::group(guard, "Target", {233, 340});
     addGuardBear(*gm.Fox, {0, -height / 2}, height);
 }
 

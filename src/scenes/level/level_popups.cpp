@@ -44,16 +44,16 @@ struct OfferParts {
 
 OfferParts addOffer(Object& popups, const OfferText& text) {
     const std::string gain = "+" + std::to_string(text.amount);
-    Object& page = addPage(popups, text.name, text.title, {450, 520}, -21);
+    Object& page = addPage(popups, text.name, text.title, {450, 570}, -21);
     page.setActive(false);
-    Object& emblem = addEmblem(page, text.icon, {0, 118});
+    Object& emblem = addEmblem(page, text.icon, {0, 146});
     ui::label(emblem, gain, {62, -42}, ui::outlined(52, rgb(0x1c6b1a), rgb(0xc8ff8a)));
     ui::label(page, "Don't stop now! Keep playing with " + std::to_string(text.amount) + " more " + text.unit + ".",
-              {0, -2}, ui::body(25, 340));
-    ui::priceButton(page, text.continueButton, gain + " " + text.unit, text.price, {0, -88}, ui::Tone::Go, 330);
-    ui::button(page, "endgame", "Give up", {0, -170}, ui::Tone::Quiet, 220);
-    return {page, ui::counter(page, "Balance", "icons/coin", {0, 345}, 150),
-            ui::button(page, text.skipButton, "Skip level", {0, -310}, ui::Tone::Alt, 220)};
+              {0, 32}, ui::body(25, 340));
+    ui::priceButton(page, text.continueButton, gain + " " + text.unit, text.price, {0, -50}, ui::Tone::Go, 330);
+    ui::button(page, "endgame", "Give up", {0, -124}, ui::Tone::Quiet, 220);
+    return {page, ui::counter(page, "Balance", "icons/coin", {4, -206}, 150),
+            ui::button(page, text.skipButton, "Skip level", {0, -330}, ui::Tone::Alt, 220)};
 }
 
 void addOffers(Object& popups, PopUpNavigator& navigator) {
@@ -75,7 +75,7 @@ void addOffers(Object& popups, PopUpNavigator& navigator) {
 void addSkipBoard(Object& popups, PopUpNavigator& navigator) {
     Object& board = ui::group(popups, "SkipLevel");
     board.setActive(false);
-    ui::tint(board, "SkipTint", -22);
+    ui::tint(board, "SkipTint", -22, 0.75f);
     Object& page = addPage(board, "SkipBoard", "Skip this level?", {450, 500}, -23);
     addEmblem(page, "icons/skip", {0, 112});
     ui::label(page, "It counts as a win.", {0, 12}, ui::body(25));
@@ -92,7 +92,7 @@ void addSkipBoard(Object& popups, PopUpNavigator& navigator) {
 void addCoinSource(Object& page, std::string_view icon, std::string text, float y) {
     Object& row = ui::panel(page, "ui/inset", {380, 84}, {0, y});
     ui::picture(row, icon, {-140, 0}, 64);
-    ui::label(row, std::move(text), {36, 1}, ui::body(22, 270));
+    ui::label(row, std::move(text), {36, 1}, ui::body(24, 270));
 }
 
 void addCoinStore(Object& popups, PopUpNavigator& navigator) {
@@ -102,8 +102,8 @@ void addCoinStore(Object& popups, PopUpNavigator& navigator) {
     ui::picture(page, "icons/coin_pile", {0, 146}, 130);
     navigator.storeCoins = ui::counter(page, "Balance", "icons/coin", {0, 52}, 160);
     ui::label(page, "Win more on the map:", {0, -2}, ui::body(25));
-    addCoinSource(page, "icons/wheel", "Spin the wheel, free once a day", -72);
-    addCoinSource(page, "icons/challenge", "Beat a challenge for up to 100 coins", -168);
+    addCoinSource(page, "icons/wheel", "Spin the wheel,\nfree once a day", -72);
+    addCoinSource(page, "icons/challenge", "Beat a challenge\nfor up to 100 coins", -168);
     ui::closeButton(page, "PUR_Close");
     navigator.storePage = page;
 }
@@ -159,7 +159,7 @@ void addLevelPopups(const LevelAnchors& level) {
     auto& navigator = popups.add<PopUpNavigator>();
     navigator.ap = level.engine.get<AudioPlayer>();
     navigator.LEVELNO = level.stage.find("LevelNumber")->get<Label>();
-    navigator.blackbg = ui::tint(popups, "PopupTint", -20);
+    navigator.blackbg = ui::tint(popups, "PopupTint", -20, 0.75f);
     addPauseMenu(popups, navigator);
     addOffers(popups, navigator);
     addSkipBoard(popups, navigator);

@@ -18,12 +18,12 @@ void addShuffleCrate(Object& stage, WinningConditions& referee) {
     ui::picture(crate, "effects/shuffle_crate", {0, -22});
     referee.shuffleBoxImg = crate;
 
-    // The lid's short slide is magnified, so that it clears the opening.
-    constexpr float magnified = 2.6f;
-    Object& hinge = ui::group(crate, "Hinge", {5, -28, -0.1f});
-    hinge.setScale(magnified);
-    hinge.setUnitsPerPixel(stage.unitsPerPixel() / magnified);
-    referee.shuffleBoxTopImg = ui::picture(hinge, "effects/shuffle_crate_lid", ui::units(-0.09f, 0.7f));
+    // The lid's short, slanting slide is stretched sideways, so that it clears the opening.
+    constexpr Vec3 stretch{4.2f, 0.5f, 1};
+    Object& rail = ui::group(crate, "Rail", {9, 7, -0.1f});
+    rail.localScale = stretch;
+    referee.shuffleBoxTopImg = ui::picture(rail, "effects/shuffle_crate_lid", ui::units(-0.09f, 0.7f));
+    referee.shuffleBoxTopImg->localScale = 1.f / stretch;
 }
 
 Emission confetti() {
@@ -46,6 +46,7 @@ void addCelebration(Object& stage) {
     auto& celebration = holder.add<VelmoEffect>();
     celebration.Speed = 0.8f;
     celebration.EffectWheel = ui::picture(holder, "effects/celebration_rays", {0, 0, 0.6f}, 720);
+    ui::tint(*celebration.EffectWheel, "Dusk", 0.1f, 0.6f, false);
     celebration.ParticlesVelmo = ui::group(holder, "Confetti", {0, 0, 0.4f});
     celebration.ParticlesVelmo->add<ParticleSystem>(confetti());
 
@@ -71,15 +72,14 @@ void addTargetPopup(const LevelAnchors& level) {
     // The holder comes to rest a little right of the middle; what it holds is set back by as much.
     Object& holder = ui::group(level.stage, "TargetPopup", ui::units(50, 2.5f, -21));
     Object& content = ui::group(holder, "TargetContent", ui::units(-2.25f, 0));
-    ui::popup(content, "TargetCard", "Your goal", {490, 270}, {0, -45});
+    Object& card = ui::popup(content, "TargetCard", "Your goal", {500, 350}, {0, -45});
     referee.HintTargetHolder = holder;
-    referee.targetholderChild = ui::group(content, "Targets", {0, 12});
-    referee.backPatch = ui::panel(content, "ui/inset", {400, 104}, {0, -82, -1});
-    referee.textHolder2 = {"TargetText", [](Object& text) {
-                               TextStyle style = ui::outlined(27);
-                               style.maxWidth = 420;
-                               ui::label(text, "", {}, style);
-                           }};
+    referee.collectTargetTxt = ui::label(card, "", {0, 70}, {.size = 29, .fill = ui::ink, .maxWidth = 420});
+    Object& patch = ui::panel(card, "ui/inset", {424, 144}, {0, -58});
+    referee.scoreGoalPicture = ui::picture(patch, "icons/trophy", {}, 116);
+    referee.targetholderChild = ui::group(patch, "Targets", {0, 102});
+    referee.targetholderChild->setScale(1.18f);
+    referee.textHolder2 = {"TargetCount", [](Object& count) { ui::label(count, "", {}, ui::outlined(29)); }};
 }
 
 void addRefereeEffects(const LevelAnchors& level) {

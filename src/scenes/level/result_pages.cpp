@@ -91,10 +91,10 @@ Object& addLevelComplete(Object& pages) {
     Object& holder = ui::group(pages, "LevelComplete");
     holder.setActive(false);
     auto& page = holder.add<LcAnim>();
-    ui::tint(holder, "CompleteTint", 1);
+    ui::tint(holder, "CompleteTint", 1, 0.75f);
 
     page.Welldone_Char = ui::group(holder, "Welldone_Char", ui::units(7, 3.47f, 0.5f));
-    addCheeringMonkey(*page.Welldone_Char, {-202, -50}, 200);
+    addCheeringMonkey(*page.Welldone_Char, {-202, -40}, 160);
 
     Object& body = ui::group(holder, "LcPage");
     body.setActive(false);
@@ -117,7 +117,7 @@ Object& addLevelFail(Object& pages) {
     auto& page = holder.add<LFAnim>();
     Object& board = ui::popup(holder, "FailBoard", "Level failed", {450, 520});
     page.Board1 = board;
-    addSadMonkey(board, {0, 40}, 170);
+    addSadMonkey(board, {0, 40}, 160);
     ui::label(board, "You didn't reach the goal this time.", {0, 14}, ui::body(24, 390));
 
     Object& lives = ui::panel(board, "ui/inset", {350, 84}, {0, -62});

@@ -64,7 +64,8 @@ void addScores(Object& panel, VisualManager& visuals) {
     Object& target = ui::group(panel, "TargetBoard", {166, 446});
     ui::panel(target, "ui/pill", {176, 36});
     visuals.TargetBoard = target;
-    visuals.TargetTxtObject = ui::label(target, "", {0, 1}, {.size = 21, .maxWidth = 150});
+    ui::label(target, "Target", {-42, 1}, {.size = 19, .fill = rgb(0xd9c8ff)});
+    visuals.TargetTxtObject = ui::label(target, "", {34, 1}, {.size = 23, .maxWidth = 80});
 }
 
 void addGoalPanel(Object& panel, WinningConditions& referee) {
@@ -80,7 +81,7 @@ void addGoalPanel(Object& panel, WinningConditions& referee) {
         ui::panel(marker, "ui/inset", {72, 108}, {0, -93});
         referee.CollectObjBoards.emplace_back(marker);
     }
-    referee.textHolder = {"GoalCount", [](Object& count) { ui::label(count, "", {0, -9}, ui::outlined(31)); }};
+    referee.textHolder = {"GoalCount", [](Object& count) { ui::label(count, "", {0, -7}, ui::outlined(31)); }};
 
     Object& scoreGoal = ui::group(card, "ScoreGoal");
     ui::picture(scoreGoal, "icons/trophy", {-100, 2}, 78);
@@ -105,7 +106,9 @@ Label& addLimitCounter(Object& panel, const std::string& unit) {
 void addTopPanel(const LevelAnchors& level) {
     auto& referee = *level.engine.get<WinningConditions>();
     Object& panel = ui::group(level.stage, "TopPanel", {0, 0, panelDepth});
-    ui::panel(panel, "ui/wood_bar", {580, 400}, {0, 482});
+    // A tall screen shows the top of the board, and the straps that it hangs by.
+    for (const float x : {-190.f, 190.f}) ui::panel(panel, "ui/wood_bar", {54, 220}, {x, 570});
+    ui::panel(panel, "ui/wood_bar", {580, 212}, {0, 388});
     ui::label(panel, "", {-176, 446}, ui::outlined(30)).object().name = "LevelNumber";
     addScores(panel, *level.engine.get<VisualManager>());
     addGoalPanel(panel, referee);
@@ -113,7 +116,7 @@ void addTopPanel(const LevelAnchors& level) {
 
     referee.movesText = addLimitCounter(panel, "Moves");
     referee.movesLabel2 = referee.movesText->object().parent();
-    referee.timeText = addLimitCounter(panel, "Seconds");
+    referee.timeText = addLimitCounter(panel, "Time");
     referee.timeLabel = referee.timeText->object().parent();
 }
 
