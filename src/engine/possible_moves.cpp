@@ -9,6 +9,7 @@
 #include "presentation/mascots.h"
 #include "presentation/sound_player.h"
 #include "progression/target_board.h"
+#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -124,8 +125,8 @@ void GameManager::suggestPieceScaler(float val, Object& go) {
 }
 
 void GameManager::callToNextInstruction() {
-    // TODO(tutorial): ButtonsHandler::mee->after(NewUserHelp::CurrenthelpNumber == 45 ? 0.8f : 0.4f,
-    // &ButtonsHandler::callnewmessage)
+    if (!ButtonsHandler::mee) return;
+    ButtonsHandler::mee->after(NewUserHelp::CurrenthelpNumber == 45 ? 0.8f : 0.4f, &ButtonsHandler::callnewmessage);
 }
 
 }  // namespace tarnwick

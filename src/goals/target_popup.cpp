@@ -12,6 +12,7 @@
 #include "presentation/sound_player.h"
 #include "progression/target_board.h"
 #include "services/game_configs.h"
+#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -33,8 +34,7 @@ constexpr std::array<HelpPage, 10> helpPages{
 
 void openHelpPage(int showhelp) {
     const auto found = std::ranges::find(helpPages, showhelp, &HelpPage::showhelp);
-    if (found == helpPages.end()) return;
-    // TODO(tutorial): HelpManager::StartHelp(found->page, no help background)
+    if (found != helpPages.end() && HelpManager::Instance()) HelpManager::Instance()->StartHelp(found->page, false);
 }
 
 }  // namespace

@@ -51,24 +51,6 @@ PieceDefinition* addPieceKind(Object& manager, std::vector<Template> skins, int 
     return &kind;
 }
 
-// Stripes and bombs are not "special": they keep their colour, and go off when they are lined up with it.
-std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
-    const std::vector kinds{
-        addPieceKind<NormalPiece>(manager, skins::fruits(), 2),
-        addPieceKind<HorizontalPiece>(manager, skins::horizontalStripes(), 4),
-        addPieceKind<VerticalPiece>(manager, skins::verticalStripes(), 4),
-        addPieceKind<BombPiece>(manager, skins::bombs(), 6),
-        addPieceKind<SpecialFive>(manager, skins::colourBalls(), 10, true),
-        addPieceKind<SpecialSix>(manager, skins::blasters(), 10, true),
-        addPieceKind<TreasurePiece>(manager, skins::treasures(), 0, true),
-        addPieceKind<Zar_charpiece>(manager, skins::climbers(), 2),
-        addPieceKind<TimerBombPiece>(manager, skins::timerBombs(), 2),
-    };
-    manager.get<SpecialFive>()->FivepowerAnim = colourBallOrb();
-    manager.get<TreasurePiece>()->isDestructible = false;
-    return kinds;
-}
-
 struct PanelTraits {
     bool inFront = false;
     bool holdsPiece = true;
@@ -160,6 +142,24 @@ Object& addSelectionMarker(Object& stage, float cellSize) {
 }
 
 }  // namespace
+
+// Stripes and bombs are not "special": they keep their colour, and go off when they are lined up with it.
+std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
+    const std::vector kinds{
+        addPieceKind<NormalPiece>(manager, skins::fruits(), 2),
+        addPieceKind<HorizontalPiece>(manager, skins::horizontalStripes(), 4),
+        addPieceKind<VerticalPiece>(manager, skins::verticalStripes(), 4),
+        addPieceKind<BombPiece>(manager, skins::bombs(), 6),
+        addPieceKind<SpecialFive>(manager, skins::colourBalls(), 10, true),
+        addPieceKind<SpecialSix>(manager, skins::blasters(), 10, true),
+        addPieceKind<TreasurePiece>(manager, skins::treasures(), 0, true),
+        addPieceKind<Zar_charpiece>(manager, skins::climbers(), 2),
+        addPieceKind<TimerBombPiece>(manager, skins::timerBombs(), 2),
+    };
+    manager.get<SpecialFive>()->FivepowerAnim = colourBallOrb();
+    manager.get<TreasurePiece>()->isDestructible = false;
+    return kinds;
+}
 
 Object& addBoard(Object& stage) {
     const LevelVO& level = KovoLevelParserXML::currentLevelVo;

@@ -4,6 +4,11 @@
 
 namespace tarnwick {
 
+class PieceDefinition;
+
+// Adds every piece kind to the object, and gives them in table order.
+std::vector<PieceDefinition*> addPieceKinds(Object& manager);
+
 // Adds the engine object, set up for the level that has just been read, and returns it.
 Object& addBoard(Object& stage);
 

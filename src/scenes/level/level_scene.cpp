@@ -12,6 +12,7 @@
 #include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_player.h"
+#include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {
@@ -47,6 +48,8 @@ void buildLevelScene(Object& root) {
     addPowerStrip(level.stage);
     addTopPanel(level);
     addCast(level);
+    addNewUserHelp(level);
+    addHelpPopup(level.stage);
     addTargetPopup(level);
     addRefereeEffects(level);
     addLevelPopups(level);

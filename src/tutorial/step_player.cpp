@@ -1,0 +1,206 @@
+#include <utility>
+
+#include "engine/game_manager.h"
+#include "platform/input/collider.h"
+#include "platform/log.h"
+#include "platform/tween/tween.h"
+#include "progression/target_board.h"
+#include "tutorial/new_user_help.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float beforeDimming = -3;
+constexpr float beforeSecondLayer = -6;
+constexpr float arrowDepth = -8.893459f;
+constexpr float faintArrow = 0.3f;
+constexpr float slideLength = 3.5f;
+constexpr float pauseBetweenSteps = 2.5f;
+constexpr int colourBallUsed = 14;
+
+NewUserHelp& help() {
+    return *NewUserHelp::mee;
+}
+
+GameManager& gm() {
+    return *GameManager::mee;
+}
+
+void put(Object& object, const HelpPlace& place) {
+    if (place.local)
+        object.localPosition = place.at;
+    else
+        object.setPosition(help().object().toWorld(place.at));
+}
+
+Tween grow(Object& object, float scale) {
+    tween::stop(object);
+    return tween::scaleTo(object, {scale, scale, scale});
+}
+
+Board* cellAt(Cell at) {
+    return at.x < gm().boardWidth && at.y < gm().boardHeight ? &gm().iBoard(at) : nullptr;
+}
+
+Object* pieceAt(Cell at) {
+    const Board* cell = cellAt(at);
+    return cell && cell->isFilled() ? cell->piece()->thisPiece.get() : nullptr;
+}
+
+bool standsInLine(const Board& cell) {
+    using enum BoardDirection;
+    const int colour = cell.piece()->slotNum;
+    return cell.runLength(Left, colour) + cell.runLength(Right, colour) >= 2 ||
+           cell.runLength(Top, colour) + cell.runLength(Bottom, colour) >= 2;
+}
+
+// An earlier move of the player's own, or a lucky cascade, may have taken the lesson's pieces away.
+bool stillWorks(const HelpStep::Swap& swap) {
+    if (!pieceAt(swap.from) || !pieceAt(swap.to)) return false;
+    Board &from = *cellAt(swap.from), &to = *cellAt(swap.to);
+    if (gm().specialToPosition(&to, from)) return true;
+    std::swap(from.piece()->slotNum, to.piece()->slotNum);
+    const bool makesLine = standsInLine(from) || standsInLine(to);
+    std::swap(from.piece()->slotNum, to.piece()->slotNum);
+    return makesLine;
+}
+
+}  // namespace
+
+void ButtonsHandler::callnewmessage() {
+    int& number = NewUserHelp::CurrenthelpNumber;
+    log::debug("Invoke callnewmessage called..{}", number);
+    if (gm().gameState != GameState::GameActive) number = NewUserHelp::idle;
+    const HelpStep* step = findHelpStep(number);
+    for (; step && step->swap && !stillWorks(*step->swap); step = findHelpStep(number)) okBtnClickEvent();
+
+    next_.cancel();
+    gm().transparentBg->setActive(true);
+    help().frame1->setActive(false);
+    stopArrowLoop();
+    lowerEverything();
+    if (step) show(*step);
+}
+
+void ButtonsHandler::show(const HelpStep& step) {
+    CloseAllMessages();
+    if (step.message)
+        showMessage(*step.message);
+    else
+        gm().transparentBg->setActive(false);
+    liftPieces(step);
+    if (step.okButton) placeOkButton(*step.okButton);
+
+    if (step.closes) {
+        NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;
+        TargetBoard::IsHelpShowing = false;
+    } else if (step.swap) {
+        showSwap(*step.swap);
+        next_ = start(awaitMove());
+    } else if (step.number == colourBallUsed) {
+        next_ = after(pauseBetweenSteps, &ButtonsHandler::Level3help);
+    } else if (!step.okButton) {
+        next_ = after(pauseBetweenSteps, [this] {
+            okBtnClickEvent();
+            callnewmessage();
+        });
+    }
+}
+
+// The last word on the colour ball.
+void ButtonsHandler::Level3help() {
+    if (gm().gameState != GameState::GameActive) return endRun();
+    gm().transparentBg->setActive(true);
+    showMessage({10, HelpPlace{{0, 5, 0}, true}});
+    placeOkButton({{0, -6, -8}});
+    NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;
+}
+
+void ButtonsHandler::CloseAllMessages() {
+    if (!NewUserHelp::mee) return;
+    for (const Ref<Object>& message : help().messageObject)
+        if (message) message->setActive(false);
+}
+
+void ButtonsHandler::showMessage(const HelpStep::Message& message) {
+    const auto& entries = message.board ? help().message_Go : help().messageObject;
+    if (message.entry >= std::ssize(entries) || !entries[message.entry]) return;
+    Object& entry = *entries[message.entry];
+    entry.setActive(true);
+    if (message.place) put(entry, *message.place);
+    if (message.board) help().messagebox = entry;
+    grow(message.board ? entry : *Moparent, message.scale).delay(message.delay);
+}
+
+void ButtonsHandler::showSwap(const HelpStep::Swap& swap) {
+    const Vec2 way{swap.to.x - swap.from.x, swap.to.y - swap.from.y};
+    arrangeFrame(swap.frame, way.x == 0 ? 90 : 0);
+
+    Object &arrow = *help().arrowdirection, &picture = *help().arrowPicture;
+    put(arrow, swap.arrow);
+    arrow.setZ(arrowDepth);
+    grow(arrow, 0.8f);
+    if (swap.arrowPicture) picture.localPosition = {help().arrowsTexture.at(*swap.arrowPicture), 0};
+    picture.localRotation.z = way.y < 0 ? 180 : -90 * way.x;
+    slide_ = start(LoopIT(way * slideLength));
+}
+
+void ButtonsHandler::arrangeFrame(Vec3 Pos, float rot) {
+    Object& frame = *help().frame1;
+    put(frame, {Pos});
+    frame.localRotation.z = rot;
+    frame.setActive(true);
+}
+
+Routine ButtonsHandler::LoopIT(Vec2 distance) {
+    co_await seconds(1);
+    Object& arrow = *help().arrowdirection;
+    arrow.opacity = 1;
+    tween::moveLocalBy(arrow, {distance, 0}).linear().loop();
+    tween::fadeTo(arrow, faintArrow).linear().loop();
+}
+
+void ButtonsHandler::stopArrowLoop() {
+    Object& arrow = *help().arrowdirection;
+    slide_.cancel();
+    tween::stop(arrow);
+    arrow.opacity = faintArrow;
+    arrow.setScale(0);
+}
+
+void ButtonsHandler::placeOkButton(const HelpPlace& place) {
+    put(*help().okbtn, place);
+    grow(*help().okbtn, 2.5f);
+}
+
+void ButtonsHandler::liftPieces(const HelpStep& step) {
+    for (const Cell at : step.lifted) lift(pieceAt(at), beforeDimming);
+    for (const Cell at : step.foremost) lift(pieceAt(at), beforeSecondLayer);
+    help().bg2->setActive(step.secondLayer);
+
+    // A lifted panel keeps to its own side of the piece, which comes along.
+    if (const Board* cell = cellAt(teachingCell); cell && step.liftedPanel != HelpStep::Lift::None) {
+        const bool front = step.liftedPanel == HelpStep::Lift::Front;
+        lift((front ? cell->panel->frontPanel : cell->panel->backPanel).get(), beforeDimming + (front ? 0 : 0.5f));
+        if (front) lift(pieceAt(teachingCell), beforeDimming + 0.5f);
+    }
+    if (const Object* piece = step.untouchable ? pieceAt(*step.untouchable) : nullptr) {
+        switchedOff_ = piece->get<Collider>();
+        if (switchedOff_) switchedOff_->setEnabled(false);
+    }
+}
+
+void ButtonsHandler::lift(Object* object, float depth) {
+    if (!object) return;
+    highlightobjects.push_back({object, object->position().z});
+    object->setZ(depth);
+}
+
+void ButtonsHandler::lowerEverything() {
+    for (const Lifted& lifted : std::exchange(highlightobjects, {}))
+        if (lifted.object) lifted.object->setZ(lifted.restingDepth);
+    if (const Ref<Collider> collider = std::exchange(switchedOff_, nullptr)) collider->setEnabled(true);
+    help().bg2->setActive(false);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,153 @@
+#include "tutorial/new_user_help.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "driver/board_control.h"
+#include "driver/start_level.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "platform/input/collider.h"
+#include "platform/random.h"
+#include "progression/target_board.h"
+#include "support/game.h"
+#include "tutorial/help_manager.h"
+
+namespace tarnwick {
+namespace {
+
+// A player who does what the screen says.
+class Pupil : public Game {
+public:
+    Pupil(int level, unsigned seed = 1) : Game({}, seed) { startLevel(*this, level); }
+
+    static bool frameShown() { return NewUserHelp::mee->frame1->isShown(); }
+    static bool dimmed() { return GameManager::mee->transparentBg->isShown(); }
+
+    // Presses what there is to press, until a swap is shown (true) or the help is over.
+    bool awaitSwap() {
+        while (!frameShown()) {
+            if (gameTime() > 600) throw DriverError("the help does not go on");
+            wait(0.5f);
+            if (HelpManager::Instance()->isOpen()) {
+                EXPECT_FALSE(dimmed()) << "a step shows through a help page";
+                click("HelpContinue");
+            } else if (canTap("okBtn")) {
+                click("okBtn");
+            } else if (!TargetBoard::IsHelpShowing && !dimmed()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Goes by what is drawn: the two cells in the frame, in the order in which the arrow points.
+    void followArrow() {
+        wait(1);
+        const NewUserHelp& help = *NewUserHelp::mee;
+        const Vec3 middle = help.frame1->children().front()->position();
+        const Vec3 way = help.arrowPicture->toWorld({0, 1, 0}) - help.arrowPicture->position();
+        const Vec2 half = Vec2(way) / std::hypot(way.x, way.y) * 1.25f;
+        drag(onScreen(Vec2(middle) - half), onScreen(Vec2(middle) + half));
+        until([] { return !frameShown(); }, "the move to count", 2);
+    }
+};
+
+int countOf(int kind, int colour = -1) {
+    return static_cast<int>(std::ranges::count_if(GameManager::mee->board, [=](const Board& cell) {
+        return cell.holds(kind) && (colour < 0 || cell.piece()->slotNum == colour);
+    }));
+}
+
+void expectBoardLeftAsFound() {
+    for (const Board& cell : GameManager::mee->board) {
+        if (!cell.isFilled()) continue;
+        EXPECT_GT(cell.piece()->thisPiece->position().z, -1);
+        EXPECT_TRUE(cell.piece()->thisPiece->get<Collider>()->enabled());
+        if (cell.panel->frontPanel) { EXPECT_GT(cell.panel->frontPanel->position().z, -1.5f); }
+    }
+}
+
+TEST(NewUserHelp, EachTaughtMoveMakesWhatItsMessageSays) {
+    using namespace pieceKind;
+    struct Outcome {
+        int kind, count, colour = -1;
+    };
+    struct Lesson {
+        int level;
+        std::vector<Outcome> outcomes;
+    };
+    constexpr int bunch = colourSlot::mergeSecondStage;
+    const Lesson lessons[]{
+        {1, {{bomb, 0}}},
+        {2, {{vertical, 1}, {vertical, 0}, {horizontal, 1}, {horizontal, 0, 4}}},
+        {3, {{bomb, 1}}},
+        {4, {{vertical, 0}, {bomb, 0}}},
+        {5, {{colourBall, 1}, {colourBall, 0}}},
+        {14, {{plain, 1, bunch}, {plain, 2, bunch}, {plain, 3, bunch}, {plain, 0, bunch}}},
+    };
+    for (const Lesson& lesson : lessons) {
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << lesson.level << ", seed " << seed);
+            Pupil pupil(lesson.level, seed);
+            for (const Outcome& outcome : lesson.outcomes) {
+                ASSERT_TRUE(pupil.awaitSwap());
+                const auto made = [&] { return countOf(outcome.kind, outcome.colour); };
+                const int before = made();
+                pupil.followArrow();
+                const auto asPromised = [&] { return outcome.count > 0 ? made() >= outcome.count : made() < std::max(before, 1); };
+                EXPECT_NO_THROW(pupil.until(asPromised, "the promised outcome", 3));
+            }
+            EXPECT_FALSE(pupil.awaitSwap());
+        }
+    }
+}
+
+TEST(NewUserHelp, APlayerWhoMakesOtherMovesIsNeverStuck) {
+    for (const int level : {2, 4, 5, 14}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            Pupil pupil(level, seed);
+            while (pupil.awaitSwap()) {
+                const int before = GameManager::mee->moves;
+                while (GameManager::mee->moves == before) {
+                    const Cell from{randomInt(1, 7), randomInt(0, 6)};
+                    swapCells(pupil, from, {from.x + 1, from.y});
+                    pupil.wait(0.5f);
+                }
+            }
+            EXPECT_EQ(NewUserHelp::CurrenthelpNumber, NewUserHelp::idle);
+        }
+    }
+}
+
+TEST(NewUserHelp, SkipEndsTheRunAndPutsEverythingBack) {
+    Pupil pupil(2);
+    ASSERT_TRUE(pupil.awaitSwap());
+    pupil.click("skip");
+    pupil.wait(3);
+    EXPECT_FALSE(TargetBoard::IsHelpShowing || Pupil::dimmed() || Pupil::frameShown());
+    expectBoardLeftAsFound();
+    pupil.click("Ingame_Exit");
+    pupil.wait(0.1f);
+    EXPECT_TRUE(GameManager::gamePaused);
+}
+
+TEST(NewUserHelp, EveryLevelThatTeachesEndsItsHelpAndOthersNeverBeginIt) {
+    for (const int level : {6, 7, 8, 9, 10, 18, 22, 27, 31, 35, 39, 45, 50, 58, 105}) {
+        SCOPED_TRACE(level);
+        Pupil pupil(level);
+        pupil.wait(7);
+        EXPECT_TRUE(Pupil::dimmed() || HelpManager::Instance()->isOpen());
+        EXPECT_FALSE(pupil.awaitSwap());
+        pupil.wait(1);
+        EXPECT_FALSE(GameManager::gamePaused);
+        expectBoardLeftAsFound();
+    }
+    Pupil pupil(11);
+    pupil.wait(2);
+    EXPECT_FALSE(TargetBoard::IsHelpShowing);
+}
+
+}  // namespace
+}  // namespace tarnwick
