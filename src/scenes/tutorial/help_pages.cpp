@@ -50,25 +50,77 @@ struct PicturePage {
 };
 
 constexpr PicturePage picturePages[]{
-    {"Beat the clock", "Moves are free here. Reach the goal before the time runs out!", {"14251", "30*43", "02005", "41534"}, {1, 2}, {1, 1}},
-    {"Baskets", "Three bananas make a bunch, and three bunches make a basket.", {"04b10", "bb25B", "14014", "BBW20"}, {2, 3}, {2, 2}},
-    {"Climbers", "A climber goes up a row with every move. Match it before it gets out!", {"42315", "15023", "0C541", "31425"}, {2, 2}, {2, 1}},
-    {"Keys", "Match beside the ice to crack it and free the key inside.", {"23451", "45132", "11245", "k3kK0"}, {2, 2}, {2, 1}},
-    {"Timer bombs", "Match a coconut with its colour before its count reaches zero.", {"35142", "24031", "0!354", "41523"}, {2, 2}, {2, 1}},
-    {"The bear", "Each goal fruit that you clear is thrown at the bear. Wear him out!", {"153F4", "42051", "00143", "35412"}, {2, 2}, {2, 1}},
-    {"The blaster", "Swap the golden pineapple with any fruit for a huge blast.", {"01342", "24%15", "35420", "10235"}, {2, 2}, {3, 2}},
-    {"Rocks", "Match beside a rock to chip it. Big rocks take more than one hit.", {"12045", "50431", "44213", "rRQRr"}, {2, 2}, {2, 1}},
-    {"Portals", "Fruit that falls into a portal comes out of its twin.", {"20_OP", "14_35", "31_02", "op_41"}, {0, 0}, {3, 3}},
-    {"Honeycomb", "Lines run up and down, or along either slant.", {"12345", "34502", "00213", "45134"}, {3, 2}, {2, 1}, true},
+    {"Beat the clock",
+     "Moves are free here. Reach the goal before the time runs out!",
+     {"14251", "30*43", "02005", "41534"},
+     {1, 2},
+     {1, 1}},
+    {"Baskets",
+     "Three bananas make a bunch, and three bunches make a basket.",
+     {"04b10", "bb25B", "14014", "BBW20"},
+     {2, 3},
+     {2, 2}},
+    {"Climbers",
+     "A climber goes up a row with every move. Match it before it gets out!",
+     {"42315", "15023", "0C541", "31425"},
+     {2, 2},
+     {2, 1}},
+    {"Keys",
+     "Match beside the ice to crack it and free the key inside.",
+     {"23451", "45132", "11245", "k3kK0"},
+     {2, 2},
+     {2, 1}},
+    {"Timer bombs",
+     "Match a coconut with its colour before its count reaches zero.",
+     {"35142", "24031", "0!354", "41523"},
+     {2, 2},
+     {2, 1}},
+    {"The bear",
+     "Each goal fruit that you clear is thrown at the bear. Wear him out!",
+     {"153F4", "42051", "00143", "35412"},
+     {2, 2},
+     {2, 1}},
+    {"The blaster",
+     "Swap the golden pineapple with any fruit for a huge blast.",
+     {"01342", "24%15", "35420", "10235"},
+     {2, 2},
+     {3, 2}},
+    {"Rocks",
+     "Match beside a rock to chip it. Big rocks take more than one hit.",
+     {"12045", "50431", "44213", "rRQRr"},
+     {2, 2},
+     {2, 1}},
+    {"Portals",
+     "Fruit that falls into a portal comes out of its twin.",
+     {"20_OP", "14_35", "31_02", "op_41"},
+     {0, 0},
+     {3, 3}},
+    {"Honeycomb",
+     "Lines run up and down, or along either slant.",
+     {"12345", "34502", "00213", "45134"},
+     {3, 2},
+     {2, 1},
+     true},
 };
 
 const std::map<char, const char*> legend{
-    {'*', "icons/clock"},         {'b', "pieces/merge_1"},      {'B', "pieces/merge_2"},
-    {'W', "pieces/merge_3"},      {'C', "pieces/climber_0"},    {'k', "panels/ice_1"},
-    {'K', "panels/ice_3"},        {'!', "pieces/timer_bomb_0"}, {'%', "pieces/blaster"},
-    {'r', "panels/rock_1"},       {'R', "panels/rock_2"},       {'Q', "panels/rock_3"},
-    {'o', "panels/portal_in_0"},  {'O', "panels/portal_out_0"}, {'p', "panels/portal_in_1"},
-    {'P', "panels/portal_out_1"}, {'F', "icons/bear"},
+    {'*', "icons/clock"},
+    {'b', "pieces/merge_1"},
+    {'B', "pieces/merge_2"},
+    {'W', "pieces/merge_3"},
+    {'C', "pieces/climber_0"},
+    {'k', "panels/ice_1"},
+    {'K', "panels/ice_3"},
+    {'!', "pieces/timer_bomb_0"},
+    {'%', "pieces/blaster"},
+    {'r', "panels/rock_1"},
+    {'R', "panels/rock_2"},
+    {'Q', "panels/rock_3"},
+    {'o', "panels/portal_in_0"},
+    {'O', "panels/portal_out_0"},
+    {'p', "panels/portal_in_1"},
+    {'P', "panels/portal_out_1"},
+    {'F', "characters/bear_portrait"},
 };
 
 ui::Place placeOf(Cell cell, float z, bool hexagonal = false) {
@@ -128,7 +180,9 @@ std::vector<Template> helpPages() {
     for (const PicturePage& content : picturePages) {
         // The popup hangs the first of these lower than the rest.
         const float lift = &content == picturePages ? 5.67f : 0;
-        pages.push_back({"HelpPage", [&content, lift](Object& page) { build(page.addChild("Content", {0, lift, 0}), content); }});
+        pages.push_back({"HelpPage", [&content, lift](Object& page) {
+                             build(page.addChild("Content", {0, lift, 0}), content);
+                         }});
     }
     return pages;
 }

@@ -41,7 +41,7 @@ constexpr Words boards[]{
     {4, "pieces/climber_0", "Quick! Match the climber with fruit of its colour before it gets away.", 10},
     {5, "panels/key", "Match beside the ice to free every key.", 10},
     {6, "pieces/timer_bomb_0", "The fuse is lit! Match the coconut before it counts down to zero.", 10},
-    {7, "icons/bear", "Collect the fruit shown at the top to chase the bear away.", 10},
+    {7, "characters/bear_portrait", "Collect the fruit shown at the top to chase the bear away.", 10},
     {8, "pieces/bomb_1", "Swap two special fruits with each other for a mighty blast."},
     {9, "pieces/stripe_h_4", "Four in a column make a striped fruit too."},
     {10, "pieces/merge_2", "Good! Make a second bunch.", 10},
