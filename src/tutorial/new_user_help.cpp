@@ -32,6 +32,7 @@ constexpr Run runs[]{
 constexpr std::array lastSteps{1, 7, 11, 17, 19, 21, 23, 25};
 
 const Run* runOfThisLevel() {
+    if (!KovoLevelParserXML::Dummies_ShowHelp) return nullptr;  // The player has pressed "skip".
     const auto found = std::ranges::find_if(runs, [](const Run& run) {
         return run.showhelp == KovoLevelParserXML::currentLevelVo.showhelp &&
                (run.showhelp > 1 || run.level == KovoLevelParserXML::currentLevel);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "driver/board_control.h"
 #include "driver/start_level.h"
@@ -65,7 +66,9 @@ void expectBoardLeftAsFound() {
         if (!cell.isFilled()) continue;
         EXPECT_GT(cell.piece()->thisPiece->position().z, -1);
         EXPECT_TRUE(cell.piece()->thisPiece->get<Collider>()->enabled());
-        if (cell.panel->frontPanel) { EXPECT_GT(cell.panel->frontPanel->position().z, -1.5f); }
+        if (cell.panel->frontPanel) {
+            EXPECT_GT(cell.panel->frontPanel->position().z, -1.5f);
+        }
     }
 }
 
@@ -96,7 +99,9 @@ TEST(NewUserHelp, EachTaughtMoveMakesWhatItsMessageSays) {
                 const auto made = [&] { return countOf(outcome.kind, outcome.colour); };
                 const int before = made();
                 pupil.followArrow();
-                const auto asPromised = [&] { return outcome.count > 0 ? made() >= outcome.count : made() < std::max(before, 1); };
+                const auto asPromised = [&] {
+                    return outcome.count > 0 ? made() >= outcome.count : made() < std::max(before, 1);
+                };
                 EXPECT_NO_THROW(pupil.until(asPromised, "the promised outcome", 3));
             }
             EXPECT_FALSE(pupil.awaitSwap());
