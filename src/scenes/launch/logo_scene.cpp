@@ -32,7 +32,7 @@ void buildLogoScene(Object& root) {
     ui::turningRays(light, 900).opacity = 0.12f;
 
     // A pool of light follows the mascot in.
-    Object& spotlight = addGlow(root, {400, floorY, 2}, {380, 100}, rgb(0xfff1c2, 0.6f));
+    Object& spotlight = addGlow(root, {110, floorY, 2}, {520, 110}, rgb(0xfff1c2, 0.6f));
     Object& mascot = addLogoMascot(root, {0, floorY}, 210, [] { findComponent<VexloLogoAnim>()->MoonWalkEnded(); });
     mascot.add<AudioSource>();
     auto& logo = mascot.add<VexloLogoAnim>();

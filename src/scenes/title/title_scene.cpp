@@ -8,15 +8,10 @@
 namespace tarnwick {
 namespace {
 
-// Rows of cloud that hide half of the screen, from the bank's own place outwards: down for a `side` of -1, up for 1.
+// A bank of cloud that hides the lower half of the screen for a `side` of -1, and the upper half for 1.
 Object& addCloudBank(Object& root, std::string name, float side) {
-    Object& bank = ui::group(root, std::move(name), {0, side * 60, -20});
-    for (int row = 0; row < 6; ++row) {
-        const float shift = row % 2 == 0 ? -60 : 60;
-        for (const float x : {-250.f, 0.f, 250.f})
-            ui::picture(bank, row % 2 == 0 ? "decor/cloud_1" : "decor/cloud_0",
-                        {x + shift, side * 110 * static_cast<float>(row)}, 420);
-    }
+    Object& bank = ui::group(root, std::move(name), {0, 0, -20});
+    ui::picture(bank, "decor/mist", {0, side * 270}, 560).get<SpriteRenderer>()->flipY = side > 0;
     return bank;
 }
 
