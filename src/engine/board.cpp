@@ -80,6 +80,8 @@ void Board::spawnNew(PieceDefinition& kind, Vec3 offset, float dropSpeed, int sk
     place(kind, skinNum, position - offset);
     _piece->init();
     applyTweening(dropSpeed);
+    // It starts outside the frame, where it would otherwise appear out of nothing.
+    tween::fadeFrom(*_piece->thisPiece, 0, dropSpeed).ease(Ease::OutQuad);
 }
 
 void Board::spawnNewAppear(PieceDefinition& kind, float appearSpeed, int skinNum) {

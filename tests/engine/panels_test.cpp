@@ -64,6 +64,7 @@ TEST(Panels, EveryBlockerWearsDownAndIsCountedOnceHoweverItBreaks) {
     const LevelVO& record = KovoLevelParserXML::currentLevelVo;
     for (const auto& blocker : blockers) {
         SCOPED_TRACE(blocker.lastLook);
+        level.wait(0.2f);
         BoardPanel& panel = *level.cell(blocker.at).panel;
         const std::string tile = artOf(panel.defaultPanel);
         EXPECT_TRUE(panel.gotHit());
@@ -119,6 +120,12 @@ TEST(Panels, APortalThatLeadsNowhereTakesNothing) {
     EXPECT_FALSE(level.cell({0, 1}).panel->allowsGravity());
     EXPECT_FALSE(level.cell({1, 1}).panel->allowsGravity());
     EXPECT_FALSE(level.kind({0, 1}));
+}
+
+TEST(Panels, APortalAboveItsOwnEntranceDoesNotAskItselfForEver) {
+    Level level{"B . . . .", ". r r g r", "A . . . ."};
+    level.swap({4, 1}, {3, 1});
+    EXPECT_EQ(level.gm().moves, 1);
 }
 
 TEST(Panels, TheLollipopBreaksARockAndTheNextDragIsNotSwallowed) {

@@ -29,6 +29,7 @@ void sendThrough(Board& entrance, Board& exit) {
     GamePiece& piece = *exit.piece();
     if (!piece.thisPiece) return;
     tween::stop(*piece.thisPiece);
+    piece.thisPiece->opacity = 1;
     piece.position = exit.position;
     piece.thisPiece->setPosition(exit.position);
     piece.tracker()->arrayRef = exit.arrayRef;
@@ -115,11 +116,16 @@ bool PortalA::allowsGravity(BoardPanel& bp) {
     const Cell beyond = getExitPath(exit);
     if (!gm.board.contains(beyond)) return false;
 
+    // The cells beyond the exit may lead back to this entrance, which cannot wait on its own answer.
+    if (std::ranges::count(asking_, &entrance) > 0) return false;
+    asking_.push_back(&entrance);
     if (entrance.isFilled() && !exit.isFilled() && !entrance.isFalling) {
         sendThrough(entrance, exit);
         gm.dropPieces(beyond);
     }
-    return !exit.isFilled() && gm.countUnfilled(exit.arrayRef, true) > 0;
+    const bool wanted = !exit.isFilled() && gm.countUnfilled(exit.arrayRef, true) > 0;
+    asking_.pop_back();
+    return wanted;
 }
 
 Cell PortalA::getExitPath(const Board& board) {

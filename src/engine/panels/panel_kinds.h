@@ -148,6 +148,9 @@ public:
     bool allowsGravity(BoardPanel& bp) override;
     // The coordinates one step down the slope from the cell, which may lie off the board.
     static Cell getExitPath(const Board& board);
+
+private:
+    std::vector<const Board*> asking_;  // The entrances whose allowsGravity is under way.
 };
 
 // A portal's exit.

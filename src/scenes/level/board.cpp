@@ -168,7 +168,7 @@ Object& addBoard(Object& stage) {
 
     Object& pieceManager = stage.addChild("PiecesManager");
     Object& panelManager = stage.addChild("PanelsManager");
-    Object& engine = stage.addChild("GameManagerPanel", {0, -2.2f, 0});
+    Object& engine = stage.addChild("GameManagerPanel", {0, boardCentreY, 0});
 
     GameManager& gm = engine.add<GameManager>();
     gm.boardType = hexagonal ? BoardType::Hexagon : BoardType::Square;
@@ -214,7 +214,10 @@ void addReshuffleProps(Object& root, Object& stage, Object& engine) {
     referee.shuffleBoxImg = crate;
     referee.shuffleBoxTopImg = lid;
 
-    ui::picture(stage, "effects/shuffle_banner", ui::units(0, -0.5f, -9)).add<ShuffleAnimation>();
+    // The picture is a child, because the banner would raise one of its own in front of the popups too.
+    Object& banner = ui::group(stage, "ShuffleBanner", ui::units(0, -0.5f, -9));
+    ui::picture(banner, "effects/shuffle_banner");
+    banner.add<ShuffleAnimation>();
 
     Object& rotator = ui::panel(stage, "effects/shuffle_box", {104, 104}, ui::units(0, -6.2f, -9));
     tween::rotateBy(ui::picture(rotator, "effects/shuffle_spinner", {0, 2}, 62), {0, 0, -360}, 0.9f).linear().loop();

@@ -1,6 +1,8 @@
 #include "scenes/level/board_effects.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/display/custom_animations.h"
 #include "engine/display/popups.h"
@@ -152,8 +154,11 @@ void addRay(Object& front, float angle, float length) {
     });
 }
 
-Template beam(std::string name, float angle, float length) {
-    return effect(std::move(name), {}, [angle, length](Object& front) { addRay(front, angle, length); });
+Template beam(std::string name, float angle, float length, float rise = 0) {
+    return effect(std::move(name), {}, [angle, length, rise](Object& front) {
+        front.localPosition.y = rise;
+        addRay(front, angle, length);
+    });
 }
 
 // Shakes whatever the effect has been put on: the board, or a help page's demonstration.
@@ -193,6 +198,23 @@ Template flyingKey() {
             }};
 }
 
+// A flickering bolt from where the effect was made to wherever it has flown since.
+void addLightning(Object& front) {
+    Object& bolt = ui::picture(front, "effects/bolt");
+    const float length = bolt.get<SpriteRenderer>()->localBounds().size.x;
+    bolt.setScale(0);
+    bolt.add<Replay>([&front, &bolt, length] {
+        tween::value(bolt, 0, 1, 0.7f, [&front, &bolt, length, origin = front.position()](float t) {
+            const Vec2 back = front.toLocal(origin);
+            const bool mirrored = static_cast<int>(t * 12) % 2 == 1;
+            bolt.localPosition = {back / 2.f, 0};
+            bolt.localRotation.z = std::atan2(back.y, back.x) * 180 / std::numbers::pi_v<float>;
+            bolt.localScale = {std::hypot(back.x, back.y) / length, mirrored ? -1.2f : 1.2f, 1};
+            bolt.opacity = 1 - t * t;
+        }).linear();
+    });
+}
+
 // The glory behind the reshuffle's banner.
 Template noMoreMovesSign() {
     Emission rays = swell("effects/celebration_rays", 260, 300, 2.4f);
@@ -214,7 +236,7 @@ void setBoardEffects(CustomAnimations& effects, bool mergeLevel) {
     effects.PieceDestroyEffect = starBurst("Pop", 4);
 
     effects.horizontalAnim = beam("RowBeam", 0, 620);
-    effects.verticalAnim = beam("ColumnBeam", 90, 660);
+    effects.verticalAnim = beam("ColumnBeam", 90, 620, boardCentreY);
     // These start at the piece, wherever it stands, so they have farther to go.
     effects.TRBLAnim = beam("RisingBeam", 30, 900);
     effects.TLBRAnim = beam("FallingBeam", -30, 900);
@@ -241,6 +263,7 @@ Template colourBallOrb() {
     return {"Orb", [](Object& orb) {
                 orb.setUnitsPerPixel(levelPixel);
                 Object& front = orb.addChild("Front", {0, 0, effectDepth});
+                addLightning(front);
                 front.add<ParticleSystem>(ring(110, 0.3f));
                 front.add<ParticleSystem>(Emission{.sprites = {Sprite("effects/sparkle")},
                                                    .colors = rainbow,
@@ -250,7 +273,7 @@ Template colourBallOrb() {
                                                    .size = {14, 24},
                                                    .endScale = 0.2f,
                                                    .speed = {50, 110}});
-                Object& core = ui::picture(front, "effects/orb", {}, 54);
+                Object& core = ui::picture(front, "effects/orb", {}, 30);
                 core.add<Replay>([&core] { tween::rotateBy(core, {0, 0, 360}, 0.8f).linear().loop(); });
             }};
 }

@@ -20,10 +20,10 @@ namespace {
 
 // The backgrounds are numbered from 1. A level that asks for none gets the first, and one that asks for too high a
 // number the last.
-void addBackground(Object& root) {
+void addBackground(Object& stage) {
     constexpr int backgrounds = 8;
     const auto art = [](int number) { return "backgrounds/level_" + std::to_string(std::max(number - 1, 0)); };
-    BoarderPannel& background = ui::backdrop(root, art(backgrounds), 60).add<BoarderPannel>();
+    BoarderPannel& background = ui::backdrop(stage, art(backgrounds), 60).add<BoarderPannel>();
     for (int number = 0; number <= backgrounds; ++number) background.pannels.emplace_back(art(number));
 }
 
@@ -41,8 +41,8 @@ void buildLevelScene(Object& root) {
     ui::mainCamera(root);
     // The board has its own music. This tune is for the level-complete page.
     addSoundPlayer(root, "music/title").PlayMusicDefault = false;
-    addBackground(root);
     Object& stage = addStage(root);
+    addBackground(stage);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
     addReshuffleProps(root, level.stage, level.engine);
     addPowerStrip(level.stage);

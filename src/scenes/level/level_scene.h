@@ -6,7 +6,7 @@ namespace tarnwick {
 
 // The objects on which the parts of the level scene hang.
 struct LevelAnchors {
-    // At the origin, for everything but the camera and the background. It shrinks on a narrow screen.
+    // At the origin, for everything but the camera. It shrinks on a narrow screen.
     Object& stage;
     // "GameManagerPanel", with GameManager, WinningConditions, VisualManager, AudioPlayer, CustomAnimations and
     // BoardLayout, and both kind tables filled in.
