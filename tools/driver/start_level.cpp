@@ -21,12 +21,16 @@ void turnOffHelp(Driver& driver) {
     KovoLevelParserXML::Dummies_ShowHelp = false;
 }
 
-void startLevel(Driver& driver, int number) {
+void chooseLevel(Driver& driver, int number) {
     goToMap(driver);
     LoadThisLevel::lvlnum = KovoLevelParserXML::currentLevel = number;
     LController::ChallengeMode = number > LoadThisLevel::challengeOffset;
     TargetBoard::obj->ShowElements(number);
     if (!TargetBoard::PregameValues) throw DriverError("level " + std::to_string(number) + " cannot be opened");
+}
+
+void startLevel(Driver& driver, int number) {
+    chooseLevel(driver, number);
     loadScene("InGame");
     driver.untilScene("InGame");
     driver.step();
