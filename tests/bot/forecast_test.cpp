@@ -1,0 +1,38 @@
+#include "bot/forecast.h"
+
+#include <gtest/gtest.h>
+
+#include "goals/winning_conditions.h"
+#include "support/level.h"
+
+namespace tarnwick::bot {
+namespace {
+
+struct Choice {
+    const char* what;
+    std::vector<std::string> rows;
+    Swap best;
+};
+
+// Each board offers a plain red line at the bottom left, which the bot would take for want of anything better.
+TEST(Forecast, PrefersWhatAPlayerWould) {
+    const Swap red{{2, 0}, {2, 1}};
+    const Swap blue{{6, 0}, {6, 1}};
+    const Choice choices[]{
+        {"nothing", {"o y r p o y b p", "r r g y b b g o"}, red},
+        {"a shaded tile", {"o y r p o y b p", "r r g y bS b g o"}, blue},
+        {"a rock", {"o y r p R y b p", "r r g y b b g o"}, blue},
+        {"a stripe made", {"o y r p o y b p", "r r g y b b g b"}, blue},
+        {"a merge", {"o y r p o y b p", "r r g y b b g o*", "p o y o p g y p*"}, {{7, 0}, {7, 1}}},
+        {"a treasure lowered", {"o y r p T y b p", "r r g y b b g o"}, blue},
+        {"the shorter fuse", {"b y r p b y o p", "r!9 r g y o!2 o g b"}, blue},
+        {"a climber", {"b y r p b y o p", "r r g y oC o g b"}, blue},
+    };
+    for (const Choice& choice : choices) {
+        Level level({}, choice.rows);
+        EXPECT_EQ(rankSwaps(lookAtBoard()).at(0), choice.best) << choice.what;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::bot

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "driver/start_level.h"
+#include "engine/board_relay.h"
+#include "engine/game_manager.h"
+#include "engine/piece_tracker.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "pieces/characters.h"
+#include "pieces/colour_ball.h"
+#include "pieces/extra_pack.h"
+#include "presentation/mascots.h"
+#include "screens/click_dispatch.h"
+#include "support/level.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(LevelStart, NothingThatTheLastLevelLeftSteersTheNext) {
+    Level level{"r r g r", ". . . ."};
+    const std::array flags{&FoxAnimss::StopAnimating,     &SpecialFive::BoardShouldNotStable,
+                           &BoardRelay::isStabled,        &Board::IsShuffling,
+                           &onMouseDownFun::EndCLick,     &GameManager::PlayerMadeAMoveCheck,
+                           &ExtraPack::Switchfreely,      &PieceTracker::isBeingDragged,
+                           &Zar_charpiece::switchChar,    &Zar_charpiece::ReadyForDie};
+    for (bool* flag : flags) *flag = true;
+    Board::foxNumhealth = 0;
+    WinningConditions::prevX = WinningConditions::prevY = 2;
+    bar::barDisplay = 40;
+    bar::StarCount = 2;
+
+    loadScene("InGame");
+    level.wait(0.05f);
+    for (std::size_t i = 0; i < flags.size(); ++i) EXPECT_FALSE(*flags[i]) << "flag " << i;
+    EXPECT_EQ(Board::foxNumhealth, 99);
+    EXPECT_EQ(WinningConditions::prevX, -1);
+    EXPECT_EQ(WinningConditions::prevY, -1);
+    EXPECT_EQ(bar::barDisplay, 0);
+    EXPECT_EQ(bar::StarCount, 0);
+}
+
+TEST(LevelStart, ARandomBoardStartsWithoutALine) {
+    Game game;
+    turnOffHelp(game);
+    for (const int number : {8, 9, 31}) {
+        startLevel(game, number);
+        game.wait(1);
+        EXPECT_EQ(GameManager::mee->score, 0) << "level " << number;
+    }
+}
+
+TEST(LevelStart, CollectionTargetsAreDealtAmongTheColoursInPlay) {
+    Level level({.colours = 3, .waitForPlay = false}, {"r r g r"});
+    std::set<std::vector<int>> deals;
+    for (int i = 0; i < 100; ++i) deals.insert(level.gm().pushToAry({5, 7}));
+    EXPECT_EQ(deals.size(), 6u);
+    EXPECT_THAT(*deals.begin(), testing::ElementsAre(0, 5, 7, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(level.gm().pushToAry(std::vector<int>(11, 1)).size(), 11u);
+}
+
+}  // namespace
+}  // namespace tarnwick

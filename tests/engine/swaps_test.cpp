@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/game_manager.h"
+#include "engine/piece_tracker.h"
+#include "goals/winning_conditions.h"
+#include "pieces/extra_pack.h"
+#include "support/level.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+
+// (2, 1) down makes a red line in the bottom row.
+const std::vector<std::string> oneMove{". . . . .",  //
+                                       "b y r g o",  //
+                                       "r r g b y"};
+
+TEST(Swaps, ALineIsClearedScoredAndCounted) {
+    Level level({}, oneMove);
+    level.startSwap({2, 1}, {2, 0});
+    level.until([&] { return level.gm().score > 0; }, "the line");
+    EXPECT_EQ(level.gm().moves, 1);
+    EXPECT_EQ(level.gm().score, 60);
+    EXPECT_EQ(level.gm().matchCount[0], 3);
+    EXPECT_EQ(level.gm().currentCombo, 1);
+    EXPECT_TRUE(GameManager::PlayerMadeAMoveCheck);
+
+    level.settle();
+    EXPECT_EQ(level.count(Kind::Plain), 15);
+    EXPECT_EQ(level.gm().currentCombo, 0);
+    EXPECT_FALSE(GameManager::PlayerMadeAMoveCheck);
+}
+
+TEST(Swaps, ASwapWithoutALineSlidesBackAndBlocksOthersMeanwhile) {
+    Level level({}, oneMove);
+    level.startSwap({4, 0}, {4, 1});
+    level.until([&] { return !level.gm().canMove; }, "the slide back");
+    EXPECT_FALSE(level.gm().draggedFromHere({2, 1}, {2, 0}));
+    level.settle();
+    EXPECT_EQ(level.gm().moves, 0);
+    EXPECT_EQ(level.colour({4, 0}), 2);
+    EXPECT_THAT(level.sounds(), Contains("effects/bad_move"));
+}
+
+TEST(Swaps, ASlideBackDoesNotReopenALevelThatIsEnding) {
+    Level level({}, oneMove);
+    level.startSwap({4, 0}, {4, 1});
+    level.until([&] { return !level.gm().canMove; }, "the slide back");
+    level.referee().CallGameOver();
+    level.wait(1);
+    EXPECT_FALSE(level.gm().canMove);
+}
+
+TEST(Swaps, DragsAreIgnoredWhilePausedOrOutOfMovesAndNeverOutliveTheTouch) {
+    Level level({}, oneMove);
+    GameManager::gamePaused = true;
+    level.startSwap({2, 1}, {2, 0});
+    GameManager::gamePaused = false;
+    level.referee().allowedMoves = 0;
+    level.startSwap({2, 1}, {2, 0});
+    level.wait(0.3f);
+    EXPECT_EQ(level.gm().moves, 0);
+    EXPECT_FALSE(PieceTracker::isBeingDragged);
+    EXPECT_FALSE(level.gm().selecetedcandyobj->isShown());
+}
+
+TEST(Swaps, OnHexagonsADiagonalIsALineAndARowIsNot) {
+    Level level({.hexagonal = true}, {". . . . .",  //
+                                      ". . r . .",  //
+                                      ". r g . .",  //
+                                      "r b o . ."});
+    level.cell({2, 0}).piece()->resetMe(*level.gm().pieceTypes[pieceKind::plain], 4);
+    EXPECT_FALSE(level.gm().checkThisPosition({3, 0}, 4, Check::DOWN));
+    level.swap({2, 2}, {2, 1});
+    EXPECT_EQ(level.gm().moves, 1);
+    EXPECT_GE(level.gm().matchCount[0], 3);
+}
+
+TEST(Swaps, ATreasureBetweenTwoOfItsSlotMakesNoLine) {
+    Level level({}, {"r r g r", ". T . .", "b y b o"});
+    level.cell({1, 1}).piece()->slotNum = 4;
+    level.swap({1, 1}, {1, 0});
+    EXPECT_EQ(level.gm().moves, 0);
+}
+
+TEST(Swaps, AFreeSwapStandsCostsNoMoveAndSpendsThePower) {
+    Level level({}, oneMove);
+    const int stock = ExtraPack::stockOf(Power::FreeSwitch);
+    ExtraPack::Switchfreely = true;
+    level.swap({0, 1}, {1, 1});
+    EXPECT_EQ(level.colour({1, 1}), 4);
+    EXPECT_EQ(level.gm().moves, 0);
+    EXPECT_EQ(ExtraPack::stockOf(Power::FreeSwitch), stock - 1);
+    EXPECT_FALSE(ExtraPack::Switchfreely);
+}
+
+TEST(Swaps, ClimbsStandSideBySideAndARefusedOneGivesThePlayerNoFreeSwap) {
+    Level level({}, {"r  r  g  r  b", "y  b  pL o  y", "oC gC yC b  p"});
+    for (const int x : {0, 1, 2}) PieceTracker::ZarekSwap({x, 0}, {x, 1});
+    level.wait(1);
+    EXPECT_EQ(level.kind({0, 1}), Kind::Climber);
+    EXPECT_EQ(level.kind({1, 1}), Kind::Climber);
+    EXPECT_EQ(level.kind({2, 0}), Kind::Climber);
+
+    level.swap({4, 0}, {4, 1});
+    EXPECT_EQ(level.colour({4, 0}), 5);
+}
+
+}  // namespace
+}  // namespace tarnwick
