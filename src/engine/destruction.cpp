@@ -172,7 +172,7 @@ void GameManager::splashFromHere(Cell arrayRef) {
 
 void GameManager::DestroyItZar(std::shared_ptr<GamePiece> pcc) {
     after(1.3f, [pcc] {
-        if (pcc && pcc->thisPiece) pcc->destroy(true);
+        if (pcc && pcc->thisPiece) pcc->destroy();
     });
 }
 

@@ -75,17 +75,15 @@ void GamePiece::destroyCall() {
     thisPiece = nullptr;
 }
 
-void GamePiece::destroy(bool destroyit) {
+void GamePiece::destroy() {
     if (!pd) return destroyCall();
 
     GameManager& gm = *master->gm;
     if (!pd->isSpecial) ++gm.matchCount.at(slotNum);
-    const bool ballInBonus = isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive;
-    if (!ballInBonus || destroyit) {
-        pd->onPieceDestroyed(*this);
-        forgetKind();
-        if (ballInBonus) WinningConditions::prevY = -1;
-    }
+    // The end bonus waits on a ball that it has set off.
+    if (isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive) WinningConditions::prevY = -1;
+    pd->onPieceDestroyed(*this);
+    forgetKind();
     gm.animScript->doAnim(animType::GLOBALDESTROY, master->arrayRef.x, master->arrayRef.y, slotNum);
     destroyCall();
     // No refill may follow to say so: the cell may lie under a blocker.

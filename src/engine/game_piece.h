@@ -39,9 +39,8 @@ public:
     void dressMe();
     // Releases the object only.
     void destroyCall();
-    // Counts the piece, tells its kind and bursts it. Once the level is ending a colour ball keeps its kind unless
-    // `destroyit` is set.
-    void destroy(bool destroyit = false);
+    // Counts the piece, tells its kind and bursts it.
+    void destroy();
     // Empties the record without any of that.
     void removePiece();
     void resetMe(PieceDefinition& pieceType, int skinNum);

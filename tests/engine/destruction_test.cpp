@@ -68,6 +68,15 @@ TEST(Destruction, NoGoalPieceVanishesUncounted) {
     EXPECT_GE(level.count(Kind::Climber), 1);
 }
 
+TEST(Destruction, AColourBallHitInPlayStaysForItsSweepButLeavesNoGhostAtTheEnd) {
+    Level level{"r r g r", "@ . . @"};
+    level.cell({0, 0}).destroyBox();
+    EXPECT_EQ(level.kind({0, 0}), Kind::ColourBall);
+    level.gm().gameState = GameState::GameFinalizing;
+    level.cell({3, 0}).destroyBox();
+    EXPECT_FALSE(level.cell({3, 0}).isFilled());
+}
+
 TEST(Destruction, EveryStageOfAMergeObjectIsCounted) {
     Level level{"r r g r", ". . . ."};
     for (const int slot : {colourSlot::mergeSecondStage, colourSlot::mergeCollected}) {

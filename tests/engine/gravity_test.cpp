@@ -71,6 +71,15 @@ TEST(Gravity, NoPieceIsLeftHangingInAStackOfHoles) {
     for (const int y : {1, 2, 3}) EXPECT_FALSE(level.cell({0, y}).isFilled()) << y;
 }
 
+TEST(Gravity, APortalThatLeadsBackAboveItsOwnEntranceTakesNothing) {
+    Level level({}, {"B r r g r", ". . . . .", ". . . . .", "A . . . ."});
+    const auto lowest = level.cell({0, 1}).piece();
+    level.cell({0, 2}).forceDestroyBox();
+    level.wait(2);
+    level.settle();
+    EXPECT_EQ(level.cell({0, 1}).piece(), lowest);
+}
+
 TEST(Gravity, CountsTheGapsDownTheSlope) {
     Level level({}, {"r r g r", ". . . .", ". . . .", ". R . .", ". . . ."});
     for (const Cell gap : {Cell{0, 0}, {0, 2}, {0, 3}, {1, 0}, {1, 2}}) level.cell(gap).piece()->removePiece();

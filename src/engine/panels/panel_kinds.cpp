@@ -108,24 +108,36 @@ void PortalA::onGameStart(Board& board) {
 
 bool PortalA::allowsGravity(BoardPanel& bp) {
     Board& entrance = *bp.master;
-    const auto pair = std::ranges::find(boardA, &entrance);
-    if (pair == boardA.end()) return false;
-    Board& exit = *boardB[pair - boardA.begin()];
-
+    if (!exitOf(entrance) || feedsItself(entrance)) return false;
+    Board& exit = *exitOf(entrance);
     GameManager& gm = *entrance.gm;
     const Cell beyond = getExitPath(exit);
     if (!gm.board.contains(beyond)) return false;
 
-    // The cells beyond the exit may lead back to this entrance, which cannot wait on its own answer.
-    if (std::ranges::count(asking_, &entrance) > 0) return false;
-    asking_.push_back(&entrance);
     if (entrance.isFilled() && !exit.isFilled() && !entrance.isFalling) {
         sendThrough(entrance, exit);
         gm.dropPieces(beyond);
     }
-    const bool wanted = !exit.isFilled() && gm.countUnfilled(exit.arrayRef, true) > 0;
-    asking_.pop_back();
-    return wanted;
+    return !exit.isFilled() && gm.countUnfilled(exit.arrayRef, true) > 0;
+}
+
+Board* PortalA::exitOf(const Board& entrance) const {
+    const auto pair = std::ranges::find(boardA, &entrance);
+    return pair == boardA.end() ? nullptr : boardB[pair - boardA.begin()];
+}
+
+// In such a ring no gap could ever be filled, and the pieces would chase it round for ever.
+bool PortalA::feedsItself(const Board& entrance) const {
+    const Grid<Board>& grid = entrance.gm->board;
+    const Board* reached = &entrance;
+    for (std::size_t hops = 0; hops < boardA.size() && exitOf(*reached); ++hops) {
+        Cell at = getExitPath(*exitOf(*reached));
+        while (grid.contains(at) && grid[at].panel->pnd != this) at = getExitPath(grid[at]);
+        if (!grid.contains(at)) return false;
+        reached = &grid[at];
+        if (reached == &entrance) return true;
+    }
+    return false;
 }
 
 Cell PortalA::getExitPath(const Board& board) {

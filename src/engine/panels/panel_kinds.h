@@ -150,7 +150,8 @@ public:
     static Cell getExitPath(const Board& board);
 
 private:
-    std::vector<const Board*> asking_;  // The entrances whose allowsGravity is under way.
+    Board* exitOf(const Board& entrance) const;
+    bool feedsItself(const Board& entrance) const;
 };
 
 // A portal's exit.

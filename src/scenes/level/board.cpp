@@ -176,6 +176,10 @@ Object& addBoard(Object& stage) {
     gm.paddingPercentage = 8;
     gm.usingPools = true;
     gm.eliminatePreStartMatch = true;
+    // Brisker than the engine's own pace. With any less delay, pieces would drop out of the way of a stripe's sweep.
+    gm.gravityDelayTime = 0.1f;
+    gm.gravityDropSpeed = 0.1f;
+    gm.gameUpdateSpeed = gm.matchCheckSpeed = 0.1f;
     gm.pieceManager = pieceManager;
     gm.panelManager = panelManager;
     gm.selecetedcandyobj = addSelectionMarker(stage, gm.size);
