@@ -23,7 +23,7 @@ TEST(Forecast, PrefersWhatAPlayerWould) {
         {"a shaded tile", {"o y r p o y b p", "r r g y bS b g o"}, blue},
         {"a rock", {"o y r p R y b p", "r r g y b b g o"}, blue},
         {"a stripe made", {"o y r p o y b p", "r r g y b b g b"}, blue},
-        {"a merge", {"p o y o p g y p", "o y r p o y b p", "r r g y b o g* p*"}, {{7, 0}, {6, 0}}},
+        {"a merge", {"p o y o p g y o", "o y r p o y b p", "r r g y b o g* p*"}, {{7, 0}, {6, 0}}},
         {"a treasure lowered", {"o y r p T y b p", "r r g y b b g o"}, blue},
         {"the shorter fuse", {"b y r p b y o p", "r!9 r g y o!2 o g b"}, blue},
         {"a climber", {"b y r p b y o p", "r r g y oC o g b"}, blue},

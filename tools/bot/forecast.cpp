@@ -7,6 +7,7 @@ namespace tarnwick::bot {
 namespace {
 
 namespace worth {
+constexpr float scoringPiece = 2;
 constexpr float wantedColour = 5;
 constexpr float panelHit = 10;
 constexpr float treasureRow = 9;
@@ -23,6 +24,8 @@ constexpr float nearGoal = 3;
 }  // namespace worth
 
 constexpr float cascadeCertainty = 0.8f;
+// Of its worth, what setting a special off is held to cost. At the full price the bot would hoard them.
+constexpr float spentShare = 0.3f;
 
 bool isStripe(Piece piece) {
     return piece.kind == pieceKind::horizontal || piece.kind == pieceKind::vertical;
@@ -148,7 +151,7 @@ bool Forecast::merge(Swap swap) {
 
     for (const Cell cell : {swap.from, swap.to}) {
         if (worthOfKeeping(at(cell).piece.kind) == 0) continue;
-        worth_ -= worthOfKeeping(at(cell).piece.kind) / 2;
+        worth_ -= worthOfKeeping(at(cell).piece.kind) * spentShare;
         at(cell).piece = {pieceKind::plain};
         strike(cell);
     }
@@ -219,7 +222,7 @@ void Forecast::wear(Tile& tile) {
 }
 
 float Forecast::worthOfClearing(Piece piece, Cell cell) {
-    float value = 1 - worthOfKeeping(piece.kind) / 2;
+    float value = (view_.wants.score ? worth::scoringPiece : 1) - worthOfKeeping(piece.kind) * spentShare;
     if (piece.colour != Piece::none && view_.wants.colours[piece.colour]-- > 0) value += worth::wantedColour;
     if (piece.colour == colourSlot::mergeSecondStage && view_.wants.merges > 0) value += worth::mergeWasted;
     if (piece.kind == pieceKind::timerBomb) value += worth::lastChance / static_cast<float>(std::max(piece.fuse, 1));
