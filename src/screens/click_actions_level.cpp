@@ -8,7 +8,6 @@
 #include "screens/click_actions.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/quit_board.h"
-#include "screens/scene_change.h"
 
 namespace tarnwick {
 namespace click {
@@ -80,12 +79,6 @@ void askToQuit(onMouseDownFun&) {
     if (Object* pauseButton = findObject("Ingame_Exit"); pauseButton && popups().OnExit) togglePauseMenu(*pauseButton);
 }
 
-void goHome(onMouseDownFun&) {
-    need(QuitBoard::obj).HideQuitBoard();
-    GameManager::gamePaused = false;
-    changeScene(sceneName::title);
-}
-
 void refusePower(onMouseDownFun&) {
     Extrapack_btns::ClearPurchases();
     need(BoosterStrip::obj).HidePurchaseConform();
@@ -103,7 +96,6 @@ constexpr Row levelTable[]{
 
     {"Ingame_Exit", pause},
     {"Exit", askToQuit},
-    {"HomeBT", goHome},
     {"iSound_On", call<PopUpNavigator::obj, &PopUpNavigator::SoundOff>},
     {"iSound_Off", call<PopUpNavigator::obj, &PopUpNavigator::SoundOn>},
     {"iMusic_On", call<PopUpNavigator::obj, &PopUpNavigator::MusicOff>},

@@ -40,6 +40,12 @@ void quitLevel(onMouseDownFun&) {
     popups.ShowLevelFail();
 }
 
+void goHome(onMouseDownFun&) {
+    need(QuitBoard::obj).HideQuitBoard();
+    GameManager::gamePaused = false;
+    changeScene(sceneName::title);
+}
+
 void play(onMouseDownFun&) {
     RPlayer::PlayClip(0);
     need(Menu::obj).CloudAnim();
@@ -59,6 +65,7 @@ constexpr Row exitTable[]{
     {"InviteClose", call<ExitPage::Obj, &ExitPage::HideInviteOnly>},
     {"Quit_No", resumeLevel},
     {"Quit_Yes", quitLevel},
+    {"HomeBT", goHome},
 };
 
 constexpr Row titleTable[]{
