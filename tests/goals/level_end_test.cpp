@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "presentation/celebration.h"
+#include "screens/pop_up_navigator.h"
+#include "support/referee.h"
+
+namespace tarnwick {
+namespace {
+
+int specialsMadeByBonus(Level& level) {
+    return static_cast<int>(std::ranges::count(level.sounds(), "effects/convert"));
+}
+
+TEST(LevelEnd, CelebratesThenPaysOutEveryLeftoverAndSetsOffEverySpecial) {
+    for (const bool timed : {false, true}) {
+        Level level({.moves = 12, .seconds = timed ? 60 : 0}, {"@ . . . .", ". . r* . .", "y b r g .", "r r g b ."});
+        level.referee().AddExtraTime(23);
+        level.referee().CallGameOver();
+        level.wait(1.5f);
+        EXPECT_TRUE(VelmoEffect::Instance->Popup->isShown());
+        level.wait(1);
+        EXPECT_FALSE(VelmoEffect::Instance->EffectWheel->isShown());
+
+        untilWon(level);
+        EXPECT_EQ(specialsMadeByBonus(level), timed ? 5 : 12);
+        EXPECT_EQ(level.count(Kind::Plain), 20);
+    }
+}
+
+TEST(LevelEnd, OnlyTheFirstEndTakesPlace) {
+    using End = void (*)();
+    const End win = [] { WinningConditions::obj->CallGameOver(); };
+    const End lose = [] { WinningConditions::obj->start(WinningConditions::obj->gameOver(true, 0.5f)); };
+    const End quit = [] { PopUpNavigator::obj->ShowLevelFail(); };
+    const End skip = [] { WinningConditions::obj->GAMEOVER(10); };
+
+    for (const End first : {win, lose, quit}) {
+        Level level({.moves = 1}, oneLineBoard);
+        first();
+        level.gm().moves = 1;
+        for (const End later : {skip, win, lose, quit, quit}) later();
+        level.wait(30);
+
+        const bool won = first == win;
+        EXPECT_EQ(level.canTap("LC_Next"), won);
+        EXPECT_EQ(level.canTap("LF_Replay"), !won);
+        EXPECT_FALSE(level.showsText("Out of moves"));
+        EXPECT_EQ(storedLives(), won ? 5 : 4);
+    }
+}
+
+TEST(LevelEnd, OnlyTheFurthestLevelOfATrackUnlocksTheNext) {
+    struct Case {
+        int level;
+        const char* counter;
+        int before, after;
+        bool walksOn;
+    };
+    const char* const levels = StoreManager::levelsUnlockedStr;
+    const char* const challenges = StoreManager::levelsUnlockedDaillyChallenge;
+    for (const Case each : {Case{13, levels, 13, 14, true}, Case{13, levels, 20, 20, false},
+                            Case{1002, challenges, 3, 4, false}, Case{1002, challenges, 9, 9, false}}) {
+        Level level({.moves = 1, .score = "10", .number = each.level}, oneLineBoard);
+        prefs().setInt(each.counter, each.before);
+        playLine(level);
+        level.until([&] { return level.gm().gameState == GameState::GameOver; }, "the end");
+        EXPECT_EQ(prefs().getInt(each.counter), each.after);
+        EXPECT_EQ(WinningConditions::Maxlevelplayed, each.walksOn);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,71 @@
+#include "support/referee.h"
+
+namespace tarnwick {
+namespace {
+
+void runOutOfMoves(Level& level, int coins) {
+    StoreManager::SaveCoins(coins);
+    playLine(level);
+    level.untilButton("keepmoving");
+}
+
+TEST(Offers, ACoinShortOpensTheStoreWhichLeadsBackToTheOffer) {
+    Level level({.moves = 1}, oneLineBoard);
+    runOutOfMoves(level, 24);
+    level.click("keepmoving");
+    EXPECT_EQ(level.referee().movesLeft(), 0);
+    level.click("PUR_Close");
+
+    StoreManager::AddCoins(1);
+    level.click("keepmoving");
+    EXPECT_EQ(level.referee().movesLeft(), 5);
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+    level.wait(3);
+    EXPECT_FALSE(GameManager::gamePaused);
+
+    level.gm().moves += 5;
+    level.untilButton("keepmoving");
+}
+
+TEST(Offers, BoughtTimeIsFifteenWholeSeconds) {
+    Level level({.seconds = 3}, oneLineBoard);
+    StoreManager::SaveCoins(25);
+    level.click("Time_keepmoving");
+    EXPECT_EQ(level.referee().timeLeft(), 15);
+    level.wait(14);
+    EXPECT_TRUE(level.referee().CanMakeMove());
+    level.wait(1.5f);
+    EXPECT_FALSE(level.referee().CanMakeMove());
+    level.untilButton("Time_keepmoving");
+}
+
+TEST(Offers, GivingUpCostsOneLifeAndUnlocksNothing) {
+    for (const int seconds : {0, 2}) {
+        Level level({.moves = seconds ? 50 : 1, .seconds = seconds}, oneLineBoard);
+        const int unlocked = StoreManager::unlockedLevel();
+        playLine(level);
+        level.click("endgame");
+        untilLost(level);
+        EXPECT_EQ(storedLives(), 4);
+        EXPECT_EQ(StoreManager::unlockedLevel(), unlocked);
+    }
+}
+
+TEST(Offers, APaidSkipWinsAndAnUnpaidOneLeavesTheBoardUp) {
+    Level level({.moves = 1}, oneLineBoard);
+    runOutOfMoves(level, StoreManager::skiplevel_amt - 1);
+    level.click("SkipMoveLevel");
+    level.click("Skip_Level_Yes");
+    level.click("PUR_Close");
+    EXPECT_FALSE(level.referee().endHasBegun());
+
+    StoreManager::AddCoins(1);
+    level.click("Skip_Level_Yes");
+    EXPECT_EQ(level.referee().movesLeft(), 10);
+    untilWon(level);
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+    EXPECT_EQ(storedLives(), 5);
+}
+
+}  // namespace
+}  // namespace tarnwick
