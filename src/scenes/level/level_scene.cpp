@@ -24,6 +24,7 @@ void addBackground(Object& stage) {
     constexpr int backgrounds = 8;
     const auto art = [](int number) { return "backgrounds/level_" + std::to_string(std::max(number - 1, 0)); };
     BoarderPannel& background = ui::backdrop(stage, art(backgrounds), 60).add<BoarderPannel>();
+    background.object().setScale(1.05f);  // A shake of the camera must not show its edge.
     for (int number = 0; number <= backgrounds; ++number) background.pannels.emplace_back(art(number));
 }
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "engine/board.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "pieces/booster_strip.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "presentation/mascots.h"
+#include "presentation/shuffle_animation.h"
+#include "screens/logo.h"
+#include "screens/pop_up_navigator.h"
+#include "services/game_configs.h"
+#include "support/level.h"
+
+// The characters and the motions in their places in the game.
+namespace tarnwick {
+namespace {
+
+const std::vector<std::string> smallBoard{"r r g r", ". . . .", ". . . ."};
+
+// Where every shown part of the object is.
+void notePose(const Object& object, std::vector<Vec3>& pose) {
+    if (!object.isShown()) return;
+    pose.push_back(object.toWorld({1, 1, 0}));
+    for (const auto& child : object.ownedChildren()) notePose(*child, pose);
+}
+
+void expectLivelyForTenMinutes(Driver& driver, const std::string& character) {
+    SCOPED_TRACE(character);
+    driver.wait(15);
+    const int objects = driver.liveObjects();
+    driver.wait(600);
+    EXPECT_LE(driver.liveObjects(), objects);
+
+    const Object* shown = findObject(character);
+    ASSERT_TRUE(shown);
+    std::vector<Vec3> before, after;
+    notePose(*shown, before);
+    driver.wait(0.2f);
+    notePose(*shown, after);
+    EXPECT_NE(before, after);
+}
+
+TEST(Screens, TheMapAndTheTitleKeepMovingWithoutGrowing) {
+    Game game;
+    game.openMap();
+    expectLivelyForTenMinutes(game, "MapWalker");
+    loadScene("Menu");
+    expectLivelyForTenMinutes(game, "CheeringMonkey");
+}
+
+TEST(Screens, ALevelAndItsResultPagesKeepMovingWithoutGrowing) {
+    {
+        Level won({.score = "1"}, smallBoard);
+        expectLivelyForTenMinutes(won, "Monkey");
+        PopUpNavigator::obj->ShowLeveComplete();
+        expectLivelyForTenMinutes(won, "CheeringMonkey");
+    }
+    Level lost({}, smallBoard);
+    PopUpNavigator::obj->ShowLevelFail();
+    expectLivelyForTenMinutes(lost, "SadMonkey");
+}
+
+TEST(Screens, TheMonkeyStandsClearOfAFullBoard) {
+    Level level({}, std::vector<std::string>(9, ". . . . . . . . ."));
+    const float boardBottom = level.cell({0, 0}).position.y - level.gm().size / 2;
+    const Object& head = *monkeyAnims::obj->object().find("monkey_head");
+    EXPECT_LT(head.get<SpriteRenderer>()->bounds().max().y, boardBottom);
+}
+
+TEST(Screens, TheLollipopShakesTheViewAsItLandsAndLeavesNothingBehind) {
+    Level level({}, smallBoard);
+    const Object& camera = Camera::main()->object();
+    const Object& lollipop = *BoosterStrip::obj->lolipopanim;
+    // The second swing begins before the first has been put away.
+    for (int swing = 0; swing < 2; ++swing) {
+        BoosterStrip::obj->swingLollipop({});
+        level.wait(0.9f);
+        EXPECT_TRUE(lollipop.isShown());
+        EXPECT_EQ(camera.jolt.position, Vec3(0));
+        level.wait(0.2f);
+        EXPECT_NE(camera.jolt.position, Vec3(0));
+    }
+    level.wait(4.5f);
+    EXPECT_FALSE(lollipop.isShown());
+    EXPECT_FALSE(findObject("LollipopSparks"));
+}
+
+TEST(ShuffleBanner, ComesAndGoesUnlessTheLevelIsOver) {
+    Level level({}, smallBoard);
+    ShuffleAnimation& banner = ShuffleAnimation::Instance();
+    const Vec3& scale = banner.object().localScale;
+    level.gm().start(banner.PlayAnim());
+    level.wait(1.5f);
+    EXPECT_EQ(scale, Vec3(1));
+    level.wait(1.6f);
+    EXPECT_EQ(scale, Vec3(0));
+
+    level.referee().isGameOver = true;
+    level.gm().start(banner.PlayAnim());
+    level.wait(1);
+    EXPECT_EQ(scale, Vec3(0));
+}
+
+TEST(ShuffleBanner, KeepsApplyingTheSkipSwitchAfterItsSceneIsGone) {
+    Game game;
+    game.openMap();
+    loadScene("Menu");
+    game.wait(1);
+    for (const std::string value : {"1", "yes", "1", "2"}) {
+        gameConfigs::mee->xmlDoc->load_string(("<gameconfigs><skip On='" + value + "'/></gameconfigs>").c_str());
+        game.callFromHost("SetSkipLevel");
+        game.step();
+        EXPECT_EQ(VexloLogoAnim::isSkipLeelbtn, value == "1") << value;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
