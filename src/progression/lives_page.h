@@ -45,7 +45,7 @@ private:
 // Opens the lives page when the map opens with no life left.
 class randomFBPopup : public Component {
 private:
-    void onStart() override;
+    void onCreate() override;
 };
 
 }  // namespace tarnwick

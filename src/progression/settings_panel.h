@@ -18,7 +18,7 @@ public:
     Ref<Object> MgCamera, HelpCam;  // What draws the more-games list and the help pages.
 
     void ShowSettingPage();
-    void HideSettingPage();
+    void HideSettingPage() { AfterAnim(); }
     void ShowAboutPage();
     void HideAboutPage() { AfterAnim(); }
     void ShowMgPage();

@@ -41,6 +41,7 @@ private:
     void onPointerDown() override;
     void initall();
     void showBet();
+    void showQuestion();
     void turn();
     void payOut();
 
@@ -85,11 +86,11 @@ public:
     void ShowSpinWheel();
     // Waits until a running spin has been paid.
     void HideSpinWheel();
+    bool isLeaving() const { return leaving_.pending(); }
 
 private:
     void onCreate() override;
     Routine leave();
-    void AfterAnim();
 
     Task leaving_;
 };

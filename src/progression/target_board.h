@@ -17,6 +17,10 @@ public:
     static constexpr const char* NotifKey = "NotifKey";
     static constexpr const char* HintKEY = "Hintkey";
     static constexpr float challengeScale = 0.8f;
+    // The tint's two depths. The settings panel lies between them.
+    static constexpr float tintUnderSettings = -8.997f;
+    static constexpr float settingsDepth = -9.022213f;
+    static constexpr float tintOverSettings = -9.2f;
 
     static inline Ref<TargetBoard> obj;
     static inline int& LevelNo = perRun(0);  // Of the last level-start popup; 1000 and up for a challenge.
@@ -39,7 +43,7 @@ public:
 
     Ref<Object> BlackImage;  // The tint.
     Ref<Object> PopupName;   // The popup that is hidden when a slide out ends.
-    Ref<Label> TotalCoins;
+    Ref<Label> TotalCoins, storeBalance;
     Ref<Object> Storepage, Buy_succesPage, FBpopup, FreeDownloadGames, ChallengeMode, Settings, FreeCoinsImage;
     Ref<Object> FreeLivesPopup, FreeLiveDownLoad, FreeLiveClaim;
     Ref<SpriteRenderer> freeLivesPoster;
@@ -90,10 +94,10 @@ public:
     void SoundOff();
     void MusicOn();
     void MusicOff();
-    void HintOn();
-    void HintsOff();
-    void Notific_On();
-    void Notific_Off();
+    void HintOn() { switchHint(true); }
+    void HintsOff() { switchHint(false); }
+    void Notific_On() { switchNotification(true); }
+    void Notific_Off() { switchNotification(false); }
     // Load the stored switches and show them.
     void setSounds();
     void SetHintAndNotification();
@@ -110,9 +114,14 @@ private:
     void TargetBoardAnim();
     void ShowFriendsList();
     void placeSettings(float z);
+    // The tint, together with the map's drag.
+    void coverMap();
+    void uncoverMap();
     void ShowTween(Object& Gobj, float Num);
     void HideTween(Object& Gobj, float No);
     void AfterAnim();
+    void switchHint(bool on);
+    void switchNotification(bool on);
     void showUnlockPower();
     void hideUnlockPower();
 

@@ -1,0 +1,123 @@
+#include "progression/level_button.h"
+
+#include <array>
+
+#include "engine/game_manager.h"
+#include "engine/level/level_parser.h"
+#include "goals/bar.h"
+#include "goals/winning_conditions.h"
+#include "presentation/sound_player.h"
+#include "progression/count_timer.h"
+#include "progression/level_map.h"
+#include "progression/lives_page.h"
+#include "progression/store_manager.h"
+#include "progression/target_board.h"
+#include "screens/quit_board.h"
+#include "screens/scene_change.h"
+#include "tutorial/new_user_help.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float lockedOpacity = 0.55f;
+constexpr std::array starNames{"Star1", "Star2", "Star3"};
+
+}  // namespace
+
+std::vector<LoadThisLevel*> LoadThisLevel::allOn(const Object& piece) {
+    std::vector<LoadThisLevel*> buttons;
+    for (const Object* child : piece.children())
+        if (auto* button = child->get<LoadThisLevel>()) buttons.push_back(button);
+    return buttons;
+}
+
+void LoadThisLevel::onCreate() {
+    mee = this;
+    setFade(false);
+}
+
+void LoadThisLevel::onEnable() {
+    LController::lvlUnlockSetupEvent.subscribe(*this, &LoadThisLevel::lvlsUnlockSetupEventHandler);
+}
+
+void LoadThisLevel::onDisable() {
+    LController::lvlUnlockSetupEvent.unsubscribe(*this);
+}
+
+void LoadThisLevel::onStart() {
+    bar::barDisplay = 0;
+    if (IsChallengeMode) CheckChallengeLocks();
+}
+
+void LoadThisLevel::lvlsUnlockSetupEventHandler() {
+    bar::barDisplay = 0;
+    if (IsChallengeMode || loadedSceneName() != sceneName::map) return;
+    CheckLocks();
+    starSetupFun();
+}
+
+// The level that a win has just unlocked stays locked until the walker has hopped onto it.
+bool LoadThisLevel::isBeyond(int unlocked) const {
+    const bool awaitsWalker = LController::isnextClicked && WinningConditions::Maxlevelplayed && clevel == unlocked;
+    return awaitsWalker || (clevel > unlocked && clevel != 1);
+}
+
+void LoadThisLevel::CheckLocks() {
+    isLocked = isBeyond(StoreManager::unlockedLevel());
+    object().find("Level_Icon")->opacity = isLocked ? lockedOpacity : 1;
+}
+
+void LoadThisLevel::CheckChallengeLocks() {
+    isLocked = isBeyond(StoreManager::unlockedChallenge());
+    object().find("Lock")->setActive(isLocked);
+    object().find("Level_Icon")->setActive(!isLocked);
+}
+
+void LoadThisLevel::starSetupFun() {
+    const char digit = clevel <= LController::totallevels ? StoreManager::starsDigit(clevel) : '0';
+    const int stars = digit >= '1' && digit <= '3' ? digit - '0' : 0;
+    for (int i = 0; i < std::ssize(starNames); ++i) object().find(starNames[i])->setActive(i < stars);
+}
+
+void LoadThisLevel::onPointerDown() {
+    tween::punchScale(object(), {0.4f, 0.2f}, 0.8f);
+    after(0.3f, &LoadThisLevel::AfterClick);
+    LController::directClick = true;
+}
+
+// The choice waits a moment, so that a drag which has only just begun still cancels it.
+void LoadThisLevel::onPointerUp() {
+    if (clevel > 0) after(0.2f, &LoadThisLevel::AfterClickUp);
+}
+
+void LoadThisLevel::AfterClickUp() {
+    if (WinningConditions::Maxlevelplayed || !LController::directClick || isDisabled || isLocked) return;
+    if (CountTimer::storedLives() <= 0) {
+        Buttonlives::obj->ShowLifepage();
+        return;
+    }
+    if (!KovoLevelParserXML::GameIsReadyToplay) return;
+
+    KovoLevelParserXML::currentLevel = lvlnum = IsChallengeMode ? challengeOffset + clevel : clevel;
+    LController::ChallengeMode = IsChallengeMode;
+    if (IsChallengeMode)
+        TargetBoard::obj->HideChallengeMode();  // The level-start popup follows it.
+    else
+        TargetBoard::obj->ShowElements(lvlnum);
+}
+
+void LoadThisLevel::AfterClick() {
+    RPlayer::playButtonClick();
+    const std::string& name = object().name;
+    if (name == "OK Button") {
+        changeScene(sceneName::map);
+    } else if (name == "skip") {
+        KovoLevelParserXML::Dummies_ShowHelp = false;
+        ButtonsHandler::mee->endRun();
+    } else if (name == "Exit") {
+        QuitBoard::obj->ShowQuitBoard();
+        GameManager::gamePaused = true;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,91 @@
+#include "progression/lives_page.h"
+
+#include "goals/winning_conditions.h"
+#include "presentation/sound_player.h"
+#include "progression/count_timer.h"
+#include "progression/level_map.h"
+#include "progression/store_manager.h"
+#include "progression/target_board.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+Tween shrink(Object& page) {
+    return tween::scaleTo(page, {0, 0}, 0.6f).ease(Ease::InBack);
+}
+
+}  // namespace
+
+void Buttonlives::onCreate() {
+    obj = this;
+    getmorelivesobj->setActive(false);
+    getmorelivesobj->setScale(0);
+}
+
+void Buttonlives::onPointerDown() {
+    if (gameConfigs::ismoreGamesShowing || WinningConditions::Maxlevelplayed) return;
+    RPlayer::PlayClip(0);
+    tween::punchPosition(object(), {0, -1, 0});
+    ShowLifepage();
+    // TODO(online): if the scene has an FBMessageButton, its GotMessages()
+}
+
+void Buttonlives::ShowLifepage() {
+    getmorelivesobj->setActive(true);
+    tween::scaleTo(*getmorelivesobj, {pageScale, pageScale}, 0.6f).ease(Ease::OutBack);
+    // This hands the map back, so it comes before the map is taken again.
+    TargetBoard::obj->HideChallengeMode();
+    TargetBoard::obj->ShowBlackImage();
+    LController::isEnabled = false;
+}
+
+void RefillLives::onPointerDown() {
+    if (pending_.pending()) return;
+    tween::punchScale(object(), {0.5f, 0.5f}, 0.5f);
+    pending_ = after(0.3f, &RefillLives::AfterClick);
+}
+
+void RefillLives::AfterClick() {
+    RPlayer::playButtonClick();
+    if (CountTimer::storedLives() == CountTimer::MAX_NO_OF_LIVES) return;
+    if (StoreManager::GETLIVES()) {
+        CountTimer::Instance().AddLives(CountTimer::MAX_NO_OF_LIVES);
+        return;
+    }
+    if (auto* closer = findComponent<Closeit>()) closer->BoardAnim();
+    pending_ = after(1.5f, [] { TargetBoard::obj->ShowStorepage(); });
+}
+
+void Closeit::onPointerDown() {
+    RPlayer::playButtonClick();
+    tween::punchScale(object(), {0.5f, -0.9f}, 0.5f);
+    AfterAnim();
+}
+
+void Closeit::AfterAnim() {
+    TargetBoard::obj->HideBlackImage();
+    shrink(*object().parent()).then(*this, &Closeit::ShowMoreGames);
+    LController::isEnabled = true;
+}
+
+void Closeit::ShowMoreGames() {
+    if (StoreManager::NoOfLives <= 0) TargetBoard::obj->ShowFreeDownloadGames();
+}
+
+void Closeit::BoardAnim() {
+    shrink(*object().parent()).delay(0.2f).then(*this, &Closeit::AfterAnimnew);
+}
+
+void Closeit::AfterAnimnew() {
+    TargetBoard::obj->HideBlackImage();
+    LController::isEnabled = true;
+}
+
+void randomFBPopup::onCreate() {
+    if (StoreManager::NoOfLives > 0) return;
+    TargetBoard::obj->HideTarget();
+    Buttonlives::obj->ShowLifepage();
+}
+
+}  // namespace tarnwick

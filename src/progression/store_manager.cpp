@@ -1,0 +1,114 @@
+#include "progression/store_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/host/app.h"
+#include "platform/log.h"
+#include "platform/storage/preferences.h"
+#include "progression/events.h"
+#include "progression/level_map.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int firstCoins = 50;
+constexpr std::array firstPowerStocks{2, 1, 0, 0, 2, 2, 2, 0};
+constexpr int mostBoosters = 3;
+
+}  // namespace
+
+std::string StoreManager::APP_PERSISTENT_PATH() {
+    return app::dataFolder() + "/zeviraruv.xml";
+}
+
+std::string StoreManager::PROFILEPIC_PERSISTENT_PATH() {
+    return app::dataFolder() + "/friendImage.jpg";
+}
+
+void StoreManager::initKEYS() {
+    if (!prefs().getString(prev_saved_key).empty()) return;
+    prefs().setInt(KEY_COINS, firstCoins);
+    prefs().setString(prev_saved_key, "datasaved");
+}
+
+void StoreManager::SetPrefs() {
+    for (const char* counter : {levelsUnlockedStr, levelsUnlockedDaillyChallenge})
+        if (!prefs().hasKey(counter)) prefs().setInt(counter, 1);
+    if (!prefs().hasKey(BEST_SCORES)) prefs().setIntArray(BEST_SCORES, std::vector<int>(LController::totallevels));
+}
+
+int StoreManager::unlockedLevel() {
+    return prefs().getInt(levelsUnlockedStr);
+}
+
+int StoreManager::unlockedChallenge() {
+    return prefs().getInt(levelsUnlockedDaillyChallenge);
+}
+
+char StoreManager::starsDigit(int level) {
+    const std::string digits = prefs().getString(levelstarsStr);
+    return level >= 1 && level <= std::ssize(digits) ? digits[level - 1] : '0';
+}
+
+int StoreManager::SHOWCOINS() {
+    initKEYS();
+    return coins = prefs().getInt(KEY_COINS);
+}
+
+void StoreManager::SaveCoins(int _coins) {
+    prefs().setInt(KEY_COINS, _coins);
+    ListenerClass::sendEventTypeOf(M3MEvents::COINS_UPDATED);
+}
+
+void StoreManager::AddCoins(int tcoins) {
+    coins = prefs().getInt(KEY_COINS) + tcoins;
+    SaveCoins(coins);
+    gameConfigs::jarToast(fmt::format("{} Coins Added Successfully..!", tcoins));
+}
+
+bool StoreManager::CHECK_COINS_AND_DEDUCT(int deductCoins) {
+    coins = prefs().getInt(KEY_COINS, coins);
+    if (coins < deductCoins) return false;
+    coins -= deductCoins;
+    SaveCoins(coins);
+    return true;
+}
+
+std::vector<int> StoreManager::getBoosterArray() {
+    std::vector<int> stocks(firstPowerStocks.begin(), firstPowerStocks.end());
+    if (!prefs().hasKey(inboosterkey)) {
+        saveBoosterArray(stocks);
+        return stocks;
+    }
+    const std::vector<int> stored = prefs().getIntArray(inboosterkey);
+    if (stored.size() < stocks.size()) log::error("Only {} of the stored power stocks can be read", stored.size());
+    std::copy_n(stored.begin(), std::min(stored.size(), stocks.size()), stocks.begin());
+    return stocks;
+}
+
+void StoreManager::saveBoosterArray(const std::vector<int>& arr) {
+    prefs().setIntArray(inboosterkey, arr);
+}
+
+int StoreManager::boosterStock(const char* key) {
+    return prefs().getInt(key);
+}
+
+void StoreManager::setBoosterStock(const char* key, int stock) {
+    if (stock > mostBoosters)
+        log::error("MAX 3 BOOSTERS POSSIBLE TO SET");
+    else
+        prefs().setInt(key, stock);
+}
+
+void StoreManager::deductBooster(const char* key) {
+    prefs().setInt(key, std::max(boosterStock(key), 1) - 1);
+}
+
+int StoreManager::stockIfChosen(const char* key, int chosen) {
+    return chosen == 1 ? std::max(boosterStock(key), 0) : 0;
+}
+
+}  // namespace tarnwick
