@@ -3,6 +3,7 @@
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "progression/store_manager.h"
+#include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
 #include "screens/pop_up_navigator.h"
@@ -89,21 +90,10 @@ void addSkipBoard(Object& popups, PopUpNavigator& navigator) {
     navigator.SkipLevelBg = board;
 }
 
-void addCoinSource(Object& page, std::string_view icon, std::string text, float y) {
-    Object& row = ui::panel(page, "ui/inset", {380, 84}, {0, y});
-    ui::picture(row, icon, {-140, 0}, 64);
-    ui::label(row, std::move(text), {36, 1}, ui::body(24, 270));
-}
-
 void addCoinStore(Object& popups, PopUpNavigator& navigator) {
-    Object& page = addPage(popups, "CoinStore", "Not enough coins", {470, 540}, -28);
+    Object& page = addPage(popups, "CoinStore", "Not enough coins", ui::coinStoreSize, -28);
     page.setActive(false);
-    ui::turningRays(ui::group(page, "Glory", {0, 140}), 220);
-    ui::picture(page, "icons/coin_pile", {0, 146}, 130);
-    navigator.storeCoins = ui::counter(page, "Balance", "icons/coin", {0, 52}, 160);
-    ui::label(page, "Win more on the map:", {0, -2}, ui::body(25));
-    addCoinSource(page, "icons/wheel", "Spin the wheel,\nfree once a day", -72);
-    addCoinSource(page, "icons/challenge", "Beat a challenge\nfor up to 100 coins", -168);
+    navigator.storeCoins = ui::fillCoinStore(page, "Win more on the map:");
     ui::closeButton(page, "PUR_Close");
     navigator.storePage = page;
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/render/particles.h"
+#include "progression/challenge_track.h"
 #include "scenes/characters/characters.h"
 #include "scenes/level/level_popups.h"
 #include "scenes/ui/idle_motion.h"
@@ -87,6 +88,23 @@ void addButtons(Object& body, LcAnim& page) {
     ui::label(share, "Auto share", {122, 2}, ui::outlined(24));
 }
 
+// What a won challenge shows before the page.
+Object& addRewardBox(Object& holder) {
+    Object& reward = ui::group(holder, "GoldBox");
+    reward.setActive(false);
+    GoldCoinBox& box = reward.add<GoldCoinBox>();
+    ui::turningRays(reward, 520);
+    // The open box bobs up to a unit high in its frame, which is made small for that.
+    Object& frame = scaledGroup(reward, "Box", {}, 0.2f);
+    box.GbClose = ui::picture(frame, "rewards/box_closed", {}, 240);
+    box.GbOPen = ui::picture(frame, "rewards/box_open", {}, 240);
+    box.GbOPen->setActive(false);
+    ui::clickable(ui::touchable(ui::group(reward, "GoldBoxCLose", {0, -30, -1}), {320, 380}));
+    box.TapImg = ui::pulse(ui::label(reward, "Tap to open!", {0, -180}, ui::outlined(40)).object());
+    box.earnedText = ui::label(reward, "", {0, -180}, ui::outlined(40, ui::ink, rgb(0xfff08a)));
+    return reward;
+}
+
 Object& addLevelComplete(Object& pages) {
     Object& holder = ui::group(pages, "LevelComplete");
     holder.setActive(false);
@@ -95,6 +113,8 @@ Object& addLevelComplete(Object& pages) {
 
     page.Welldone_Char = ui::group(holder, "Welldone_Char", ui::units(7, 3.47f, 0.5f));
     addCheeringMonkey(*page.Welldone_Char, {-202, -40}, 160);
+
+    page.GoldBox = addRewardBox(holder);
 
     Object& body = ui::group(holder, "LcPage");
     body.setActive(false);

@@ -1,0 +1,60 @@
+#include "presentation/screen_adaptation.h"
+#include "progression/count_timer.h"
+#include "progression/level_map.h"
+#include "progression/lives_page.h"
+#include "progression/target_board.h"
+#include "scenes/map/booster_shop.h"
+#include "scenes/map/map_parts.h"
+#include "scenes/map/small_pages.h"
+#include "scenes/scenes.h"
+#include "scenes/sound_player.h"
+
+namespace tarnwick {
+namespace {
+
+void addPartingClouds(Object& overlay) {
+    Object& clouds = ui::group(overlay, "IntroClouds", {0, 0, -8});
+    LsCam& intro = overlay.addChild("LsCam").add<LsCam>();
+    intro.Cloud1 = ui::picture(clouds, "decor/mist", {0, -520}, 760);
+    intro.Cloud2 = ui::picture(clouds, "decor/mist", {0, 560}, 760);
+    intro.cam1 = clouds;
+}
+
+}  // namespace
+
+Object& addMapPopup(const MapAnchors& map, std::string name, std::string title, Vec2 size, float grownScale) {
+    Object& holder = ui::group(map.overlay, name + " holder", {0, 0, mapPopupDepth});
+    holder.setUnitsPerPixel(map.overlay.unitsPerPixel() / grownScale);
+    Object& page = ui::popup(holder, std::move(name), std::move(title), size);
+    page.setScale(0);
+    return page;
+}
+
+// The components wake in this order, and the later ones count on the earlier.
+void buildMapScene(Object& root) {
+    ui::mainCamera(root).depth = 1;
+    addSoundPlayer(root, "music/map");
+    UIResolutionSet& fit = root.addChild("ResolutionSet").add<UIResolutionSet>();
+    Object& world = root.addChild("Map");
+    Object& overlay = root.addChild("Overlay");
+    const MapAnchors map{root, overlay, overlay.add<TargetBoard>(), overlay.add<UpdateLives>()};
+    map.board.BlackImage = ui::tint(overlay, "BlackImage", TargetBoard::tintOverSettings);
+
+    addLevelStartPopup(map);
+    addBoosterShop(overlay);
+    addStorePages(map);
+    addUnlockNotice(map);
+    addOfferPages(map);
+    addChallengePopup(map);
+    addSpinWheel(map);
+    addUpdatePopup(overlay);
+    Object& header = addHeader(map, addLivesPage(map));
+    Object& settings = addSettingsPanel(map);
+    addScenery(world, header);
+    addPartingClouds(overlay);
+    overlay.add<randomFBPopup>();
+
+    fit.UIObjects = {{.MainObject = world}, {.MainObject = overlay}, {.MainObject = settings}};
+}
+
+}  // namespace tarnwick
