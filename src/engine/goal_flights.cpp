@@ -53,9 +53,9 @@ void GameManager::flyToGoals(const GamePiece& piece) {
 }
 
 void GameManager::throwAtCreature(Object& copy, float countDelay) {
-    const Vec3 target = Fox->position() + Vec3{-0.3f, 0, 0};
+    const Vec3 target = Fox->position() + Vec3{-0.3f, 0, -92};
     tween::scaleTo(copy, {3, 3, 3}, 0.2f).ease(Ease::OutQuad);
-    tween::moveTo(copy, {target.x, target.y}, 0.6f).delay(countDelay).ease(Ease::Spring);
+    tween::moveTo(copy, axes(target), 0.6f).delay(countDelay).ease(Ease::Spring);
     tween::scaleTo(copy, {0, 0, 0}, 0.3f).delay(countDelay).ease(Ease::InQuad);
     audioScript->badMoveSoundFx.play();
 

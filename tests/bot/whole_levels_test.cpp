@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "bot/bot.h"
+#include "driver/start_level.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "support/level.h"
@@ -82,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(EveryGoal, WholeLevels, testing::Combine(testing::Value
                              return std::string(std::get<Goal>(each.param).name) +
                                     (std::get<bool>(each.param) ? "OnHexagons" : "OnSquares");
                          });
+
+TEST(Bot, GetsPastTutorialStepsAndHelpPages) {
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 22, 105}) {
+        Game game;
+        startLevel(game, number);
+        EXPECT_NO_THROW(Bot(game).play()) << "level " << number;
+    }
+}
 
 TEST(Bot, ReportsALevelThatNeverTakesAMove) {
     Level level{"r r g r", ". . . ."};

@@ -6,6 +6,8 @@
 #include "driver/board_control.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "tutorial/help_manager.h"
+#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -56,8 +58,22 @@ void Bot::pass(float duration) {
 
 // False when there will be no other turn.
 bool Bot::awaitTurn() {
-    while (!playIsOver() && !boardAcceptsSwap()) step();
+    while (!playIsOver() && (dismissHelp() || !boardAcceptsSwap())) step();
     return !playIsOver();
+}
+
+// Presses the button of a help page or of a tutorial step. False when there is none to press.
+bool Bot::dismissHelp() {
+    const HelpManager* pages = HelpManager::Instance();
+    Ref<Object> button;
+    if (pages && pages->isOpen())
+        button = pages->ContinueBtn;
+    else if (NewUserHelp::mee && NewUserHelp::CurrenthelpNumber != NewUserHelp::idle)
+        button = NewUserHelp::mee->okbtn;
+    if (!button || !driver_.reach(*button)) return false;
+    driver_.tap(*button);
+    pass(1);
+    return true;
 }
 
 // Works down the list, because a tutorial step may refuse all swaps but its own.

@@ -13,7 +13,7 @@ public:
 };
 
 // Plays the level that is up, through the pointer, for its goals. It sees only what a player sees, thinks for two
-// seconds a move when there is a clock, and uses no power and no continue.
+// seconds a move when there is a clock, clicks any help away, and uses no power and no continue.
 class Bot {
 public:
     explicit Bot(Driver& driver) : driver_(driver) {}
@@ -31,6 +31,7 @@ private:
     void step();
     void pass(float duration);
     bool awaitTurn();
+    bool dismissHelp();
     void makeMove();
 
     Driver& driver_;
