@@ -24,4 +24,10 @@ void addBalloon(Object& parent, ui::Place at, float width) {
     ui::sway(ui::hover(ui::picture(parent, "decor/balloon", at, width), {14, 26}, 4), 4, 2.2f);
 }
 
+Object& addCloudBank(Object& root, std::string name, float side) {
+    Object& bank = ui::group(root, std::move(name), {0, 0, -20});
+    ui::picture(bank, "decor/mist", {0, side * 270}, 560).get<SpriteRenderer>()->flipY = side > 0;
+    return bank;
+}
+
 }  // namespace tarnwick

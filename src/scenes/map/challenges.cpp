@@ -36,7 +36,9 @@ void addChallengeButton(Object& piece, ui::Place at) {
     Object& open = ui::picture(button, "buttons/challenge_open", {}, 76);
     open.name = "Level_Icon";
     ui::label(open, "", {0, 4}, ui::outlined(30)).object().name = "Lev_No";
-    ui::picture(button, "buttons/challenge_locked", {}, 76).name = "Lock";
+    Object& locked = ui::picture(button, "buttons/challenge_locked", {}, 76);
+    locked.name = "Lock";
+    ui::picture(locked, "icons/lock", {0, 5}, 38);
 
     Object& prize = ui::picture(button, "icons/coin", {-22, -46}, 26);
     TextStyle amount = ui::outlined(20, ui::ink, rgb(0xfff08a));

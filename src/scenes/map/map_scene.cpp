@@ -3,6 +3,7 @@
 #include "progression/level_map.h"
 #include "progression/lives_page.h"
 #include "progression/target_board.h"
+#include "scenes/decor.h"
 #include "scenes/map/booster_shop.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
@@ -13,10 +14,10 @@ namespace tarnwick {
 namespace {
 
 void addPartingClouds(Object& overlay) {
-    Object& clouds = ui::group(overlay, "IntroClouds", {0, 0, -8});
+    Object& clouds = ui::group(overlay, "IntroClouds");
     LsCam& intro = overlay.addChild("LsCam").add<LsCam>();
-    intro.Cloud1 = ui::picture(clouds, "decor/mist", {0, -520}, 760);
-    intro.Cloud2 = ui::picture(clouds, "decor/mist", {0, 560}, 760);
+    intro.Cloud1 = addCloudBank(clouds, "Cloud1", -1);
+    intro.Cloud2 = addCloudBank(clouds, "Cloud2", 1);
     intro.cam1 = clouds;
 }
 

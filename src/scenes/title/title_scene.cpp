@@ -1,5 +1,6 @@
 #include "presentation/button_anims.h"
 #include "scenes/characters/characters.h"
+#include "scenes/decor.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_player.h"
 #include "scenes/title/garden.h"
@@ -7,13 +8,6 @@
 
 namespace tarnwick {
 namespace {
-
-// A bank of cloud that hides the lower half of the screen for a `side` of -1, and the upper half for 1.
-Object& addCloudBank(Object& root, std::string name, float side) {
-    Object& bank = ui::group(root, std::move(name), {0, 0, -20});
-    ui::picture(bank, "decor/mist", {0, side * 270}, 560).get<SpriteRenderer>()->flipY = side > 0;
-    return bank;
-}
 
 void addCast(Object& group) {
     addPenguin(group, {-112, fromBottom(240)}, 140);
