@@ -1,0 +1,205 @@
+#include "screens/click_dispatch.h"
+
+#include <gmock/gmock.h>
+
+#include "progression/count_timer.h"
+#include "scenes/ui/widgets.h"
+#include "screens/click_actions.h"
+#include "screens/pop_up_navigator.h"
+#include "support/referee.h"
+#include "support/stage.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// A button whose every action can be counted: it opens the store page.
+struct OneButton : Stage {
+    OneButton() : Stage([](Object& root) { ui::button(root, "UpdateBT", "Update", {}); }) {}
+    Object& button = *sceneRoot().find("UpdateBT");
+};
+
+// A level whose only move has been made, with the offer up and standing still.
+struct Offer : Level {
+    explicit Offer(int coins)
+        : Level({.moves = 1, .beforeStart = [=] { StoreManager::SaveCoins(coins); }}, oneLineBoard) {
+        playLine(*this);
+        untilButton("keepmoving");
+        wait(1.5f);
+    }
+};
+
+TEST(Click, ActsOnceAfterItsDelayHoweverOftenItIsPressedMeanwhile) {
+    OneButton stage;
+    stage.tap("UpdateBT");
+    stage.tap("UpdateBT");
+    stage.wait(0.15f);
+    EXPECT_THAT(stage.openedUrls(), IsEmpty());
+    stage.wait(1);
+    EXPECT_THAT(stage.openedUrls(), ElementsAre("market://details?id=com.vexlo.tarnwick"));
+
+    stage.button.get<onMouseDownFun>()->EnablePress = false;
+    stage.tap("UpdateBT");
+    EXPECT_THAT(stage.openedUrls(), SizeIs(2));
+}
+
+TEST(Click, IsDroppedWhenItsButtonHasGoneOrTheSceneIsChanging) {
+    OneButton stage;
+    stage.tap("UpdateBT");
+    stage.button.setActive(false);
+    stage.wait(1);
+    stage.button.setActive(true);
+    stage.tap("UpdateBT");
+    loadSceneAsync("Stage", 1);
+    stage.wait(0.5f);
+    EXPECT_THAT(stage.openedUrls(), IsEmpty());
+}
+
+TEST(Click, NoRowFailsForWantOfItsTarget) {
+    for (const auto rows :
+         {click::exitRows(), click::titleRows(), click::mapRows(), click::levelRows(), click::resultRows()}) {
+        for (const click::Row& row : rows) {
+            Game game;
+            game.untilScene("Logo");
+            ui::button(sceneRoot(), std::string(row.name), "", {0, 0, -40});
+            EXPECT_NO_THROW(game.click(std::string(row.name))) << row.name;
+        }
+    }
+}
+
+TEST(Click, TwoQuickPressesPayOnceAndTakeOneLife) {
+    Offer level(100);
+    level.tap("keepmoving");
+    level.tap("keepmoving");
+    level.tap("endgame");
+    level.wait(3);
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 75);
+    EXPECT_FALSE(level.referee().isGameOver);
+
+    level.key(Key::Back);
+    level.wait(1);
+    level.tap("Quit_Yes");
+    level.tap("Quit_Yes");
+    untilLost(level);
+    level.wait(2);
+    EXPECT_EQ(storedLives(), 4);
+}
+
+TEST(Click, OnlyTheQuitBoardAnswersWhileItIsUp) {
+    Level level({}, oneLineBoard);
+    level.sounds();
+    level.tap("Ingame_Exit");
+    level.key(Key::Back);
+    level.wait(1);
+    EXPECT_THAT(level.sounds(), Contains("effects/click"));
+    EXPECT_FALSE(PopUpNavigator::obj->OnExit);
+
+    level.click("Quit_No");
+    EXPECT_FALSE(GameManager::gamePaused);
+    level.click("Ingame_Exit");
+    EXPECT_TRUE(PopUpNavigator::obj->OnExit);
+}
+
+TEST(Click, ASkipIsPaidForOrLeadsToTheCoinStoreAndBack) {
+    Offer level(299);
+    level.click("SkipMoveLevel");
+    level.click("Skip_Level_Yes");
+    level.click("PUR_Close");
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 299);
+
+    StoreManager::SaveCoins(300);
+    level.click("Skip_Level_Yes");
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+    untilWon(level);
+    EXPECT_EQ(storedLives(), 5);
+}
+
+TEST(Click, ARefusedContinueComesBackAfterTheCoinStore) {
+    Offer level(24);
+    level.click("keepmoving");
+    level.click("PUR_Close");
+    level.click("SkipMoveLevel");
+    level.click("Skip_Level_No");
+    untilLost(level);
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 24);
+}
+
+TEST(Click, AWatchedAdvertGivesALifeAndLocksItsButtonForTwentySeconds) {
+    Stage stage([](Object& root) {
+        prefs().setInt("GameLifes", 2);
+        ui::button(root, "VideoBtn", "Watch", {});
+    });
+    findComponent<onMouseDownFun>()->Reward();
+    EXPECT_EQ(CountTimer::storedLives(), 3);
+    stage.wait(19.5f);
+    EXPECT_FALSE(stage.canTap("VideoBtn"));
+    stage.wait(1);
+    EXPECT_TRUE(stage.canTap("VideoBtn"));
+}
+
+TEST(BackKey, OutsideALevelAsksBeforeItQuits) {
+    Game game;
+    game.openMap();
+    game.key(Key::Back);
+    game.wait(1);
+    EXPECT_FALSE(game.canTap("Setting_Btn"));
+    game.click("ExitNo");
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+
+    game.key(Key::Back);
+    game.key(Key::Back);
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+
+    game.callFromHost("showNewExit");
+    EXPECT_FALSE(game.hasQuit());
+    game.click("ExtiYes");
+    EXPECT_TRUE(game.hasQuit());
+}
+
+TEST(BackKey, InALevelPausesBehindTheQuitBoardInPlaceOfThePauseMenu) {
+    Level level({.seconds = 60}, oneLineBoard);
+    level.click("Ingame_Exit");
+    level.key(Key::Back);
+    level.wait(100);
+    EXPECT_TRUE(level.canTap("Quit_Yes"));
+    EXPECT_FALSE(level.referee().isGameOver);
+
+    level.key(Key::Back);
+    level.wait(1);
+    EXPECT_FALSE(GameManager::gamePaused);
+    EXPECT_FALSE(level.canTap("Exit"));
+    playLine(level);
+    EXPECT_GT(level.gm().score, 0);
+}
+
+TEST(BackKey, OverAnOfferOrAResultPageLeavesThatPageUsable) {
+    Offer level(0);
+    for (const char* wayOn : {"endgame", "LF_Close"}) {
+        level.untilButton(wayOn);
+        level.key(Key::Back);
+        level.click("ExitNo");
+        level.click(wayOn);
+    }
+    level.untilScene("LevelSelection");
+    EXPECT_EQ(storedLives(), 4);
+}
+
+TEST(AboutPage, ClosingItLeavesTheMapUsable) {
+    Game game;
+    game.openMap();
+    for (int visit = 0; visit < 2; ++visit) {
+        game.click("Setting_Btn");
+        game.click("About_Btn");
+        EXPECT_TRUE(game.showsText("Version"));
+        game.click("About_Close");
+    }
+    game.click("SpinWheelBtn");
+    game.untilButton("Spin_Close");
+}
+
+}  // namespace
+}  // namespace tarnwick
