@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/board_control.h"
 #include "driver/start_level.h"
 #include "engine/board_relay.h"
 #include "engine/game_manager.h"
@@ -141,8 +142,8 @@ Board& Level::cell(Cell at) const {
 }
 
 std::optional<Kind> Level::kind(Cell at) const {
-    if (!cell(at).isFilled()) return std::nullopt;
-    return static_cast<Kind>(std::ranges::find(gm().pieceTypes, cell(at).pd()) - gm().pieceTypes.begin());
+    const std::optional<int> position = pieceKindAt(cell(at));
+    return position ? std::optional(static_cast<Kind>(*position)) : std::nullopt;
 }
 
 int Level::colour(Cell at) const {
@@ -150,7 +151,7 @@ int Level::colour(Cell at) const {
 }
 
 int Level::panel(Cell at) const {
-    return static_cast<int>(std::ranges::find(gm().panelTypes, cell(at).panel->pnd) - gm().panelTypes.begin());
+    return panelKindAt(cell(at));
 }
 
 int Level::count(Kind wanted) const {
@@ -172,11 +173,11 @@ void Level::noteSpecials() {
 void Level::startSwap(Cell from, Cell to) {
     noteSpecials();
     made_.clear();
-    drag(onScreen(cell(from).position), onScreen(cell(to).position));
+    swapCells(*this, from, to);
 }
 
 void Level::tapCell(Cell at) {
-    touch(onScreen(cell(at).position));
+    tarnwick::tapCell(*this, at);
 }
 
 void Level::settle() {

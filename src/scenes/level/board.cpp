@@ -21,7 +21,6 @@
 #include "pieces/timer_bomb.h"
 #include "pieces/treasure.h"
 #include "platform/tween/tween.h"
-#include "presentation/screen_adaptation.h"
 #include "presentation/shuffle_animation.h"
 #include "progression/level_map.h"
 #include "scenes/level/board_effects.h"
@@ -195,17 +194,16 @@ Object& addBoard(Object& stage) {
     addSounds(stage, engine);
 
     CustomAnimations& effects = engine.add<CustomAnimations>();
-    setBoardEffects(effects, level.mergeCount > 0);
+    setBoardEffects(effects);
     effects.HandPower = ui::picture(stage, "effects/hand", ui::units(0, -100, -8));
     return engine;
 }
 
-void addReshuffleProps(Object& root, Object& stage, Object& engine) {
-    // The referee slides the crate to (18.1, 2.2) in this frame, which puts its mouth where the pieces fly to. Those
-    // places already allow for the screen's shape, so the frame stays outside the stage.
-    Object& frame = ui::group(root, "ShuffleBoxFrame", ui::units(-10.7f, -17.2f, -9));
-    frame.add<adjustToScreen>();
+void addReshuffleProps(Object& stage, Object& engine) {
+    // The referee slides the crate to (18.1, 2.2) in this frame, which puts its mouth where the pieces fly to.
+    Object& frame = ui::group(stage, "ShuffleBoxFrame", ui::units(-10.7f, -17.2f, -9));
     Object& crate = ui::group(frame, "ShuffleBox", ui::units(25, -5.5f));
+    crate.setScale(0.85f);  // Any larger, and a tall screen would show its edge while it waits.
     ui::picture(crate, "effects/crate");
     ui::picture(crate, "effects/shuffle_spinner", {0, -43}, 40);
     // The lid's travel is less than a unit, which this hinge magnifies.

@@ -13,6 +13,6 @@ std::vector<PieceDefinition*> addPieceKinds(Object& manager);
 Object& addBoard(Object& stage);
 
 // The crate that the pieces fly into, the banner and the spinner.
-void addReshuffleProps(Object& root, Object& stage, Object& engine);
+void addReshuffleProps(Object& stage, Object& engine);
 
 }  // namespace tarnwick

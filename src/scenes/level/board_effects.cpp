@@ -10,6 +10,7 @@
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
 #include "scenes/level/level_units.h"
+#include "scenes/level/piece_skins.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {
@@ -109,7 +110,7 @@ Emission dust(int count, float speed, Color tint) {
             .fadeFrom = 0.25f};
 }
 
-Template juiceBurst(std::size_t colour) {
+Template juiceBurst(int colour) {
     const std::string number = std::to_string(colour);
     return effect("JuiceBurst" + number,
                   {flash(120, 0.25f, juice[colour]), swell("effects/splash_" + number, 54, 100, 0.38f),
@@ -226,13 +227,11 @@ Template noMoreMovesSign() {
 
 }  // namespace
 
-void setBoardEffects(CustomAnimations& effects, bool mergeLevel) {
-    for (std::size_t colour = 0; colour < juice.size(); ++colour)
-        effects.PieceDestroyEffects.push_back(juiceBurst(colour));
+void setBoardEffects(CustomAnimations& effects) {
+    for (int colour = 0; colour < colourSlot::fruitCount; ++colour)
+        effects.PieceDestroyEffects.push_back(juiceBurst(skins::fruitOf(colour)));
     // The slots above the fruits are specials, treasures and merge objects, which are all yellow.
-    const Template yellow = effects.PieceDestroyEffects[2];
-    effects.PieceDestroyEffects.resize(colourSlot::count, yellow);
-    if (mergeLevel) effects.PieceDestroyEffects[colourSlot::mergeObject] = yellow;
+    effects.PieceDestroyEffects.resize(colourSlot::count, juiceBurst(skins::starFruit));
     effects.PieceDestroyEffect = starBurst("Pop", 4);
 
     effects.horizontalAnim = beam("RowBeam", 0, 620);

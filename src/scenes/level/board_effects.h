@@ -7,7 +7,7 @@ namespace tarnwick {
 class CustomAnimations;
 
 // Gives the spawner the template of every effect.
-void setBoardEffects(CustomAnimations& effects, bool mergeLevel);
+void setBoardEffects(CustomAnimations& effects);
 
 // What the colour ball throws at each piece that it takes.
 Template colourBallOrb();

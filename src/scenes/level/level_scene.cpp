@@ -45,7 +45,7 @@ void buildLevelScene(Object& root) {
     Object& stage = addStage(root);
     addBackground(stage);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
-    addReshuffleProps(root, level.stage, level.engine);
+    addReshuffleProps(level.stage, level.engine);
     addPowerStrip(level.stage);
     addTopPanel(level);
     addCast(level);

@@ -1,5 +1,6 @@
 #include "scenes/level/piece_skins.h"
 
+#include "engine/level/level_parser.h"
 #include "engine/piece_definition.h"
 #include "platform/render/particles.h"
 #include "scenes/level/level_units.h"
@@ -33,7 +34,7 @@ std::string mergeArt(int skin) {
 }
 
 std::string fruitArt(const std::string& stem, int skin) {
-    return isMergeObject(skin) ? mergeArt(skin) : stem + std::to_string(skin % colourSlot::fruitCount);
+    return isMergeObject(skin) ? mergeArt(skin) : stem + std::to_string(fruitOf(skin % colourSlot::fruitCount));
 }
 
 void show(Object& piece, const std::string& art) {
@@ -69,7 +70,7 @@ void addHalo(Object& piece, Color tint) {
 
 // These come in four colours only. One that matches as a merge object carries it as a badge.
 void showCritter(Object& piece, const std::string& stem, int skin) {
-    show(piece, stem + std::to_string(isMergeObject(skin) ? 2 : skin % colourSlot::characterCount));
+    show(piece, stem + std::to_string(isMergeObject(skin) ? starFruit : fruitOf(skin % colourSlot::characterCount)));
     if (isMergeObject(skin)) ui::picture(piece, mergeArt(skin), {-18, -17, -0.05f}, 34);
 }
 
@@ -95,6 +96,12 @@ std::vector<Template> radiant(const std::string& name, const std::string& tag, c
 }
 
 }  // namespace
+
+int fruitOf(int colour) {
+    if (KovoLevelParserXML::currentLevelVo.mergeCount <= 0) return colour;
+    if (colour == colourSlot::mergeObject) return starFruit;
+    return colour == starFruit ? colourSlot::mergeObject : colour;
+}
 
 std::vector<Template> fruits() {
     return family("Fruit", "", [](Object& piece, int skin) {

@@ -7,6 +7,12 @@
 // The looks of each piece kind, by skin number: the six fruits first, and at 9 to 11 the stages of the merge object.
 namespace tarnwick::skins {
 
+inline constexpr int starFruit = 2;
+
+// The fruit that a colour is drawn as. Bananas take the pear's colour, and would be hard to tell from star fruit, so
+// on their levels those two change places.
+int fruitOf(int colour);
+
 std::vector<Template> fruits();
 std::vector<Template> horizontalStripes();
 std::vector<Template> verticalStripes();

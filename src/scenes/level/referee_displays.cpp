@@ -11,21 +11,6 @@
 namespace tarnwick {
 namespace {
 
-void addShuffleCrate(Object& stage, WinningConditions& referee) {
-    // Placed so that the crate stops where the reshuffled pieces fly to.
-    Object& track = ui::group(stage, "ShuffleCrateTrack", ui::units(-10.7f, -17.2f, -9));
-    Object& crate = ui::group(track, "ShuffleCrate", ui::units(25, -5.5f));
-    ui::picture(crate, "effects/shuffle_crate", {0, -22});
-    referee.shuffleBoxImg = crate;
-
-    // The lid's short, slanting slide is stretched sideways, so that it clears the opening.
-    constexpr Vec3 stretch{4.2f, 0.5f, 1};
-    Object& rail = ui::group(crate, "Rail", {9, 7, -0.1f});
-    rail.localScale = stretch;
-    referee.shuffleBoxTopImg = ui::picture(rail, "effects/shuffle_crate_lid", ui::units(-0.09f, 0.7f));
-    referee.shuffleBoxTopImg->localScale = 1.f / stretch;
-}
-
 Emission confetti() {
     return {.sprites = {Sprite("effects/confetti"), Sprite("effects/streamer"), Sprite("effects/sparkle")},
             .colors = {rgb(0xff5d8f), rgb(0xffd93d), rgb(0x6cc8ff), rgb(0x8be04e), rgb(0xc77dff)},
@@ -87,7 +72,6 @@ void addRefereeEffects(const LevelAnchors& level) {
     referee.TreasureArrowHolder = ui::group(level.stage, "PickupArrows");
     referee.TreassurePickUp = {"PickupArrow", [](Object& arrow) { ui::picture(arrow, "panels/pickup_arrow"); }};
     referee.splPieceConvertObj = {"BonusSpark", [](Object& spark) { ui::picture(spark, "effects/orb", {}, 72); }};
-    addShuffleCrate(level.stage, referee);
     addCelebration(level.stage);
 }
 

@@ -8,7 +8,7 @@ namespace tarnwick {
 void addTopPanel(const LevelAnchors& level);
 // The card that announces the goals as the level opens.
 void addTargetPopup(const LevelAnchors& level);
-// What the referee shows on the board: pickup arrows, the shuffle crate, the celebration and the bonus sparks.
+// What the referee shows on the board: pickup arrows, the celebration and the bonus sparks.
 void addRefereeEffects(const LevelAnchors& level);
 
 }  // namespace tarnwick

@@ -34,7 +34,7 @@ Object& addMapHelp(Object& root) {
     corner.setLayer(mapHelpLayer);
     corner.setUnitsPerPixel(levelPixel);
     addPieceKinds(corner.addChild("PiecesManager"));
-    setBoardEffects(corner.add<CustomAnimations>(), false);
+    setBoardEffects(corner.add<CustomAnimations>());
     addHelpPopup(corner);
 
     Object& eye = corner.addChild("HelpCam");
