@@ -22,8 +22,6 @@ void TreasurePiece::onPieceCreated(GamePiece& gp) {
 }
 
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
-    // Collected or not, it must make room for the next one.
-    delist(BoardUtils::wc->treasureList, gp);
     gm().audioScript->treasureCollectedFx.play();
     showEffect(animType::TREASURECOLLECTED, gp.master->arrayRef);
     GSConfig::count(Lifetime::TreasuresCollected);

@@ -8,6 +8,7 @@
 #include "pieces/power_dispatcher.h"
 #include "platform/render/particles.h"
 #include "platform/tween/animator.h"
+#include "platform/tween/tween.h"
 #include "presentation/effects.h"
 #include "scenes/ui/showcase.h"
 #include "scenes/ui/widgets.h"
@@ -33,6 +34,8 @@ Object& addHighlight(Object& button) {
     Object& highlight = ui::group(button, "Highlight");
     ui::picture(highlight, "effects/glow", {}, 170).get<SpriteRenderer>()->color = rgb(0xfff27a);
     ui::turningRays(highlight, 150);
+    Object& rim = ui::picture(highlight, "ui/round_go", {}, buttonSize + 20);
+    tween::scaleTo(rim, {1.08f, 1.08f}, 0.4f).ease(Ease::InOutSine).pingPong();
     return highlight;
 }
 
@@ -115,14 +118,14 @@ void addBuyBox(Object& stage, BoosterStrip& strip) {
     ui::label(showcase, "x" + std::to_string(powersPerPack), {72, -42}, ui::outlined(42));
     strip.Discription = ui::label(page, "", {0, 5}, ui::body(26));
 
-    ui::panel(page, "ui/inset", {300, 92}, {0, -88});
-    ui::picture(page, "icons/coin_pile", {-102, -88}, 64);
+    ui::panel(page, "ui/inset", {270, 92}, {0, -88});
+    ui::picture(page, "icons/coin_pile", {-84, -88}, 64);
     TextStyle account = ui::body(22, 0);
     account.align = Align::Left;
-    account.maxWidth = 195;
-    strip.availablecoins = ui::label(page, "", {-58, -105}, account);
+    account.maxWidth = 160;
+    strip.availablecoins = ui::label(page, "", {-38, -105}, account);
     account.size = 30;
-    strip.boostercost = ui::label(page, "", {-58, -72}, account);
+    strip.boostercost = ui::label(page, "", {-38, -72}, account);
 
     ui::button(page, "Boo_Conf_Yes", "Buy", {0, -188});
     ui::closeButton(page, "Boo_Conf_No");

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/piece_tracker.h"
+#include "goals/winning_conditions.h"
+#include "pieces/characters.h"
+#include "pieces/held_board.h"
+
+namespace tarnwick {
+namespace {
+
+// Makes a line of three in the top right corner, far from the pieces under test.
+void makeAMove(Level& level) {
+    const int y = level.gm().boardHeight - 1;
+    const int x = level.gm().boardWidth - 1;
+    PieceDefinition& plain = *level.gm().pieceTypes[pieceKind::plain];
+    for (const Cell at : {Cell{x, y}, Cell{x - 1, y}, Cell{x - 2, y - 1}}) level.cell(at).piece()->resetMe(plain, 5);
+    for (const Cell at : {Cell{x - 2, y}, Cell{x - 3, y}}) level.cell(at).piece()->resetMe(plain, 4);
+    level.swap({x - 2, y - 1}, {x - 2, y});
+    level.wait(1.5f);
+}
+
+// Holes keep the left column out of reach of the cascades.
+std::vector<std::string> besideAColumn(const std::vector<std::string>& column) {
+    std::vector<std::string> rows;
+    for (const std::string& cell : column) rows.push_back(cell + " _ . . . . .");
+    return rows;
+}
+
+std::string dial(const Level& level, Cell at) {
+    return level.cell(at).piece()->thisPiece->getInChildren<Label>()->text;
+}
+
+TEST(TimerBomb, CountsMovesDownAndLosesTheLevelAtZero) {
+    Level level({}, besideAColumn({".", "b", "o", "r!2"}));
+    EXPECT_EQ(dial(level, {0, 0}), "2");
+
+    level.swap({0, 1}, {0, 2});
+    EXPECT_EQ(dial(level, {0, 0}), "2") << "A swap that slides back is no move.";
+
+    makeAMove(level);
+    EXPECT_EQ(dial(level, {0, 0}), "1");
+    EXPECT_FALSE(level.referee().endHasBegun());
+
+    makeAMove(level);
+    EXPECT_TRUE(level.referee().endHasBegun());
+    EXPECT_FALSE(level.referee().isWon());
+}
+
+TEST(TimerBomb, KeepsItsCountWhenItFalls) {
+    Level level({}, besideAColumn({".", "r!7", ".", "."}));
+    level.cell({0, 0}).destroyBox();
+    level.wait(2);
+    EXPECT_EQ(dial(level, {0, 1}), "7");
+}
+
+TEST(Climber, ClimbsARowAMoveAndEscapesAMoveAfterReachingTheTop) {
+    Level level({.characters = 1}, besideAColumn({"b", "o", "rC", "y"}));
+    makeAMove(level);
+    EXPECT_EQ(level.kind({0, 2}), Kind::Climber);
+    makeAMove(level);
+    EXPECT_EQ(level.kind({0, 3}), Kind::Climber);
+    EXPECT_EQ(level.gm().moves, 2);
+    EXPECT_FALSE(level.referee().endHasBegun());
+
+    makeAMove(level);
+    EXPECT_TRUE(level.referee().ZarCharEscaped);
+    EXPECT_TRUE(level.referee().endHasBegun());
+    EXPECT_FALSE(level.referee().isWon());
+}
+
+TEST(Climber, RemovedByABlasterItIsSwappedWithItCountsAsCollected) {
+    HeldBoard level({.characters = 1}, {{{3, 4}, "rC"}, {{3, 3}, "%"}});
+    level.startSwap({3, 4}, {3, 3});
+    level.wait(2);
+    EXPECT_EQ(level.referee().charsCollected, 1);
+}
+
+TEST(Climber, ItsReplacementNeitherTakesATreasuresPlaceNorLeavesANarrowBoard) {
+    const auto askForReplacement = [](Level& level) {
+        level.referee().callNewCharpiece = true;
+        level.cell({0, 1}).pd()->onBoardStabilize(level.cell({0, 1}));
+    };
+    {
+        Level level({.characters = 3}, {". . .", ". . .", "rC . .", ". . ."});
+        askForReplacement(level);
+        EXPECT_EQ(level.count(Kind::Climber), 1);
+    }
+    Level level({.characters = 3}, boardWith({{{0, 1}, "rC"}}));
+    PieceDefinition* const* kinds = level.gm().pieceTypes.data();
+    level.cell({3, 0}).piece()->specialMe(*kinds[pieceKind::treasure]);
+    askForReplacement(level);
+    EXPECT_EQ(level.kind({3, 0}), Kind::Treasure);
+
+    level.cell({3, 0}).piece()->resetMe(*kinds[pieceKind::plain], 1);
+    askForReplacement(level);
+    EXPECT_EQ(level.kind({3, 0}), Kind::Climber);
+}
+
+TEST(Treasure, SurvivesABlastButMakesRoomForAnotherWhenForcedOffTheBoard) {
+    HeldBoard level({.treasures = "1"}, {{{3, 3}, "T"}, {{3, 4}, "r*"}});
+    level.cell({3, 4}).destroyBox();
+    level.wait(1);
+    ASSERT_EQ(level.kind({3, 3}), Kind::Treasure);
+    EXPECT_EQ(level.referee().treasureList.size(), 1u);
+
+    level.cell({3, 3}).forceDestroyBox();
+    EXPECT_TRUE(level.referee().treasureList.empty());
+    EXPECT_EQ(level.referee().treasuresCollected, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
