@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/start_level.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "progression/store_manager.h"
@@ -31,7 +32,8 @@ public:
         openMap();
         prefs().setInt(StoreManager::levelsUnlockedStr, 50);
         StoreManager::SaveCoins(coins);
-        TargetBoard::obj->ShowElements(40);
+        TargetBoard::obj->UnlockBoosters();
+        chooseLevel(*this, 40);
         wait(3);
     }
 
