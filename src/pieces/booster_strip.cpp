@@ -102,6 +102,13 @@ void BoosterStrip::HidePurchaseConform() {
     buyConformBox->setActive(false);
 }
 
+void BoosterStrip::closePopups() {
+    if (BoosterLockPopup::Obj->object().activeSelf()) BoosterLockPopup::Obj->HideBoosterLockpopup();
+    if (!buyConformBox->activeSelf()) return;
+    Extrapack_btns::ClearPurchases();
+    HidePurchaseConform();
+}
+
 void BoosterStrip::ShowConformBooster(int no) {
     HideConformBoosters();
     for (std::size_t i = 0; i < earnedPowers.size(); ++i) {

@@ -70,6 +70,8 @@ public:
     // `no` is a power's EarnedPower::buyBox.
     void ShowPurchaseConform(int no);
     void HidePurchaseConform();
+    // Turns down the buy box or closes the lock popup, whichever is up.
+    void closePopups();
 
 private:
     static bool& enableFlag(Power power);

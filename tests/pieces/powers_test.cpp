@@ -45,9 +45,9 @@ TEST(Powers, EachClearsItsShareOfTheBoardFromAPlainPieceOrASpecial) {
         const char* piece;
         int cleared;
     } cases[]{
-        {Lollipop, "r", 1},       {Lollipop, "r-", 7},     {RowRocket, "r", 7},  {RowRocket, "r|", 13},
-        {RowRocket, "r*", 12},    {ColumnRocket, "r", 7},  {ColumnRocket, "r*", 13}, {ZipZap, "r", 13},
-        {ZipZap, "r*", 17},       {GridBomb, "r", 9},      {GridBomb, "r*", 25}, {GridBomb, "r|", 33},
+        {Lollipop, "r", 1},    {Lollipop, "r-", 7},    {RowRocket, "r", 7},      {RowRocket, "r|", 13},
+        {RowRocket, "r*", 12}, {ColumnRocket, "r", 7}, {ColumnRocket, "r*", 13}, {ZipZap, "r", 13},
+        {ZipZap, "r*", 17},    {GridBomb, "r", 9},     {GridBomb, "r*", 25},     {GridBomb, "r|", 33},
         {MagicBall, "@", 49},
     };
     for (const auto& each : cases) {
@@ -231,6 +231,15 @@ TEST(PowerStrip, ALockedPowerSaysWhenItWillBeEarned) {
     level.click("DiscriptPopupClose");
     EXPECT_FALSE(GameManager::gamePaused);
     EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None") << "The next touch must start a swap.";
+}
+
+TEST(PowerStrip, TheQuitBoardTakesTheBuyBoxsPlace) {
+    HeldBoard level(withStock(0), {});
+    select(level, Lollipop);
+    level.key(Key::Back);
+    EXPECT_FALSE(BoosterStrip::obj->buyConformBox->isShown());
+    EXPECT_TRUE(GameManager::gamePaused);
+    EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
 }
 
 TEST(PowerStrip, APackIsBoughtWithEnoughCoinsAndNotWithOneTooFew) {

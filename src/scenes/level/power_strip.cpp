@@ -149,7 +149,9 @@ void addLockPopup(Object& stage) {
 
 void addPowerStrip(Object& stage) {
     Object& bar = ui::group(stage, "BoosterPanel", {0, rowY, barZ});
-    ui::panel(bar, "ui/wood_bar", {590, 320}, {0, -102});
+    // A tall screen shows the bottom of the bar, and the posts that it stands on.
+    for (const float x : {-190.f, 190.f}) ui::panel(bar, "ui/wood_bar", {54, 220}, {x, -140});
+    ui::panel(bar, "ui/wood_bar", {590, 140}, {0, -12});
 
     auto& strip = bar.add<BoosterStrip>();
     auto& stocks = bar.add<ExtraPack>();
