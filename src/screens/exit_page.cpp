@@ -2,7 +2,6 @@
 
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
-#include "pieces/booster_strip.h"
 #include "platform/host/app.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -52,7 +51,6 @@ void ExitPage::showNewExit() {
     RPlayer::playButtonClick();
     // Turning the quit board down resumes play, which must not go on behind another popup.
     if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
-    if (BoosterStrip::obj) BoosterStrip::obj->closePopups();
     QuitBoard::obj->ShowQuitBoard();
     GameManager::gamePaused = true;
 }

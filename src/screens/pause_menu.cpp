@@ -2,6 +2,7 @@
 
 #include "engine/game_manager.h"
 #include "engine/sound/audio_player.h"
+#include "pieces/booster_strip.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "screens/pop_up_navigator.h"
@@ -44,6 +45,7 @@ void PopUpNavigator::ShowExitButtons() {
 }
 
 void PopUpNavigator::closeMenus() {
+    if (BoosterStrip::obj) BoosterStrip::obj->closePopups();
     if (gameConfigs::ismoreGamesShowing && QuitBoard::obj) QuitBoard::obj->HideQuitBoard();
     if (!OnExit) return;
     ShowExitButtons();

@@ -63,7 +63,7 @@ public:
 
     // Slides the pause menu in, or out when OnExit is set. The caller then inverts OnExit.
     void ShowExitButtons();
-    // Puts away the pause menu and the quit board, whichever is up.
+    // Puts away the pause menu, the quit board or a power's popup, whichever is up.
     void closeMenus();
 
     void SoundOff() { switchSound(false); }
