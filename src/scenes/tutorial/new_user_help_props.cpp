@@ -27,8 +27,8 @@ constexpr Words containerMessages[]{
     {10, "pieces/colour_ball", "Brilliant! Swap a flower with a stripe or a bomb for even more.", -80},
     {11, "pieces/colour_ball", "Swap the flower with a fruit to clear every one of that kind."},
     {14, "pieces/treasure", "Clear the fruit under the honey jars to bring them to the bottom.", -70},
-    {15, "panels/frost_2", "Frozen fruit cannot move. Match beside it to melt the frost.", 400},
-    {16, "panels/lock_1", "Chained fruit cannot move. Match it where it is to break the chain.", 400},
+    {15, "panels/frost_3", "Frozen fruit cannot move. Match beside it to melt the frost.", 400},
+    {16, "panels/lock_2", "Chained fruit cannot move. Match it where it is to break the chain.", 400},
     {17, "icons/power_lollipop", "The lollipop is yours! Tap it below, then tap any fruit to smash it.", 370},
     {18, "panels/shade_1", "Match fruit on top of the pink tiles to wipe them all away.", 400},
 };
@@ -37,7 +37,7 @@ constexpr Words boards[]{
     {0, "pieces/merge_1", "Bananas grow when you match them. Let's fill a basket!", 10},
     {1, "pieces/merge_2", "Line up three bananas to make a bunch.", 10},
     {2, "pieces/merge_3", "Now line up the three bunches to make a basket.", 10},
-    {3, "pieces/merge_3", "That is how baskets are made. Now reach the score!", 10},
+    {3, "pieces/merge_3", "That is how baskets are made. Now collect the rest!", 10},
     {4, "pieces/climber_0", "Quick! Match the climber with fruit of its colour before it gets away.", 10},
     {5, "panels/key", "Match beside the ice to free every key.", 10},
     {6, "pieces/timer_bomb_0", "The fuse is lit! Match the coconut before it counts down to zero.", 10},
@@ -52,7 +52,8 @@ constexpr Words boards[]{
 class FirstMessage : public Component {
     void onEnable() override {
         if (NewUserHelp::CurrenthelpNumber == 1)
-            object().getInChildren<Label>()->text = "Well done! Keep matching until you reach the score.";
+            object().getInChildren<Label>()->text =
+                "Well done! Keep matching until you have all the fruit shown above.";
     }
 };
 
