@@ -140,7 +140,8 @@ void SpinWheelAnim::onCreate() {
 void SpinWheelAnim::ShowSpinWheel() {
     TargetBoard::obj->ShowBlackImage();
     leaving_.cancel();
-    tween::stopWithChildren(object());
+    // Not the whole page: the lights round the wheel keep blinking.
+    for (const Ref<Object>& part : {Ref<Object>(object()), SpinBtn, CloseBtn}) tween::stop(*part);
     object().setActive(true);
     tween::moveLocalTo(object(), {.y = shownY}).ease(Ease::OutBack);
     for (const auto& [button, delay] : {std::pair{SpinBtn, 0.3f}, std::pair{CloseBtn, 0.4f}}) {

@@ -105,6 +105,15 @@ TEST(Effects, AShortSlideIsSlowerToo) {
     EXPECT_EQ(scene.object->localPosition.x, 0);
 }
 
+TEST(Effects, AHammerShownAgainInMidSwingStillEndsOnItsOwnAngle) {
+    Rehearsal<HammerAnimation> scene([](HammerAnimation& hammer) { hammer.object().localRotation.z = 10; });
+    scene.wait(0.1f);
+    scene.showAgain();
+    EXPECT_EQ(scene.object->localRotation.z, -50);
+    scene.wait(1.1f);
+    EXPECT_EQ(scene.object->localRotation.z, 10);
+}
+
 TEST(ArcFlight, DipsOnlyBeforeAClimbAndNeverFar) {
     EXPECT_EQ(PerabolicPath::Path({0, 0, 0}, {6, 3, 0}, true)[1], Vec3(0.5f, -0.25f, -1));
     EXPECT_EQ(PerabolicPath::Path({0, 0, 0}, {6, 30, 0}, true)[1], Vec3(0.5f, -1.5f, -1));

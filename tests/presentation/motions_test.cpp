@@ -131,5 +131,41 @@ TEST(Decorations, SparksRunRoundTheIconInOppositeDirections) {
     EXPECT_NEAR(first.y, 0.35, 0.05);
 }
 
+TEST(Decorations, TheSimpleOnesKeepTheirTimes) {
+    {
+        Rehearsal<type2script> flip;
+        EXPECT_THAT(watch(flip, flip.object->localScale.y, 0.55f, 2), roughly({0, 1}, 0.05f));
+    }
+    {
+        Rehearsal<NewLoadingAnim> dot;
+        EXPECT_THAT(watch(dot, dot.object->localScale.x, 0.5f, 4), roughly({0.3f, 0.3f, 0.6f, 0.3f}, 0.05f));
+    }
+    {
+        Rehearsal<ScaleOnEnable> pop;
+        EXPECT_THAT(watch(pop, pop.object->opacity, 0.2f, 2), roughly({1, 0}, 0.01f));
+    }
+    {
+        Rehearsal<ArrowAnim> arrow;
+        EXPECT_THAT(watch(arrow, arrow.object->opacity, 1.48f, 2), roughly({0, 1}, 0.1f));
+    }
+    {
+        Rehearsal<Rotate> coin;
+        EXPECT_THAT(watch(coin, coin.object->localRotation.y, 2, 2), roughly({200, 40}, 2));
+    }
+    Rehearsal<ComboCharAnim> arm([](ComboCharAnim& anim) { anim.Ch_Joint = anim.object(); });
+    EXPECT_THAT(watch(arm, arm.object->localRotation.z, 0.9f, 5), roughly({0, -10, 57, 60, 60}, 3));
+}
+
+TEST(Decorations, APanelScrollsAlongOneAxisOnly) {
+    Rehearsal<ArrowPanelAnimation> scene([](ArrowPanelAnimation& panel) {
+        panel.object().add<SpriteRenderer>().textureOffset.x = 0.25f;
+        panel.front = panel.backward = true;
+    });
+    scene.wait(0.5f);
+    const Vec2 scroll = scene.object->get<SpriteRenderer>()->textureOffset;
+    EXPECT_EQ(scroll.x, 0.25f);
+    EXPECT_NEAR(scroll.y, -0.5, 0.05);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "pieces/booster_strip.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/lights.h"
 #include "presentation/mascots.h"
 #include "presentation/shuffle_animation.h"
 #include "screens/logo.h"
@@ -62,6 +63,16 @@ TEST(Screens, ALevelAndItsResultPagesKeepMovingWithoutGrowing) {
     Level lost({}, smallBoard);
     PopUpNavigator::obj->ShowLevelFail();
     expectLivelyForTenMinutes(lost, "SadMonkey");
+}
+
+TEST(Screens, TheWheelsSlowLightsBlinkOnceItIsOpened) {
+    Game game;
+    game.openMap();
+    game.click("SpinWheelBtn");
+    game.wait(2);
+    const Object& light = findComponent<LightEffect>()->object();
+    game.until([&] { return light.opacity == 1; }, "light", 4);
+    game.until([&] { return light.opacity == 0; }, "dark", 4);
 }
 
 TEST(Screens, TheMonkeyStandsClearOfAFullBoard) {
