@@ -98,6 +98,7 @@ void BoosterPanel::PurchaseBooster() {
     if (coins < packPrice || booster->stock() > 0) {
         HidePanel(false, true);
         TargetBoard::obj->HideTarget();
+        TargetBoard::obj->ShowBlackImage();  // Nothing else may open while the store is on its way.
         after(1, &BoosterPanel::Showstore);
     } else {
         booster->setStock(packSize);

@@ -6,12 +6,14 @@
 #include "engine/level/level_parser.h"
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
+#include "platform/input/input.h"
 #include "presentation/sound_player.h"
 #include "progression/count_timer.h"
 #include "progression/level_map.h"
 #include "progression/lives_page.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
+#include "screens/pending_press.h"
 #include "screens/quit_board.h"
 #include "screens/scene_change.h"
 #include "tutorial/new_user_help.h"
@@ -87,7 +89,10 @@ void LoadThisLevel::onPointerDown() {
 
 // The choice waits a moment, so that a drag which has only just begun still cancels it.
 void LoadThisLevel::onPointerUp() {
-    if (clevel > 0) after(0.2f, &LoadThisLevel::AfterClickUp);
+    if (clevel <= 0) return;
+    after(0.2f, [this, releasedAt = input::pointer().position] {
+        if (pressStillCounts(object(), releasedAt)) AfterClickUp();
+    });
 }
 
 void LoadThisLevel::AfterClickUp() {

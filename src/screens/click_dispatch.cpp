@@ -5,12 +5,14 @@
 
 #include "platform/host/app.h"
 #include "platform/input/collider.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "progression/count_timer.h"
 #include "screens/click_actions.h"
+#include "screens/pending_press.h"
 #include "screens/scene_change.h"
 #include "services/game_configs.h"
 
@@ -54,17 +56,16 @@ void onMouseDownFun::onPointerDown() {
     if (pendingAction_.pending()) return;
     RPlayer::playButtonClick();
     if (!EnablePress) {
-        AfterClick();
+        if (!sceneChangeUnderWay()) AfterClick();
         return;
     }
     tween::punchScale(object(), Vec2{punchOf(object().name)}, punchTime);
-    pendingAction_ = after(actionDelay, &onMouseDownFun::AfterClick);
+    pendingAction_ = after(actionDelay, [this, pressedAt = input::pointer().position] {
+        if (pressStillCounts(object(), pressedAt)) AfterClick();
+    });
 }
 
 void onMouseDownFun::AfterClick() {
-    // Another button has been quicker, and has closed this one's page or left the scene.
-    if (!object().isShown() || sceneChangeUnderWay()) return;
-
     if (runRow(click::exitRows(), *this) || gameConfigs::ismoreGamesShowing) return;
     if (object().name == "DownlaodFreeGame") {
         app::openUrl(GameConfigs2015::DownLoadFreegameData);
