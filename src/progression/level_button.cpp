@@ -67,6 +67,7 @@ bool LoadThisLevel::isBeyond(int unlocked) const {
 void LoadThisLevel::CheckLocks() {
     isLocked = isBeyond(StoreManager::unlockedLevel());
     object().find("Level_Icon")->opacity = isLocked ? lockedOpacity : 1;
+    object().find("Lock")->setActive(isLocked);
 }
 
 void LoadThisLevel::CheckChallengeLocks() {

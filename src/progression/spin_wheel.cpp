@@ -58,7 +58,7 @@ void Spinit::showQuestion() {
     GetCoins->text = " ??";
 }
 
-void Spinit::onPointerDown() {
+void Spinit::spin() {
     if (isSpinning() || (SpinWheelAnim::obj && SpinWheelAnim::obj->isLeaving())) return;
     showBet();
     const bool free = spincount == 0;

@@ -28,6 +28,8 @@ public:
     // Makes the next spin free.
     static void checkhours();
 
+    // Pays the bet and sets the wheel going, unless it already is or the coins are too few.
+    void spin();
     bool isSpinning() const { return rott != Motion::AtRest; }
     // The angles at which a segment begins and ends.
     int getangle(int rr) const { return maxparts == 0 ? 0 : rr * (360 / maxparts); }
@@ -38,7 +40,7 @@ private:
 
     void onEnable() override { initall(); }
     void onUpdate() override;
-    void onPointerDown() override;
+    void onPointerDown() override { spin(); }
     void initall();
     void showBet();
     void showQuestion();

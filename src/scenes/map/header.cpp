@@ -1,3 +1,4 @@
+#include "goals/winning_conditions.h"
 #include "progression/challenge_track.h"
 #include "progression/count_timer.h"
 #include "progression/lives_page.h"
@@ -7,6 +8,14 @@
 
 namespace tarnwick {
 namespace {
+
+// Keeps its button from taking touches while the walker is on its way to a new level, whose popup is about to open.
+class WaitsForWalker : public Component {
+    void onCreate() override { collider_ = object().get<Collider>(); }
+    void onUpdate() override { collider_->setEnabled(!WinningConditions::Maxlevelplayed); }
+
+    Ref<Collider> collider_;
+};
 
 void addCoins(const MapAnchors& map, Object& bar) {
     Label& total = ui::counter(bar, "totalcoins", "icons/coin", {-166, 0}, 150);
@@ -31,7 +40,7 @@ Object& addEmblem(Object& button, std::string_view icon, std::string caption) {
     ui::picture(button, "ui/round_cream", {}, 92);
     Object& picture = ui::picture(button, icon, {0, 4}, 66);
     ui::label(button, std::move(caption), {0, -44}, ui::outlined(21));
-    ui::touchable(button, {100, 110});
+    ui::touchable(button, {100, 110}).add<WaitsForWalker>();
     return picture;
 }
 

@@ -19,6 +19,13 @@ void addPartingClouds(Object& overlay) {
     intro.Cloud1 = addCloudBank(clouds, "Cloud1", -1);
     intro.Cloud2 = addCloudBank(clouds, "Cloud2", 1);
     intro.cam1 = clouds;
+    // After a level they only fringe the screen, so as not to hide the walker's hop or a popup.
+    if (LController::isnextClicked || LController::ChallengeMode) {
+        clouds.localPosition.z = 19;
+        const float parted = (screenSize().y / 2 - 90) * clouds.unitsPerPixel();
+        intro.Cloud1->localPosition.y = -parted;
+        intro.Cloud2->localPosition.y = parted;
+    }
 }
 
 }  // namespace

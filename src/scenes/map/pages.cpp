@@ -80,7 +80,8 @@ void addOfferPages(const MapAnchors& map) {
     board.FreeDownloadGames = games;
     Object& nothingToOffer = ui::group(games, "NoGames");
     addLivesClock(map, nothingToOffer, 100);
-    ui::label(nothingToOffer, "A life comes back every 15 minutes. Why not spin the wheel?", {0, -130}, ui::body(26, 340));
+    ui::label(nothingToOffer, "A life comes back every 15 minutes.\nWhy not spin the wheel?", {0, -130},
+              ui::body(24, 390));
     ui::closeButton(games, "FreeDownloadClose");
 
     Object& lives = addPlainPage(map, "FreeLivesPopup", "Free lives", {440, 560});

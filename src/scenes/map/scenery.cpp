@@ -23,9 +23,12 @@ using Theme = std::array<Piece, 2>;
 
 constexpr Theme themes[]{
     {{{"map/orchard_0", {{{-202, -165}, {-80, -292}, {42, -200}, {-72, -50}, {-25, 88}, {132, 62}, {192, -100}}}},
-      {"map/orchard_1", {{{-202, -102}, {-142, 75}, {2, 48}, {-30, -105}, {-5, -272}, {135, -275}, {208, -160}}}, ui::Place{155, 145}}}},
+      {"map/orchard_1",
+       {{{-202, -102}, {-142, 75}, {2, 48}, {-30, -105}, {-5, -272}, {135, -275}, {208, -160}}},
+       ui::Place{155, 145}}}},
     {{{"map/riverbank_0", {{{-212, -168}, {-130, -288}, {-74, -170}, {-148, -15}, {-65, 84}, {150, 72}, {174, -70}}}},
-      {"map/riverbank_1", {{{-204, -100}, {-158, 68}, {-44, 34}, {-98, -110}, {-58, -262}, {158, -258}, {212, -156}}}}}},
+      {"map/riverbank_1",
+       {{{-204, -100}, {-158, 68}, {-44, 34}, {-98, -110}, {-58, -262}, {158, -258}, {212, -156}}}}}},
     {{{"map/caves_0", {{{-192, -100}, {-132, 62}, {25, 88}, {72, -50}, {-42, -200}, {80, -292}, {202, -165}}}},
       {"map/caves_1", {{{-202, -102}, {-142, 75}, {2, 48}, {-30, -105}, {-5, -272}, {135, -275}, {208, -160}}}}}},
 };
@@ -41,6 +44,7 @@ void addLevelButton(Object& piece, ui::Place at) {
     constexpr std::array<ui::Place, 3> stars{{{-24, -30}, {0, -37}, {24, -30}}};
     for (std::size_t star = 0; star < stars.size(); ++star)
         ui::picture(button, "icons/star", stars[star], 29).name = "Star" + std::to_string(star + 1);
+    ui::picture(button, "icons/lock", {0, -28}, 32).name = "Lock";
     button.add<LoadThisLevel>();
 }
 
@@ -68,7 +72,8 @@ void buildPiece(Object& piece, const Theme& theme) {
 void addScenery(Object& world, Object& header) {
     world.setLayer(sceneryLayer);
     LController& map = world.add<LController>();
-    for (const Theme& theme : themes) map.Themes.push_back({"Piece", [&theme](Object& piece) { buildPiece(piece, theme); }});
+    for (const Theme& theme : themes)
+        map.Themes.push_back({"Piece", [&theme](Object& piece) { buildPiece(piece, theme); }});
     map.pieces.emplace_back(instantiate(map.Themes.front(), {}, &world));
     map.PathStartVal = map.PathDistance = designSize.x * world.unitsPerPixel();
     map.CameraOccupancy = 0;

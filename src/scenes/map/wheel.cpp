@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/tween/tween.h"
 #include "presentation/lights.h"
+#include "presentation/sound_player.h"
 #include "progression/free_spin_clock.h"
 #include "progression/spin_wheel.h"
 #include "scenes/map/map_parts.h"
@@ -13,6 +15,21 @@ namespace {
 // Clockwise from the top.
 constexpr std::array<float, 8> multipliers{0, 1, 2, 0.5f, 1, 3, 0, 0.5f};
 constexpr float segmentAngle = 360.f / multipliers.size();
+
+// The button that says what a tap on the wheel does, and does the same.
+class SpinButton : public Component {
+public:
+    explicit SpinButton(Spinit& wheel) : wheel_(wheel) {}
+
+private:
+    void onPointerDown() override {
+        RPlayer::playButtonClick();
+        tween::punchScale(object(), {0.1f, 0.1f}, 0.5f);
+        wheel_->spin();
+    }
+
+    Ref<Spinit> wheel_;
+};
 
 // An object on the wheel's rim, or nearer in, that stands upright when it is at the top.
 Object& addSpoke(Object& centre, float degreesClockwise, float radius) {
@@ -69,10 +86,12 @@ void addSpinWheel(const MapAnchors& map) {
     Object& sheet = ui::popup(page, "WheelSheet", "Lucky wheel", {500, 820}, {0, middle - 10});
     slide.CloseBtn = ui::closeButton(sheet, "Spin_Close");
     slide.SpinBtn = ui::buttonFace(page, "SpinBtn", "Spin!", {0, middle - 342, -1}, ui::Tone::Go, 240);
-    Spinit& spin = slide.SpinBtn->add<Spinit>();
-    spin.SpinWheel = addWheel(ui::group(sheet, "Wheel", {0, 122}));
+    Object& wheel = ui::touchable(ui::group(page, "Wheel", {0, middle + 112, -0.01f}), {400, 400});
+    Spinit& spin = wheel.add<Spinit>();
+    spin.SpinWheel = addWheel(wheel);
+    slide.SpinBtn->add<SpinButton>(spin);
 
-    Object& desk = ui::panel(sheet, "ui/card", {440, 160}, {0, -206});
+    Object& desk = ui::panel(sheet, "ui/card", {440, 160}, {0, -206, -0.02f});
     spin.BetAmount = addReadout(desk, "Bet", -110);
     ui::iconButton(desk, "Spin_Minus", "icons/minus", {-182, 8}, ui::Tone::Alt, 46);
     ui::iconButton(desk, "Spin_Plus", "icons/plus", {-38, 8}, ui::Tone::Alt, 46);

@@ -1,0 +1,195 @@
+#include "engine/level/level_parser.h"
+#include "goals/winning_conditions.h"
+#include "map_game.h"
+#include "pieces/booster_panel.h"
+#include "progression/level_button.h"
+
+namespace tarnwick {
+namespace {
+
+bool isLocked(int level) {
+    return MapGame::button(level).get<LoadThisLevel>()->isLocked;
+}
+
+int starsOn(int level) {
+    int stars = 0;
+    for (const char* star : {"Star1", "Star2", "Star3"}) stars += MapGame::button(level).find(star)->isShown();
+    return stars;
+}
+
+void returnFromWinning(MapGame& game, int level) {
+    prefs().setInt(unlockedKey, level + 1);
+    WinningConditions::Maxlevelplayed = LController::isnextClicked = true;
+    game.reloadMap();
+}
+
+TEST(LevelMap, ShowsTheStoredProgressAndOpensOnlyUnlockedLevels) {
+    MapGame game({{unlockedKey, 5}});
+    prefs().setString(StoreManager::levelstarsStr, "321x");
+    game.openMap();
+    EXPECT_TRUE(MapGame::walkerIsOn(5));
+    EXPECT_EQ((std::vector{starsOn(1), starsOn(2), starsOn(3), starsOn(4), starsOn(5)}), (std::vector{3, 2, 1, 0, 0}));
+
+    game.click("Level6");
+    game.wait(2);
+    EXPECT_FALSE(game.canTap("TR_Play"));
+
+    game.click("Level2");
+    game.untilButton("TR_Play");
+    EXPECT_EQ(TargetBoard::obj->levelno_text->text, "Level 2");
+    EXPECT_TRUE(TargetBoard::obj->star2->isShown());
+    EXPECT_FALSE(TargetBoard::obj->star3->isShown());
+    game.click("TR_Play");
+    game.untilScene("InGame");
+    EXPECT_EQ(KovoLevelParserXML::currentLevel, 2);
+}
+
+TEST(LevelMap, ADragScrollsWithinTheEndsAndOpensNoLevel) {
+    MapGame game({{unlockedKey, 7}});
+    game.openMap();
+    game.wait(2);
+    const LController& map = *LController::obj;
+    const Vec2 start = *game.reach(MapGame::button(7));
+    game.drag(start, start - Vec2{200, 0});
+    const float released = map.levelCam->localPosition.x;
+    game.wait(3);
+    EXPECT_GT(map.levelCam->localPosition.x, released);
+    EXPECT_FALSE(game.canTap("TR_Play"));
+
+    for (int swipe = 0; swipe < 20; ++swipe) game.drag({20, 200}, {520, 200});
+    EXPECT_EQ(map.levelCam->localPosition.x, map.MinVal);
+    for (int swipe = 0; swipe < 40; ++swipe) game.drag({520, 200}, {20, 200});
+    EXPECT_EQ(map.levelCam->localPosition.x, map.MaxVal);
+}
+
+TEST(LevelMap, AfterAWinTheWalkerHopsOnAndNothingElseOpensMeanwhile) {
+    MapGame game;
+    game.openMap();
+    returnFromWinning(game, 14);
+    EXPECT_TRUE(MapGame::walkerIsOn(14));
+    game.wait(1.8f);
+    EXPECT_TRUE(MapGame::walkerIsOn(15));
+    EXPECT_TRUE(isLocked(15));
+    EXPECT_FALSE(game.canTap("SpinWheelBtn"));
+    EXPECT_FALSE(game.canTap("DailyChallenge"));
+
+    game.untilButton("TR_Play");
+    EXPECT_FALSE(isLocked(15));
+    EXPECT_EQ(TargetBoard::obj->levelno_text->text, "Level 15");
+}
+
+TEST(LevelMap, StaysUsableOnceTheLastLevelIsWonAndHidesSpareButtons) {
+    MapGame game;
+    game.openMap();
+    LController::totallevels = 30;
+    returnFromWinning(game, 30);
+    game.wait(4);
+    EXPECT_TRUE(MapGame::walkerIsOn(30));
+    EXPECT_FALSE(MapGame::button(31).isShown());
+    EXPECT_FALSE(game.canTap("TR_Play"));
+
+    game.click("Level30");
+    game.untilButton("TR_Play");
+}
+
+TEST(LevelMap, AnnouncesEachPowerOnceBeforeTheWalkerGoesOn) {
+    const std::pair<int, const char*> notices[]{
+        {5, "lollypop"}, {7, "Zip Zap"}, {9, "Grid Bomb"}, {11, "Color Ball"}, {12, "Swapper"}};
+    Game fresh;
+    fresh.openMap();
+    for (const auto& [won, power] : notices) {
+        prefs().setInt(unlockedKey, won + 1);
+        for (const bool firstTime : {true, false}) {
+            WinningConditions::Maxlevelplayed = LController::isnextClicked = true;
+            loadScene(sceneName::map);
+            fresh.wait(2);
+            EXPECT_EQ(fresh.showsText(power), firstTime) << power;
+            EXPECT_EQ(MapGame::walkerIsOn(won), firstTime) << power;
+            fresh.untilButton("TR_Play");
+            EXPECT_EQ(TargetBoard::LevelNo, won + 1);
+        }
+    }
+}
+
+TEST(LevelStartPopup, BoosterSlotsUnlockWithProgress) {
+    for (const auto& [unlocked, slots] : {std::pair{3, "---"}, {4, "+--"}, {10, "+--"}, {11, "++-"}, {12, "+++"}}) {
+        MapGame game({{unlockedKey, unlocked}});
+        game.openMap();
+        const TargetBoard& board = *TargetBoard::obj;
+        std::string open;
+        for (const auto& button : {board.B_plus1, board.B_plus2, board.B_plus3})
+            open += button->activeSelf() ? '+' : '-';
+        EXPECT_EQ(open, slots) << unlocked;
+    }
+}
+
+TEST(LevelStartPopup, ClosingItForgetsTheChosenBoostersAndTheirTicks) {
+    MapGame game({{unlockedKey, 14}, {StoreManager::BOOSTER_KEY2, 2}});
+    game.openMap();
+    game.click("Level14");
+    game.wait(2);
+    const TargetBoard& board = *TargetBoard::obj;
+    EXPECT_TRUE(board.BS_PlusImg2->isShown());
+    EXPECT_EQ(board.Booster3_plustext->text, "2");
+    game.tap(*board.B_plus3);
+    game.wait(1);
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SELECTED(), 2);
+
+    game.click("TR_Close");
+    game.click("Level14");
+    game.wait(2);
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SELECTED(), 0);
+    const Object& tick = *SelectedBoosterAnim::obj->RightMark_V;
+    EXPECT_FALSE(tick.isShown() && tick.localScale.x > 0);
+}
+
+TEST(MapPopups, EachHoldsTheMapStillAndGivesItBack) {
+    const std::vector<const char*> roads[]{
+        {"Level1", "TR_Close"},
+        {"CoinsPlus", "LS_PUR_Close"},
+        {"LivesButton", "LivesClose"},
+        {"DailyChallenge", "ChallengeClose"},
+        {"SpinWheelBtn", "Spin_Close"},
+        {"Setting_Btn", "Setting_Close"},
+        {"Setting_Btn", "About_Btn", "About_Close"},
+        {"Setting_Btn", "Moregames", "Setting_Close"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road[road.size() - 2]);
+        MapGame game;
+        game.openMap();
+        const auto dragMovesMap = [&game] {
+            const float before = LController::obj->levelCam->localPosition.x;
+            game.drag({535, 300}, {435, 300});
+            return LController::obj->levelCam->localPosition.x > before + 0.5f;
+        };
+        for (std::size_t i = 0; i + 1 < road.size(); ++i) game.click(road[i]);
+        game.wait(2);
+        EXPECT_FALSE(dragMovesMap());
+        EXPECT_FALSE(game.canTap("Level1"));
+
+        game.click(road.back());
+        game.wait(3);
+        EXPECT_TRUE(game.canTap("Level1"));
+        EXPECT_TRUE(game.canTap("Setting_Btn"));
+        EXPECT_TRUE(dragMovesMap());
+    }
+}
+
+TEST(SettingsPanel, TheSwitchesAreStoredAndShownAgain) {
+    const std::pair<std::string, const char*> switches[]{
+        {"Sound", "skey"}, {"Music", "mkey"}, {"Hints", "Hintkey"}, {"Notific", "NotifKey"}};
+    MapGame game;
+    game.openMap();
+    for (const auto& [button, stored] : {std::pair{"_On", 0}, {"_Off", 1}}) {
+        game.click("Setting_Btn");
+        for (const auto& [name, key] : switches) {
+            game.click(name + button);
+            EXPECT_EQ(prefs().getInt(key, -1), stored) << name;
+        }
+        game.reloadMap();
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,57 @@
+#include "map_game.h"
+#include "support/stage.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(Store, AFirstRunIsGivenItsCoinsLivesAndCountersOnce) {
+    Game game;
+    game.openMap();
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 50);
+    EXPECT_EQ(CountTimer::storedLives(), 5);
+    EXPECT_EQ(StoreManager::unlockedLevel(), 1);
+    EXPECT_EQ(StoreManager::unlockedChallenge(), 1);
+    EXPECT_EQ(prefs().getIntArray("HighScore"), std::vector<int>(LController::totallevels));
+    EXPECT_EQ(prefs().getString("levelstarsdata_87"), std::string(LController::totallevels, '0'));
+
+    StoreManager::SaveCoins(0);
+    EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+}
+
+TEST(Store, APaymentIsWholeOrNothingAndTheHeaderFollowsAtOnce) {
+    MapGame game({{coinsKey, 137}});
+    game.openMap();
+    const Label& header = *TargetBoard::obj->TotalCoins;
+
+    EXPECT_FALSE(StoreManager::CHECK_COINS_AND_DEDUCT(138));
+    EXPECT_EQ(header.text, "137");
+    EXPECT_TRUE(StoreManager::CHECK_COINS_AND_DEDUCT(137));
+    EXPECT_EQ(header.text, "0");
+    StoreManager::AddCoins(12);
+    EXPECT_EQ(header.text, "12");
+    EXPECT_EQ(prefs().getInt(coinsKey), 12);
+}
+
+TEST(Store, ABoosterStockStaysBetweenNoneAndThree) {
+    Stage stage;
+    StoreManager::SET_BOOSTER2(3);
+    StoreManager::SET_BOOSTER2(4);
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SELECTED(), 0);
+    StoreManager::isBooster2_selected = 1;
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SELECTED(), 3);
+    for (int use = 0; use < 4; ++use) StoreManager::DEDUCT_A_BOOSTER2();
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SAVED(), 0);
+}
+
+TEST(Store, ThereAreAlwaysEightPowerStocks) {
+    Stage stage;
+    const std::vector first{2, 1, 0, 0, 2, 2, 2, 0};
+    EXPECT_EQ(StoreManager::getBoosterArray(), first);
+    StoreManager::saveBoosterArray({7, 8});
+    EXPECT_EQ(StoreManager::getBoosterArray(), (std::vector{7, 8, 0, 0, 2, 2, 2, 0}));
+    prefs().setString(StoreManager::inboosterkey, "not Base64!");
+    EXPECT_EQ(StoreManager::getBoosterArray(), first);
+}
+
+}  // namespace
+}  // namespace tarnwick
