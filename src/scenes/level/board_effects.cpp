@@ -232,7 +232,7 @@ void setBoardEffects(CustomAnimations& effects) {
         effects.PieceDestroyEffects.push_back(juiceBurst(skins::fruitOf(colour)));
     // The slots above the fruits are specials, treasures and merge objects, which are all yellow.
     effects.PieceDestroyEffects.resize(colourSlot::count, juiceBurst(skins::starFruit));
-    effects.PieceDestroyEffect = starBurst("Pop", 4);
+    effects.PieceDestroyEffect = effect("Pop", {ring(80, 0.3f), sparkles(5, 200, {white}, "effects/star")});
 
     effects.horizontalAnim = beam("RowBeam", 0, 620);
     effects.verticalAnim = beam("ColumnBeam", 90, 620, boardCentreY);
