@@ -9,6 +9,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "progression/target_page.h"
+#include "services/social/score_strip.h"
 
 namespace tarnwick {
 namespace {
@@ -46,8 +47,8 @@ const Booster* boosterNamed(std::string_view name) {
     return nullptr;
 }
 
-void allowScrolling([[maybe_unused]] bool allowed) {
-    // TODO(online): if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->IsScrollCameraActive = allowed;
+void allowScrolling(bool allowed) {
+    if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->setScrollCameraActive(allowed);
 }
 
 void mark(int& flag, Object& tick, bool chosen) {

@@ -13,6 +13,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "services/game_services.h"
+#include "services/social/score_strip.h"
 
 namespace tarnwick {
 namespace {
@@ -34,7 +35,7 @@ void LController::StarsStringSet() {
 void LController::onCreate() {
     obj = this;
     unlockLvlsWithFB = false;
-    // TODO(online): if the friends' score strip exists, its HideMe()
+    if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->HideMe();
     NewStart();
 }
 

@@ -15,6 +15,7 @@
 #include "progression/target_board.h"
 #include "progression/target_page.h"
 #include "screens/level_complete_page.h"
+#include "services/social/score_strip.h"
 
 namespace tarnwick {
 namespace {
@@ -91,8 +92,9 @@ void TargetBoard::DisplayStars(char num) {
 }
 
 void TargetBoard::ShowFriendsList() {
-    // TODO(online): if parseScoreLoaderScript::obj exists, SliderControlHorizontal::ScoreScrollerY = 0.1f and
-    // getAllScoresFromParse(LevelNo)
+    if (!parseScoreLoaderScript::obj) return;
+    SliderControlHorizontal::ScoreScrollerY = 0.1f;
+    parseScoreLoaderScript::obj->getAllScoresFromParse(LevelNo);
 }
 
 void TargetBoard::placeSettings(float z) {
@@ -106,7 +108,7 @@ void TargetBoard::HideTarget() {
     MoveTarget();
     placeSettings(settingsDepth);
     LController::ChallengeMode = false;
-    // TODO(online): if SliderControlHorizontal::mee exists, its HideMe()
+    if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->HideMe();
 }
 
 void TargetBoard::MoveTarget() {

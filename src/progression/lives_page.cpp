@@ -1,12 +1,14 @@
 #include "progression/lives_page.h"
 
 #include "goals/winning_conditions.h"
+#include "platform/scene/scene.h"
 #include "presentation/sound_player.h"
 #include "progression/count_timer.h"
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "services/game_configs.h"
+#include "services/social/social_buttons.h"
 
 namespace tarnwick {
 namespace {
@@ -28,7 +30,7 @@ void Buttonlives::onPointerDown() {
     RPlayer::PlayClip(0);
     tween::punchPosition(object(), {0, -1, 0});
     ShowLifepage();
-    // TODO(online): if the scene has an FBMessageButton, its GotMessages()
+    if (auto* messages = findComponent<FBMessageButton>()) messages->GotMessages();
 }
 
 void Buttonlives::ShowLifepage() {

@@ -20,4 +20,11 @@ Object& addOverlayCamera(Object& parent, std::string name, Overlay overlay) {
     return object;
 }
 
+Camera& addWindowCamera(Object& parent, std::string name, Overlay overlay, Bounds window) {
+    Camera& camera = *addOverlayCamera(parent, std::move(name), overlay).get<Camera>();
+    camera.orthographicSize = parent.unitsPerPixel() * window.size.y / 2;
+    camera.viewport = {window.centre / screenSize() + 0.5f, window.size / screenSize()};
+    return camera;
+}
+
 }  // namespace tarnwick

@@ -25,7 +25,6 @@ constexpr int rewardClip = 8;
 void startLevel(onMouseDownFun&) {
     need(LController::obj).ShowPieces();
     hideFriendsStrip();
-    // TODO(online): SliderControlHorizontal::CurrentPlayerLevelBestScore = 0;
     changeScene(sceneName::level);
 }
 

@@ -8,6 +8,7 @@
 #include "screens/click_actions.h"
 #include "screens/level_complete_page.h"
 #include "screens/scene_change.h"
+#include "services/social/beat_popup.h"
 
 namespace tarnwick {
 namespace click {
@@ -60,7 +61,7 @@ constexpr Row resultTable[]{
     {"LC_Close", closeCompletePage},
     {"LF_Replay", replay},
     {"LF_Close", closeFailPage},
-    // TODO(online): {"FBpopup_close", call<LcFBShare::Obj, &LcFBShare::FBpopupClose>},
+    {"FBpopup_close", call<LcFBShare::Obj, &LcFBShare::FBpopupClose>},
     {"autoshare", toggleAutoShare},
     {"Twitter", wakeSocialHub},
     {"Messanger", wakeSocialHub},

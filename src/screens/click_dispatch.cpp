@@ -15,6 +15,8 @@
 #include "screens/pending_press.h"
 #include "screens/scene_change.h"
 #include "services/game_configs.h"
+#include "services/social/score_strip.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -71,7 +73,7 @@ void onMouseDownFun::AfterClick() {
         app::openUrl(GameConfigs2015::DownLoadFreegameData);
         return;
     }
-    // TODO(online): if (FBMainMenu::IsFBPopupOpened) return;
+    if (FBMainMenu::IsFBPopupOpened) return;
     for (const auto rows : {click::titleRows(), click::mapRows(), click::levelRows(), click::resultRows()})
         if (runRow(rows, *this)) return;
 }
@@ -90,7 +92,7 @@ void onMouseDownFun::enabledVideobtn() {
 namespace click {
 
 void hideFriendsStrip() {
-    // TODO(online): if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->HideMe();
+    if (SliderControlHorizontal::mee) SliderControlHorizontal::mee->HideMe();
 }
 
 void showInterstitial() {
@@ -98,7 +100,7 @@ void showInterstitial() {
 }
 
 void wakeSocialHub(onMouseDownFun& /*button*/) {
-    // TODO(online): FBMainMenu::Instance();
+    FBMainMenu::Instance();
 }
 
 }  // namespace click

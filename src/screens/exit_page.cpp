@@ -11,6 +11,7 @@
 #include "screens/quit_board.h"
 #include "screens/scene_change.h"
 #include "services/game_configs.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -56,13 +57,13 @@ void ExitPage::showNewExit() {
 }
 
 void ExitPage::closeSocialPopups() {
-    if (Object* requests = findObject("RequestsListPopup(Clone)")) requests->destroy();
+    if (Object* requests = findObject("RequestsListPopup")) requests->destroy();
     if (ScrollCamera) {
         HideInviteOnly();
         ScrollCamera->setActive(false);
     }
     if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = outOfViewY}, 0.5f);
-    // TODO(online): if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
+    if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
 }
 
 void ExitPage::hideNewExit() {

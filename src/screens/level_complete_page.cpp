@@ -21,6 +21,8 @@
 #include "screens/pop_up_navigator.h"
 #include "services/game_configs.h"
 #include "services/game_services.h"
+#include "services/social/beat_popup.h"
+#include "services/social/score_strip.h"
 
 namespace tarnwick {
 namespace {
@@ -124,7 +126,7 @@ void LcAnim::shareTickFunctonSetup(bool isShare) {
 void LcAnim::ShowFBpopup() {
     if (!FBpopup) return;
     FBpopup->setActive(true);
-    // TODO(online): LcFBShare::Obj->FBPopupTween();
+    LcFBShare::Obj->FBPopupTween();
 }
 
 void LcAnim::startPageAnimation() {
@@ -149,8 +151,11 @@ void LcAnim::ShowScore() {
     if (!LController::ChallengeMode && level > 0) BestScore->text = std::to_string(High_Score[level - 1]);
     flyStar(0);
 
-    // TODO(online): if parseScoreLoaderScript::obj exists: SliderControlHorizontal::ScoreScrollerY = 0.2f,
-    // CameFromLevelComplete = true, CurrentPlayerLevelScore = the score; after 1.5 s getAllScoresFromParse(level).
+    if (parseScoreLoaderScript::obj) {
+        SliderControlHorizontal::ScoreScrollerY = 0.2f;
+        SliderControlHorizontal::CurrentPlayerLevelScore = GameManager::mee->score;
+        after(1.5f, [level] { parseScoreLoaderScript::obj->getAllScoresFromParse(level); });
+    }
 
     const auto firstUnplayed = std::ranges::find_if(High_Score, [](int best) { return best <= 0; });
     GSConfig::PushLeaderBoardScore(std::accumulate(High_Score.begin(), firstUnplayed, std::int64_t{0}));

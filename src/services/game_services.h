@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace tarnwick {
@@ -69,6 +70,8 @@ public:
     static constexpr int StartingScore = 0;
 
     static inline std::string& Username = perRun<std::string>();  // Empty while nobody is signed in.
+    static inline Sprite& UserTexture = perRun<Sprite>();
+    static inline Sprite& FriendTexture = perRun<Sprite>();
     static inline bool& ScoringLockout = perRun(true);
     static inline bool& immortal = perRun(false);
 

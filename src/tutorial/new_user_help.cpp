@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "progression/target_board.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -76,7 +77,7 @@ void ButtonsHandler::onStart() {
 
 void ButtonsHandler::onPointerTap() {
     if (object().name != "okBtn" || pressed_.pending()) return;
-    // TODO(online): FBMainMenu::Instance().makeGamePause()
+    FBMainMenu::Instance().makeGamePause();
     const bool first = NewUserHelp::CurrenthelpNumber == 0;
     pressed_ = after(first ? 0.5f : 0.6f, &ButtonsHandler::callnewmessage);
     after(first ? 0.6f : 0.5f, &ButtonsHandler::okBtnClickEvent);

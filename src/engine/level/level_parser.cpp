@@ -17,6 +17,7 @@
 #include "progression/store_manager.h"
 #include "screens/logo.h"
 #include "services/game_configs.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -79,11 +80,12 @@ void KovoLevelParserXML::xmlReady(std::shared_ptr<LevelDocument> document) {
 }
 
 void KovoLevelParserXML::ReadXML() {
-    // TODO(online): !FBMainMenu::IsInternetON in place of !app::networkReachable()
-    if (isXMLFromResource || !app::networkReachable())
-        loadXmlData();
-    else
-        loadchocodata();
+    FBMainMenu::whenProbed(*this, [this] {
+        if (isXMLFromResource || !FBMainMenu::IsInternetON)
+            loadXmlData();
+        else
+            loadchocodata();
+    });
 }
 
 void KovoLevelParserXML::loadchocodata() {

@@ -4,6 +4,7 @@
 #include "progression/store_manager.h"
 #include "scenes/launch/overlays.h"
 #include "scenes/level/level_reader.h"
+#include "scenes/online/social.h"
 #include "scenes/scenes.h"
 #include "screens/loading.h"
 #include "services/game_configs.h"
@@ -40,7 +41,7 @@ void buildBootstrapScene(Object& root) {
     root.addChild("CountTimer").add<CountTimer>();
     addFade(root);
     addLaunchBar(root);
-    addExitPage(root);
+    addSocialHub(root, addExitPage(root));
 }
 
 }  // namespace tarnwick

@@ -78,7 +78,7 @@ void addLaunchBar(Object& root) {
     holder.add<ImageFillController>().fillSlider = slider;
 }
 
-void addExitPage(Object& root) {
+ExitPage& addExitPage(Object& root) {
     Object& holder = addOverlayGroup(root, "ExitPage", exitPageOverlay);
     Object& screen = ui::group(holder, "newExitBG");
     ui::tint(screen, "ExitTint", 0);
@@ -95,6 +95,7 @@ void addExitPage(Object& root) {
     host.newExitBG = screen;
     host.Exitcam = addOverlayCamera(holder, "Exitcam", exitPageOverlay);
     host.ExitImg = picture;
+    return host;
 }
 
 }  // namespace tarnwick

@@ -6,10 +6,11 @@
 namespace tarnwick {
 
 class AsyncLevelLoadingAnim;
+class ExitPage;
 
 void addFade(Object& root);
 AsyncLevelLoadingAnim& addLoadingWheel(Object& root);
 void addLaunchBar(Object& root);
-void addExitPage(Object& root);
+ExitPage& addExitPage(Object& root);
 
 }  // namespace tarnwick

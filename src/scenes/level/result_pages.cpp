@@ -4,6 +4,7 @@
 #include "progression/challenge_track.h"
 #include "scenes/characters/characters.h"
 #include "scenes/level/level_popups.h"
+#include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
 #include "screens/level_complete_page.h"
@@ -128,6 +129,7 @@ Object& addLevelComplete(Object& pages) {
     addScores(board, page);
     ui::closeButton(board, "LC_Close");
     addButtons(body, page);
+    page.FBpopup = addBeatPopup(holder);
     return holder;
 }
 
@@ -156,6 +158,7 @@ Object& addLevelFail(Object& pages) {
 
 void addResultPages(Object& popups, PopUpNavigator& navigator) {
     Object& pages = scaledGroup(popups, "ResultPages", {0, 0, -24}, mapToLevel);
+    navigator.loadingFrndsTxt = addScoreStrip(sceneRoot());
     navigator.Levelcomplete = addLevelComplete(pages);
     navigator.levelFailPage = addLevelFail(pages);
 }

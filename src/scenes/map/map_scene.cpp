@@ -7,6 +7,7 @@
 #include "scenes/map/booster_shop.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
+#include "scenes/online/social.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_player.h"
 
@@ -48,6 +49,7 @@ void buildMapScene(Object& root) {
     const MapAnchors map{root, overlay, overlay.add<TargetBoard>(), overlay.add<UpdateLives>()};
     map.board.BlackImage = ui::tint(overlay, "BlackImage", TargetBoard::tintOverSettings);
 
+    map.board.loadingFrndsTxt = addScoreStrip(root);
     addLevelStartPopup(map);
     addBoosterShop(overlay);
     addStorePages(map);

@@ -3,6 +3,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/online/social.h"
 #include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
@@ -39,6 +40,7 @@ Object& addLivesPage(const MapAnchors& map) {
     Object& video = ui::button(page, "VideoBtn", "Watch for +1", {0, -186}, ui::Tone::Alt, 300);
     video.find("Caption")->localPosition.x = 22 * page.unitsPerPixel();
     ui::picture(video, "icons/video", {-108, 4}, 42);
+    addMessagesButton(page, {-150, 186});
     ui::closeFace(page, "LivesClose").add<Closeit>();
     return page;
 }

@@ -1,0 +1,158 @@
+#include "services/social/list_popup.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "presentation/sound_player.h"
+#include "screens/exit_page.h"
+#include "services/social/list_rows.h"
+#include "services/social/social_hub.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float slideTime = 0.5f;
+
+// How many rows a list shows at once, and how much further it scrolls for each one more.
+struct ListReach {
+    float rowsInView;
+    float perRow;
+
+    Vec2 of(const Object& area) const {
+        return {0, std::max(0.f, (static_cast<float>(area.ownedChildren().size()) - rowsInView) * perRow)};
+    }
+};
+
+constexpr ListReach friendsReach{12, 0.5f};
+constexpr ListReach requestsReach{5, Request::pitch};
+constexpr ListReach requestsReachAfterTabChange{5, 1.5f};
+
+}  // namespace
+
+void Scroll::onEnable() {
+    TabSelector::SetBoundsEvent.subscribe(*this, &Scroll::SetBoundsEventHandler);
+    (IsRequestPopup ? FBMainMenu::RequestPopupEvent : FBMainMenu::PopupEvent).subscribe(*this, &Scroll::open);
+    (IsRequestPopup ? FBMainMenu::CloseRequestPopupEvent : FBMainMenu::ClosePopupEvent)
+        .subscribe(*this, &Scroll::close);
+}
+
+void Scroll::onDisable() {
+    TabSelector::SetBoundsEvent.unsubscribe(*this);
+    for (Event<>* event : {&FBMainMenu::PopupEvent, &FBMainMenu::RequestPopupEvent, &FBMainMenu::ClosePopupEvent,
+                           &FBMainMenu::CloseRequestPopupEvent})
+        event->unsubscribe(*this);
+}
+
+void Scroll::SetBoundsEventHandler(int current, Vec2 BoundsY) {
+    ScrollArea = ScrollAreas[current];
+    BoundsInY = BoundsY;
+}
+
+void Scroll::open() {
+    FBMainMenu::IsFBPopupOpened = true;
+    (IsRequestPopup ? FBMainMenu::ActiveRequestsList : FBMainMenu::ActiveFriendsList) = 0;
+    // Only rows that are shown hear that they are to be ticked.
+    for (const Ref<Object>& area : ScrollAreas) {
+        area->localPosition.y = 0;
+        area->setActive(true);
+    }
+    if (!IsRequestPopup) FBMainMenu::MakeListSelected();
+    ScrollAreas[1]->setActive(false);
+    SetBoundsEventHandler(0, (IsRequestPopup ? requestsReach : friendsReach).of(*ScrollAreas[0]));
+    tween::moveTo(object(), {0, 0, 0}, slideTime).then(*this, &Scroll::OnScrollCamera);
+}
+
+void Scroll::OnScrollCamera() {
+    if (FBMainMenu::IsFBPopupOpened) ScrollCamera->object().setActive(true);
+}
+
+void Scroll::close() {
+    FBMainMenu::IsFBPopupOpened = false;
+    if (IsRequestPopup) return setEnabled(false);
+    log::debug("---- ClosePopupEventHandler--");
+    ScrollCamera->object().setActive(false);
+    tween::moveTo(object(), {.y = parkedY}, slideTime);
+}
+
+void Scroll::onUpdate() {
+    if (!ScrollArea) return;
+    const Pointer& pointer = input::pointer();
+    if (!pointer.held || !ScrollCamera->isLive()) {
+        isDownInTouchArea = false;
+        return;
+    }
+    const float y = ScrollCamera->screenToWorld(pointer.position).y;
+    if (pointer.pressed) {
+        const Object* touched = ScrollCamera->pick(pointer.position);
+        isDownInTouchArea = touched && touched->tag == "Scroll";
+        tempY = y;
+    }
+    if (!isDownInTouchArea) return;
+    float& areaY = ScrollArea->localPosition.y;
+    const float target = std::clamp(areaY + (y - tempY) * ScrollSmoothFactor, BoundsInY.x, BoundsInY.y);
+    areaY = (areaY + target) / 2;
+    tempY = y;
+}
+
+int& TabSelector::openTab() const {
+    return IsRequestsPopup ? FBMainMenu::ActiveRequestsList : FBMainMenu::ActiveFriendsList;
+}
+
+void TabSelector::onPointerDown() {
+    if (openTab() == CurrentArea) return;
+    for (const Ref<Object>& area : ScrollAreas) {
+        area->setActive(false);
+        area->localPosition = Vec3{0};
+    }
+    RPlayer::playButtonClick();
+    object().localScale = localScale * 0.9f;
+    after(0.25f, [this] { object().localScale = localScale; });
+
+    openTab() = CurrentArea;
+    if (IsRequestsPopup) LivesHandler::SetTexture();
+    Object& area = *ScrollAreas[CurrentArea];
+    area.setActive(true);
+    SetBoundsEvent.raise(CurrentArea, (IsRequestsPopup ? requestsReachAfterTabChange : friendsReach).of(area));
+}
+
+void ClosePopup::onPointerDown() {
+    RPlayer::playButtonClick();
+    HidePopup();
+}
+
+void ClosePopup::HidePopup() {
+    if (ExitPage::Obj) ExitPage::Obj->HideInviteOnly();
+    FBMainMenu::IsFBPopupOpened = false;
+    ScrollCamera->setActive(false);
+    if (IsRequestPopup)
+        DestroyThis();
+    else
+        tween::moveTo(*Popup, {.y = Scroll::parkedY}, slideTime);
+}
+
+void ClosePopup::DestroyThis() {
+    if (IsRequestPopup) Popup->destroy();
+}
+
+void LivesHandler::onStart() {
+    current_ = this;
+    sendTexture_ = object().get<SpriteRenderer>()->sprite;
+    SetTexture();
+}
+
+void LivesHandler::onPointerTap() {
+    RPlayer::playButtonClick();
+    FBMainMenu::Instance().SendOrAcceptLives();
+}
+
+void LivesHandler::SetTexture() {
+    if (!current_) return;
+    const bool accepts = FBMainMenu::ActiveRequestsList != 0;
+    current_->object().get<SpriteRenderer>()->sprite = accepts ? current_->AcceptTexture : current_->sendTexture_;
+    if (current_->BtnTex) current_->BtnTex->text = accepts ? "Accept" : "Send";
+}
+
+}  // namespace tarnwick

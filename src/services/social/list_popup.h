@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/camera.h"
+#include "platform/render/label.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/event.h"
+
+namespace tarnwick {
+
+// The objects that hold a popup's rows, by tab.
+using TabAreas = std::array<Ref<Object>, 2>;
+
+// Slides the friends or the requests popup in when it has been filled, and lets its open tab be dragged up and down.
+class Scroll : public Component {
+public:
+    static constexpr float parkedY = 30;  // Where a popup waits out of view.
+
+    Ref<Camera> ScrollCamera;  // It shows the rows, clipped to their window.
+    float ScrollSmoothFactor = 2;
+    TabAreas ScrollAreas;
+    bool IsRequestPopup = false;
+    Vec2 BoundsInY{0};       // The lowest and highest y
+    Ref<Object> ScrollArea;  // of the area that scrolls.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override { object().keepAcrossScenes(); }
+    void onUpdate() override;
+    void SetBoundsEventHandler(int current, Vec2 BoundsY);
+    void open();
+    void close();
+    void OnScrollCamera();
+
+    bool isDownInTouchArea = false;
+    float tempY = 0;  // The pointer's y a step ago.
+};
+
+// The button of one tab.
+class TabSelector : public Component {
+public:
+    static inline Event<int, Vec2> SetBoundsEvent;  // The tab that was opened, and how far it scrolls.
+
+    TabAreas ScrollAreas;
+    int CurrentArea = 0;
+    bool IsRequestsPopup = false;
+
+    // The popup's open tab, which need not be this one.
+    int& openTab() const;
+
+private:
+    void onStart() override { localScale = object().localScale; }
+    void onPointerDown() override;
+
+    Vec3 localScale{1};
+};
+
+// A popup's close button. The requests popup is destroyed; the friends popup is kept for the next time.
+class ClosePopup : public Component {
+public:
+    Ref<Object> Popup, ScrollCamera;
+    bool IsRequestPopup = false;
+
+    void HidePopup();
+    void DestroyThis();
+
+private:
+    void onPointerDown() override;
+};
+
+// The requests popup's button, which sends or accepts according to the open tab.
+class LivesHandler : public Component {
+public:
+    Sprite AcceptTexture;
+    Ref<Label> BtnTex;
+
+    static void SetTexture();
+
+private:
+    static inline Ref<LivesHandler> current_;
+
+    void onStart() override;
+    void onPointerTap() override;
+
+    Sprite sendTexture_;
+};
+
+}  // namespace tarnwick
