@@ -10,6 +10,7 @@
 #include "progression/store_manager.h"
 #include "screens/exit_page.h"
 #include "screens/scene_change.h"
+#include "services/game_configs.h"
 
 namespace tarnwick {
 namespace {
@@ -148,7 +149,7 @@ void TargetBoard::ShowFreeLivesPage() {
     };
     reveal(*FreeLiveClaim, downloaded);
     reveal(*FreeLiveDownLoad, !downloaded);
-    // TODO(online): put GameConfigs2015::newGamePic, when there is one, on freeLivesPoster->sprite
+    if (GameConfigs2015::newGamePic) freeLivesPoster->sprite = GameConfigs2015::newGamePic;
 }
 
 void TargetBoard::HideFreeLivesPage() {

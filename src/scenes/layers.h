@@ -17,6 +17,9 @@ inline constexpr Overlay quitBoardOverlay{.layer = 8, .depth = 45};
 inline constexpr Overlay sceneChangeOverlay{.layer = 5, .depth = 50};
 inline constexpr Overlay friendRowsOverlay{.layer = 11, .depth = 51};
 inline constexpr Overlay requestRowsOverlay{.layer = 12, .depth = 52};
+inline constexpr Overlay fakeLoadingOverlay{.layer = 14, .depth = 55};
+inline constexpr Overlay advertOverlay{.layer = 6, .depth = 60};
+inline constexpr Overlay consentOverlay{.layer = 15, .depth = 65};
 inline constexpr Overlay exitPageOverlay{.layer = 7, .depth = 70};
 
 // The size of a design pixel in every scene but the level.

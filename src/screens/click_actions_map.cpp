@@ -15,6 +15,8 @@
 #include "screens/click_actions.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/scene_change.h"
+#include "services/adverts/advert_facade.h"
+#include "services/game_configs.h"
 
 namespace tarnwick {
 namespace click {
@@ -91,12 +93,14 @@ void openAbout(onMouseDownFun&) {
     panel.ShowAboutPage();
 }
 
-void watchAdvert([[maybe_unused]] onMouseDownFun& button) {
-    // TODO(online): need(AD_Wrapper::instance).ShowRewarded(calls button.Reward() if the button still exists);
+void watchAdvert(onMouseDownFun& button) {
+    need(AD_Wrapper::instance).ShowRewarded([pressed = Ref<onMouseDownFun>(button)] {
+        if (pressed) pressed->Reward();
+    });
 }
 
 void installPromotedGame(onMouseDownFun&) {
-    // TODO(online): GameConfigs2015::downLoadNewGame();
+    GameConfigs2015::downLoadNewGame();
     TargetBoard& overlay = need(TargetBoard::obj);
     tween::scaleTo(need(overlay.FreeLiveDownLoad), {0, 0}, 0.2f).delay(2).linear();
     tween::scaleTo(need(overlay.FreeLiveClaim), {1, 1}, 0.2f).delay(2).linear();

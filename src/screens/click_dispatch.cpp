@@ -14,6 +14,7 @@
 #include "screens/click_actions.h"
 #include "screens/pending_press.h"
 #include "screens/scene_change.h"
+#include "services/adverts/advert_facade.h"
 #include "services/game_configs.h"
 #include "services/social/score_strip.h"
 #include "services/social/social_hub.h"
@@ -96,7 +97,7 @@ void hideFriendsStrip() {
 }
 
 void showInterstitial() {
-    // TODO(online): if (AD_Wrapper::instance) AD_Wrapper::instance->ShowInterstitial();
+    if (AD_Wrapper::instance) AD_Wrapper::instance->ShowInterstitial();
 }
 
 void wakeSocialHub(onMouseDownFun& /*button*/) {

@@ -9,6 +9,7 @@
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
 #include "screens/scene_change.h"
+#include "services/adverts/advert_facade.h"
 
 namespace tarnwick {
 namespace {
@@ -91,7 +92,7 @@ void ImageFillController::onUpdate() {
     fillSlider->localScale.x = progress * targetFillValue;
     if (progress < 1) return;
     object().setActive(false);
-    // TODO(online): if (AD_Wrapper::instance) AD_Wrapper::instance->ShowAppOpen();
+    if (AD_Wrapper::instance) AD_Wrapper::instance->ShowAppOpen();
     log::debug("SHOW OPEN");
 }
 

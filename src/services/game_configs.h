@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 #include "platform/time/clock.h"
 
@@ -81,6 +82,10 @@ public:
     static void jarToast(const std::string& msgg);
     static void AddLog(const std::string& text);
 
+    // Report an install, and a click on a promoted game.
+    void installstore();
+    void clickstorePHP(const std::string& to, const std::string& typee);
+
     // Hooks for a host that has page adverts or notifications. This one has neither.
     void runActions(const std::string& /*actionn*/) {}
     void ScheduleNotificationForiOSWithMessage(const std::string& /*text*/, UtcTime /*fireDate*/) {}
@@ -111,7 +116,17 @@ public:
     static inline Event<> CheckSkipLevelEvent;  // The host wants the skip-level switch read again.
     static inline Event<> ClaimedSuccessEvent;  // A promoted game was claimed.
 
-    static inline std::string& DownLoadFreegameData = perRun<std::string>();  // The free game's link.
+    // The promoted games: the folder of their pictures, and each more-games tile's picture and link.
+    static inline std::string& MoreGamesPngLocation = perRun<std::string>();
+    static inline std::vector<std::string>& allMoregamesImgData = perRun<std::vector<std::string>>();
+    static inline std::vector<std::string>& allMoregamesLinkData = perRun<std::vector<std::string>>();
+    // The free game's poster and link.
+    static inline std::string& DownLoadFreegameImg = perRun<std::string>();
+    static inline std::string& DownLoadFreegameData = perRun<std::string>();
+    // The games that may be offered for free lives, the one that is, and its poster.
+    static inline std::vector<std::string>& allgamesData = perRun<std::vector<std::string>>();
+    static inline std::string& currenGame = perRun<std::string>();
+    static inline Sprite& newGamePic = perRun<Sprite>();
 
     static void authenticationSucceededEvent(const std::string& param);
     static void userSignedOutEvent();
@@ -121,9 +136,27 @@ public:
     static void SetSkipLevel();
     static void moreGames();
 
+    // Read the promoted games from the configuration: those of the tiles and the poster, and those for free lives.
+    static void setMoreGames();
+    static void onMenuPageAdEvent();
+    static void refreshNewGameData();
+    // An identifier is "name/id". One without a "/" has no picture.
+    static std::string getPngUrl(const std::string& identifier);
+    static std::string getLinkToUrl(const std::string& identifier);
+    // Notes that the player is off to install the offered game, and opens its store page, as trythis does.
+    static void downLoadNewGame();
+    static void trythis();
+
+    // Report where this install came from, until that has once succeeded, and the player's e-mail address.
+    void myreferrer(const std::string& myref);
+    void OnEmail(const std::string& email);
+
 private:
     void onCreate() override;
     void onStart() override;
+    void referrerstore(const std::string& referrer);
+
+    bool processingRef = false;
 };
 
 }  // namespace tarnwick

@@ -29,7 +29,12 @@ constexpr HostMethod hostMethods[]{
     {"OnRateClicked", GameConfigs2015::OnRateClicked},
     {"SetSkipLevel", [](Text) { GameConfigs2015::SetSkipLevel(); }},
     {"moreGames", [](Text) { GameConfigs2015::moreGames(); }},
-    // TODO(online): myreferrer, OnEmail, onMenuPageAdEvent, setMoreGames, trythis
+    {"installstore", [](Text) { gameConfigs::mee->installstore(); }},
+    {"myreferrer", [](Text referrer) { GameConfigs2015::mee->myreferrer(referrer); }},
+    {"OnEmail", [](Text address) { GameConfigs2015::mee->OnEmail(address); }},
+    {"setMoreGames", [](Text) { GameConfigs2015::setMoreGames(); }},
+    {"onMenuPageAdEvent", [](Text) { GameConfigs2015::onMenuPageAdEvent(); }},
+    {"trythis", [](Text) { GameConfigs2015::trythis(); }},
     {"loadSnapshotFailedEvent", [](Text reason) { log::debug("The saved game did not load: {}", reason); }},
     {"saveSnapshotSucceededEvent", [](Text) { log::debug("The game was saved"); }},
     {"saveSnapshotFailedEvent", [](Text reason) { log::debug("The game was not saved: {}", reason); }},

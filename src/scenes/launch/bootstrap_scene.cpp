@@ -4,6 +4,7 @@
 #include "progression/store_manager.h"
 #include "scenes/launch/overlays.h"
 #include "scenes/level/level_reader.h"
+#include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
 #include "screens/loading.h"
@@ -42,6 +43,7 @@ void buildBootstrapScene(Object& root) {
     addFade(root);
     addLaunchBar(root);
     addSocialHub(root, addExitPage(root));
+    addAdvertising(root);
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "scenes/characters/characters.h"
 #include "scenes/layers.h"
+#include "scenes/online/adverts.h"
 #include "scenes/ui/showcase.h"
 #include "screens/exit_page.h"
 #include "screens/fade_image.h"
@@ -85,8 +86,10 @@ ExitPage& addExitPage(Object& root) {
     Object& page = ui::popup(screen, "ExitPopup", "Leaving?", {440, 520}, {0, 0, -1});
     page.add<ui::PopIn>();
     Object& picture = ui::group(page, "ExitImg", {0, 92});
-    ui::turningRays(picture, 250);
-    addSadMonkey(picture, {0, -88}, 180);
+    Object& farewell = ui::group(picture, "Farewell");
+    ui::turningRays(farewell, 250);
+    addSadMonkey(farewell, {0, -88}, 180);
+    addExitPromotion(picture, farewell);
     ui::label(page, "Do you want to quit the game?", {0, -34}, ui::body(26, 380));
     ui::button(page, "ExitNo", "Keep playing", {0, -106}, ui::Tone::Go, 280);
     ui::button(page, "ExtiYes", "Quit", {0, -182}, ui::Tone::Quiet, 280);

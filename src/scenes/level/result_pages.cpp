@@ -10,6 +10,7 @@
 #include "screens/level_complete_page.h"
 #include "screens/level_fail_page.h"
 #include "screens/pop_up_navigator.h"
+#include "services/adverts/promotions.h"
 
 namespace tarnwick {
 namespace {
@@ -110,6 +111,7 @@ Object& addLevelComplete(Object& pages) {
     Object& holder = ui::group(pages, "LevelComplete");
     holder.setActive(false);
     auto& page = holder.add<LcAnim>();
+    holder.add<BeforeLc>();
     ui::tint(holder, "CompleteTint", 1, 0.75f);
 
     page.Welldone_Char = ui::group(holder, "Welldone_Char", ui::units(7, 3.47f, 0.5f));

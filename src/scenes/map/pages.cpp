@@ -3,6 +3,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
 #include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
@@ -84,6 +85,7 @@ void addOfferPages(const MapAnchors& map) {
     addLivesClock(map, nothingToOffer, 100);
     ui::label(nothingToOffer, "A life comes back every 15 minutes.\nWhy not spin the wheel?", {0, -130},
               ui::body(24, 390));
+    addFreeGamePoster(games, nothingToOffer);
     ui::closeButton(games, "FreeDownloadClose");
 
     Object& lives = addPlainPage(map, "FreeLivesPopup", "Free lives", {440, 560});

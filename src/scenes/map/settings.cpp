@@ -2,6 +2,7 @@
 #include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
+#include "scenes/online/adverts.h"
 #include "scenes/tutorial/tutorial.h"
 
 namespace tarnwick {
@@ -62,6 +63,7 @@ Object& addMoreGamesPage(Object& pages) {
     Object& nothingYet = ui::group(page, "NoGames");
     ui::picture(nothingYet, "brand/vexlo", {0, 70}, 220);
     ui::label(nothingYet, "We are busy making more games. Look in again soon!", {0, -110}, ui::body(26, 330));
+    addMoreGamesTiles(page, nothingYet);
     return page;
 }
 
@@ -74,7 +76,8 @@ Object& addSettingsPanel(const MapAnchors& map) {
 
     Object& contents = panel.addChild("Contents");
     const float buttonX = 222 - SettingPageAnim::foldedX / panel.unitsPerPixel();
-    settings.Setting_Btn = ui::iconButton(contents, "Setting_Btn", "icons/settings", {buttonX, screenSize().y / 2 - 46});
+    settings.Setting_Btn =
+        ui::iconButton(contents, "Setting_Btn", "icons/settings", {buttonX, screenSize().y / 2 - 46});
     settings.SettingPage = addSettingPage(contents, map.board);
     settings.AboutPage = addAboutPage(contents);
     settings.MoreGamePage = addMoreGamesPage(contents);

@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "screens/level_complete_page.h"
 #include "screens/scene_change.h"
+#include "services/endpoint.h"
 #include "services/game_services.h"
 #include "services/social/list_rows.h"
 #include "services/social/score_strip.h"
@@ -47,13 +48,10 @@ void LcFBShare::ShowFBpopupLc(const std::string& score, const std::string& beate
 
 void LcFBShare::sendPush(const std::string& histoken, const std::string& hisname, const std::string& hisscore,
                          const std::string& hislevel) {
-    std::string url = app::settings().pushUrl;
-    if (url.ends_with('/')) url.pop_back();
-    if (!url.empty())
-        url += fmt::format("/mobilegames/pushwoosh_tarnwick.php?histoken={}&hisname={}&hisscore={}&hislevel={}",
-                           percentEncode(histoken), percentEncode(hisname), percentEncode(hisscore),
-                           percentEncode(hislevel));
-    app::fetch({.url = url}, *this, [](const HttpResponse& answer) {
+    const std::string path =
+        fmt::format("/mobilegames/pushwoosh_tarnwick.php?histoken={}&hisname={}&hisscore={}&hislevel={}",
+                    percentEncode(histoken), percentEncode(hisname), percentEncode(hisscore), percentEncode(hislevel));
+    app::fetch({.url = endpoint(app::settings().pushUrl, path)}, *this, [](const HttpResponse& answer) {
         if (answer.ok())
             log::debug("The push request finished: {}", answer.body);
         else

@@ -1,0 +1,38 @@
+#include "services/adverts/advert_switches.h"
+
+#include "platform/log.h"
+
+namespace tarnwick {
+namespace {
+
+using Holder = RemoteConfigHandler;
+
+constexpr std::pair<const char*, bool Holder::*> remoteKeys[]{
+    {"BannerAd", &Holder::BannerAd},     {"InterstitialAd", &Holder::InterstitialAd},
+    {"RewardedAd", &Holder::RewardedAd}, {"RewardedInterstitialAd", &Holder::RewardedInterstitialAd},
+    {"AppOpenAd", &Holder::AppOpenAd},   {"MrecAd", &Holder::MRECAd},
+};
+
+}  // namespace
+
+void RemoteConfigHandler::onCreate() {
+    if (Instance)
+        object().destroy();
+    else
+        Instance = this;
+    service->fetch(*this, [this](const SwitchService::Switches& fetched, const std::string& error) {
+        if (error.empty())
+            ApplyRemoteConfig(fetched);
+        else
+            log::debug("The advert switches could not be fetched: {}", error);
+    });
+}
+
+void RemoteConfigHandler::ApplyRemoteConfig(const SwitchService::Switches& fetched) {
+    isInitialized = true;
+    if (isTestMode) return;
+    for (const auto& [key, field] : remoteKeys)
+        if (const auto found = fetched.find(key); found != fetched.end()) this->*field = found->second;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "platform/host/app.h"
+#include "platform/log.h"
+#include "platform/storage/preferences.h"
+#include "services/adverts/promotions.h"
+#include "services/endpoint.h"
+#include "services/game_configs.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* claimingKey = "CClaiming";  // The game that the player went to install.
+constexpr const char* offeredKey = "newgames";    // Every game offered so far, each after a "_".
+
+// The identifiers that a kind of entry lists. One without a "/" names no picture.
+std::vector<std::string> promotedGames(const std::string& element) {
+    std::vector<std::string> games = gameConfigs::attributes(element, "packageID");
+    std::erase_if(games, [&element](const std::string& game) {
+        if (game.find('/') != std::string::npos) return false;
+        log::warn("The {} \"{}\" is skipped: its identifier has no \"/\"", element, game);
+        return true;
+    });
+    return games;
+}
+
+}  // namespace
+
+void GameConfigs2015::setMoreGames() {
+    if (gameConfigs::hasElement("DownLoadFreegame")) {
+        DownLoadFreegameImg = gameConfigs::attribute("DownLoadFreegame", "FreegameImg").value_or("");
+        DownLoadFreegameData = gameConfigs::attribute("DownLoadFreegame", "FreegameLink").value_or("");
+    }
+    const auto folder = gameConfigs::attribute("moregamepngs", "FolderLocation");
+    if (!folder) return log::debug("The configuration has no moregamepngs");
+    MoreGamesPngLocation = *folder;
+    allMoregamesImgData.clear();
+    allMoregamesLinkData.clear();
+    for (const std::string& game : promotedGames("moregame")) {
+        log::debug("No={} MoreImg={} linkto={}", allMoregamesImgData.size(), getPngUrl(game), getLinkToUrl(game));
+        allMoregamesImgData.push_back(getPngUrl(game));
+        allMoregamesLinkData.push_back(getLinkToUrl(game));
+    }
+}
+
+void GameConfigs2015::onMenuPageAdEvent() {
+    if (!gameConfigs::hasElement("gamepngs")) return log::warn("The configuration has no gamepngs");
+    allgamesData = promotedGames("newgame");
+    refreshNewGameData();
+}
+
+void GameConfigs2015::refreshNewGameData() {
+    newGamePic = {};
+    currenGame = prefs().getString(claimingKey);
+    if (currenGame.empty()) {
+        const std::string offered = prefs().getString(offeredKey);
+        const auto fresh = std::ranges::find_if(
+            allgamesData, [&offered](const std::string& game) { return offered.find(game) == std::string::npos; });
+        if (fresh == allgamesData.end()) return;
+        currenGame = *fresh;
+    }
+    log::debug("The free-lives poster is {}", getPngUrl(currenGame));
+    fetchPicture(getPngUrl(currenGame), *mee, [](const Sprite& picture) { newGamePic = picture; });
+}
+
+std::string GameConfigs2015::getPngUrl(const std::string& identifier) {
+    const std::size_t slash = identifier.find('/');
+    if (slash == std::string::npos) return {};
+    const std::string rest = identifier.substr(slash + 1);
+    return MoreGamesPngLocation + rest.substr(0, rest.find('/')) + ".jpg";
+}
+
+std::string GameConfigs2015::getLinkToUrl(const std::string& identifier) {
+    return endpoint(gameConfigs::attribute("store", "Host").value_or("https://store.vexlo.example"),
+                    "/us/app/" + identifier);
+}
+
+void GameConfigs2015::downLoadNewGame() {
+    if (currenGame.empty()) return;
+    prefs().setString(claimingKey, currenGame);
+    prefs().setString(offeredKey, prefs().getString(offeredKey) + "_" + currenGame);
+    gameConfigs::jarToast("Come back and Claim after installed the game");
+    trythis();
+}
+
+void GameConfigs2015::trythis() {
+    app::openUrl("market://details?id=" + prefs().getString(claimingKey) + "&referrer=tarnwick_2lives");
+}
+
+}  // namespace tarnwick
