@@ -74,6 +74,7 @@ void LoadThisLevel::CheckChallengeLocks() {
     isLocked = isBeyond(StoreManager::unlockedChallenge());
     object().find("Lock")->setActive(isLocked);
     object().find("Level_Icon")->setActive(!isLocked);
+    object().find("Beaten")->setActive(clevel < StoreManager::unlockedChallenge());
 }
 
 void LoadThisLevel::starSetupFun() {

@@ -19,7 +19,6 @@ namespace tarnwick {
 namespace {
 
 constexpr std::size_t piecesPerTheme = 3;
-constexpr float walkerDepth = -4;
 // A scroll faster than this, in units a step, is a drag and no longer a tap.
 constexpr float tapSlack = 0.05f;
 
@@ -141,7 +140,7 @@ void LController::MoveIcon(Object& fc, int frm_no, int to_lno, bool isnewlevel) 
         return;
     }
     const Vec3 to = standingPlace(to_lno);
-    const Vec3 halfway{Vec2(from + to) / 2.f, -10};
+    const Vec3 halfway{Vec2(from + to) / 2.f, hopDepth};
     tween::along(fc, {from, halfway, to}, 1.5f).ease(Ease::OutSine);
     after(2, &LController::moveIconPos);
 }
@@ -166,13 +165,24 @@ void LController::showTargetPopup() {
     WinningConditions::Maxlevelplayed = false;
 }
 
+// The notice of a new power, and the pages that have cameras of their own, such as the exit page and the help, cover
+// the map without switching its drag off.
+bool LController::pressIsOnCover() const {
+    const Pointer& pointer = input::pointer();
+    const Object* pressed = pointer.pressed ? input::objectAt(pointer.position) : nullptr;
+    if (!pressed) return false;
+    const TargetBoard& overlay = *TargetBoard::obj;
+    return overlay.blackbg->isShown() ||
+           (pressed->layer() != object().layer() && pressed->layer() != overlay.object().layer());
+}
+
 void LController::onUpdate() {
     if (unlockLvlsWithFB && MovingIcon1->isShown() && lvlUnlockSetupEvent.hasSubscribers()) {
         callLvlUnlockData();
         unlockLvlsWithFB = false;
         log::debug("---- call to lvl unlock data ------");
     }
-    if (lcpause || !isEnabled) {
+    if (lcpause || !isEnabled || pressIsOnCover()) {
         drag_.letGo();
         return;
     }

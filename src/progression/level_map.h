@@ -12,6 +12,10 @@ namespace tarnwick {
 // sideways. It stands the walker on the newest level, or hops it there after a win.
 class LController : public Component {
 public:
+    // The walker stands at the first depth, and comes as near as the second half way to a new level.
+    static constexpr float walkerDepth = -4;
+    static constexpr float hopDepth = -10;
+
     static inline Ref<LController> obj;
     static inline int& totallevels = perRun(0);
     static inline bool& isEnabled = perRun(true);       // The map may be dragged: no popup is open.
@@ -56,6 +60,7 @@ private:
     Object& buttonOf(int level) const;
     Vec3 standingPlace(int level) const;
     void moveCameraTo(float worldX);
+    bool pressIsOnCover() const;
     void moveIconPos();
     void showTargetPopup();
 

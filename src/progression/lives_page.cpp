@@ -43,23 +43,24 @@ void Buttonlives::ShowLifepage() {
 }
 
 void RefillLives::onPointerDown() {
-    if (pending_.pending()) return;
+    if (pending_.pending() || closer->isClosing()) return;
     tween::punchScale(object(), {0.5f, 0.5f}, 0.5f);
     pending_ = after(0.3f, &RefillLives::AfterClick);
 }
 
 void RefillLives::AfterClick() {
     RPlayer::playButtonClick();
-    if (CountTimer::storedLives() == CountTimer::MAX_NO_OF_LIVES) return;
+    if (closer->isClosing() || CountTimer::storedLives() == CountTimer::MAX_NO_OF_LIVES) return;
     if (StoreManager::GETLIVES()) {
         CountTimer::Instance().AddLives(CountTimer::MAX_NO_OF_LIVES);
         return;
     }
-    if (auto* closer = findComponent<Closeit>()) closer->BoardAnim();
+    closer->BoardAnim();
     pending_ = after(1.5f, [] { TargetBoard::obj->ShowStorepage(); });
 }
 
 void Closeit::onPointerDown() {
+    if (isClosing()) return;
     RPlayer::playButtonClick();
     tween::punchScale(object(), {0.5f, -0.9f}, 0.5f);
     AfterAnim();
@@ -67,7 +68,7 @@ void Closeit::onPointerDown() {
 
 void Closeit::AfterAnim() {
     TargetBoard::obj->HideBlackImage();
-    shrink(*object().parent()).then(*this, &Closeit::ShowMoreGames);
+    closing_ = shrink(*object().parent()).then(*this, &Closeit::ShowMoreGames);
     LController::isEnabled = true;
 }
 
@@ -76,7 +77,7 @@ void Closeit::ShowMoreGames() {
 }
 
 void Closeit::BoardAnim() {
-    shrink(*object().parent()).delay(0.2f).then(*this, &Closeit::AfterAnimnew);
+    closing_ = shrink(*object().parent()).delay(0.2f).then(*this, &Closeit::AfterAnimnew);
 }
 
 void Closeit::AfterAnimnew() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace tarnwick {
+
+class Closeit;
 
 // The map's lives button, which opens the lives page.
 class Buttonlives : public Component {
@@ -22,6 +25,9 @@ private:
 
 // The lives page's button that refills the lives for coins, or leads to the coin store when there are too few.
 class RefillLives : public Component {
+public:
+    Ref<Closeit> closer;
+
 private:
     void onPointerDown() override;
     void AfterClick();
@@ -34,12 +40,16 @@ class Closeit : public Component {
 public:
     // Closes the page on the way to the coin store.
     void BoardAnim();
+    // A page on its way out takes no more presses: each way of leaving it has its own popup to follow.
+    bool isClosing() const { return closing_.running(); }
 
 private:
     void onPointerDown() override;
     void AfterAnim();
     void AfterAnimnew();
     void ShowMoreGames();
+
+    Tween closing_;
 };
 
 // Opens the lives page when the map opens with no life left.

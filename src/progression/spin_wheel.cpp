@@ -29,7 +29,7 @@ Tween popTo(Object& button, float scale) {
 }  // namespace
 
 void Spinit::stepBet(int direction) {
-    if (raisemoney && spincount != 0) betAmount += direction * betIncrement;
+    if (betIsOpen()) betAmount += direction * betIncrement;
 }
 
 void Spinit::checkhours() {
@@ -56,6 +56,10 @@ void Spinit::showQuestion() {
     TotalMoney->text = std::to_string(StoreManager::SHOWCOINS());
     GetNo->text = "?";
     GetCoins->text = " ??";
+}
+
+bool Spinit::canSpin() const {
+    return !isSpinning() && prefs().getInt(StoreManager::KEY_COINS) >= betAmount;
 }
 
 void Spinit::spin() {

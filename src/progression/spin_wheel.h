@@ -23,6 +23,7 @@ public:
     int maxbetamt = 20;
     int minbetamt = 5;
 
+    static bool betIsOpen() { return raisemoney && spincount != 0; }
     // Moves the bet up (1) or down (-1) a step, when it may be changed.
     static void stepBet(int direction);
     // Makes the next spin free.
@@ -30,6 +31,7 @@ public:
 
     // Pays the bet and sets the wheel going, unless it already is or the coins are too few.
     void spin();
+    bool canSpin() const;
     bool isSpinning() const { return rott != Motion::AtRest; }
     // The angles at which a segment begins and ends.
     int getangle(int rr) const { return maxparts == 0 ? 0 : rr * (360 / maxparts); }

@@ -44,6 +44,10 @@ void TargetBoard::checkUnlock() {
     (this->*notice.picture)->setActive(true);
     after(0.5f, &TargetBoard::showUnlockPower);
     powerupUnlock = true;
+    // From the start, so that nothing can be opened under the notice.
+    blackbg->setActive(true);
+    blackbg->opacity = 0;
+    tween::fadeTo(*blackbg, 1, 0.5f).delay(0.5f);
 }
 
 void TargetBoard::showUnlockPower() {

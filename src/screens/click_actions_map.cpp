@@ -73,7 +73,7 @@ void closeWheel(onMouseDownFun&) {
 
 template <int steps>
 void changeBet(onMouseDownFun&) {
-    if (Spinit::raisemoney && Spinit::spincount != 0) Spinit::betAmount += steps * Spinit::betIncrement;
+    Spinit::stepBet(steps);
 }
 
 // After a win the map walks on and opens the next level's popup, which nothing else may get in front of.

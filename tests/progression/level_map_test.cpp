@@ -17,6 +17,12 @@ int starsOn(int level) {
     return stars;
 }
 
+bool dragMovesMap(Game& game) {
+    const float before = LController::obj->levelCam->localPosition.x;
+    game.drag({535, 300}, {435, 300});
+    return LController::obj->levelCam->localPosition.x > before + 0.5f;
+}
+
 void returnFromWinning(MapGame& game, int level) {
     prefs().setInt(unlockedKey, level + 1);
     WinningConditions::Maxlevelplayed = LController::isnextClicked = true;
@@ -158,22 +164,34 @@ TEST(MapPopups, EachHoldsTheMapStillAndGivesItBack) {
         SCOPED_TRACE(road[road.size() - 2]);
         MapGame game;
         game.openMap();
-        const auto dragMovesMap = [&game] {
-            const float before = LController::obj->levelCam->localPosition.x;
-            game.drag({535, 300}, {435, 300});
-            return LController::obj->levelCam->localPosition.x > before + 0.5f;
-        };
         for (std::size_t i = 0; i + 1 < road.size(); ++i) game.click(road[i]);
         game.wait(2);
-        EXPECT_FALSE(dragMovesMap());
+        EXPECT_FALSE(dragMovesMap(game));
         EXPECT_FALSE(game.canTap("Level1"));
 
         game.click(road.back());
         game.wait(3);
         EXPECT_TRUE(game.canTap("Level1"));
         EXPECT_TRUE(game.canTap("Setting_Btn"));
-        EXPECT_TRUE(dragMovesMap());
+        EXPECT_TRUE(dragMovesMap(game));
     }
+}
+
+TEST(MapPopups, TheNoticeTheExitPageAndTheHelpHoldTheMapStillToo) {
+    MapGame game({{unlockedKey, 6}, {StoreManager::LOLIPOP_UNLOCK_LVL_STR, 0}});
+    game.untilScene("LevelSelection");
+    EXPECT_FALSE(game.canTap("Level5"));
+    EXPECT_FALSE(dragMovesMap(game));
+
+    game.untilButton("Level5");
+    game.key(Key::Back);
+    EXPECT_FALSE(dragMovesMap(game));
+    game.click("ExitNo");
+
+    game.click("Setting_Btn");
+    game.click("LS_Help");
+    game.wait(2);
+    EXPECT_FALSE(dragMovesMap(game));
 }
 
 TEST(SettingsPanel, TheSwitchesAreStoredAndShownAgain) {

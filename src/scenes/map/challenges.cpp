@@ -8,7 +8,7 @@ namespace {
 
 constexpr int trackLayer = 21;
 constexpr Vec2 pieceSize{420, 600};
-constexpr Vec2 windowSize{420, 560};
+constexpr Vec2 windowSize{420, 600};
 
 // Lays a camera's viewport over its object, however the popup round it grows and shrinks, and hides the camera while
 // there is nothing of it to see.
@@ -36,6 +36,7 @@ void addChallengeButton(Object& piece, ui::Place at) {
     Object& open = ui::picture(button, "buttons/challenge_open", {}, 76);
     open.name = "Level_Icon";
     ui::label(open, "", {0, 4}, ui::outlined(30)).object().name = "Lev_No";
+    ui::picture(open, "ui/tick", {28, 26}, 36).name = "Beaten";
     Object& locked = ui::picture(button, "buttons/challenge_locked", {}, 76);
     locked.name = "Lock";
     ui::picture(locked, "icons/lock", {0, 5}, 38);
@@ -77,11 +78,11 @@ Camera& addTrack(Object& root) {
 }  // namespace
 
 void addChallengePopup(const MapAnchors& map) {
-    Object& page = addMapPopup(map, "ChallengeMode", "Challenges", {470, 700}, TargetBoard::challengeScale);
+    Object& page = addMapPopup(map, "ChallengeMode", "Challenges", {484, 756}, TargetBoard::challengeScale);
     map.board.ChallengeMode = page;
     ui::closeButton(page, "ChallengeClose");
-    ui::label(page, "Beat a challenge to win its coins", {0, 270}, ui::body(23));
-    Object& window = ui::panel(page, "ui/inset", windowSize + 8.f, {0, -38});
+    ui::label(page, "Beat a challenge to win its coins", {0, 296}, ui::body(23));
+    Object& window = ui::panel(page, "ui/inset", windowSize + 16.f, {0, -36});
     window.add<Porthole>(addTrack(map.root));
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/map/map_parts.h"
 #include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
+#include "scenes/ui/availability.h"
 #include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
@@ -37,12 +38,13 @@ Object& addPlainPage(const MapAnchors& map, std::string name, std::string title,
 Object& addLivesPage(const MapAnchors& map) {
     Object& page = addMapPopup(map, "GetMoreLifes", "Lives", {440, 560}, Buttonlives::pageScale);
     addLivesClock(map, page, 120);
-    ui::priceFace(page, "RefillLives", "Refill", StoreManager::life_amt, {0, -98}).add<RefillLives>();
+    Object& refill = ui::priceFace(page, "RefillLives", "Refill", StoreManager::life_amt, {0, -98});
+    ui::faintUnless(refill, [] { return StoreManager::NoOfLives < CountTimer::MAX_NO_OF_LIVES; });
     Object& video = ui::button(page, "VideoBtn", "Watch for +1", {0, -186}, ui::Tone::Alt, 300);
     video.find("Caption")->localPosition.x = 22 * page.unitsPerPixel();
     ui::picture(video, "icons/video", {-108, 4}, 42);
     addMessagesButton(page, {-150, 186});
-    ui::closeFace(page, "LivesClose").add<Closeit>();
+    refill.add<RefillLives>().closer = ui::closeFace(page, "LivesClose").add<Closeit>();
     return page;
 }
 
@@ -63,7 +65,8 @@ void addUnlockNotice(const MapAnchors& map) {
     Object& notice = ui::group(map.overlay, "boosterunlock", ui::units(0, 12, mapPopupDepth - 2));
     notice.setActive(false);
     board.boosterunlock = notice;
-    board.blackbg = ui::tint(notice, "blackbg", 1);
+    board.blackbg = ui::tint(map.overlay, "blackbg", mapPopupDepth - 1);
+    board.blackbg->setActive(false);
 
     Object& page = ui::popup(notice, "NoticePage", "New power!", {440, 470});
     Object& showcase = ui::showcase(page, {0, 76});

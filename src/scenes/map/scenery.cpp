@@ -33,18 +33,37 @@ constexpr Theme themes[]{
       {"map/caves_1", {{{-202, -102}, {-142, 75}, {2, 48}, {-30, -105}, {-5, -272}, {135, -275}, {208, -160}}}}}},
 };
 
-// A locked level's icon turns faint, and the grey one under it shows through.
+// The camera has no perspective, so the walker's coming nearer is shown as a leap.
+class Leap : public Component {
+    void onUpdate() override {
+        constexpr float height = 80;
+        const float nearer = LController::walkerDepth - object().parent()->position().z;
+        const float share = nearer / (LController::walkerDepth - LController::hopDepth);
+        object().localPosition.y = share * height * object().unitsPerPixel();
+    }
+};
+
+// The first star brings the sockets of the other two with it.
+void addStars(Object& button) {
+    constexpr std::array<ui::Place, 3> places{{{-24, -30}, {0, -37}, {24, -30}}};
+    for (std::size_t star = 0; star < places.size(); ++star) {
+        Object& earned = ui::group(button, "Star" + std::to_string(star + 1));
+        if (star == 0)
+            for (const ui::Place socket : {places[1], places[2]}) ui::picture(earned, "ui/star_empty", socket, 23);
+        ui::picture(earned, "icons/star", places[star], 29);
+    }
+}
+
 void addLevelButton(Object& piece, ui::Place at) {
     Object& button = ui::touchable(ui::group(piece, "Level", {at.x, at.y, -2}), {76, 80});
-    ui::picture(button, "buttons/level_locked");
     ui::picture(button, "buttons/level_open").name = "Level_Icon";
-    TextStyle number = ui::outlined(27, rgb(0x8f1747));
+    Object& locked = ui::picture(button, "buttons/level_locked");
+    locked.name = "Lock";
+    ui::picture(locked, "icons/lock", {0, -28}, 32);
+    TextStyle number = ui::outlined(27, rgb(0x542a4d));
     number.maxWidth = 44;
     ui::label(button, "", {0, 4}, number).object().name = "Lev_No";
-    constexpr std::array<ui::Place, 3> stars{{{-24, -30}, {0, -37}, {24, -30}}};
-    for (std::size_t star = 0; star < stars.size(); ++star)
-        ui::picture(button, "icons/star", stars[star], 29).name = "Star" + std::to_string(star + 1);
-    ui::picture(button, "icons/lock", {0, -28}, 32).name = "Lock";
+    addStars(button);
     button.add<LoadThisLevel>();
 }
 
@@ -83,7 +102,9 @@ void addScenery(Object& world, Object& header) {
     map.levelCam->add<Camera>().layers = layerBit(sceneryLayer);
 
     map.MovingIcon1 = world.addChild("MovingIcon");
-    addMapWalker(*map.MovingIcon1, {0, 19}, 92);
+    Object& leap = map.MovingIcon1->addChild("Leap");
+    leap.add<Leap>();
+    addMapWalker(leap, {0, 19}, 92);
 }
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "progression/free_spin_clock.h"
 #include "progression/spin_wheel.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/ui/availability.h"
 
 namespace tarnwick {
 namespace {
@@ -85,16 +86,17 @@ void addSpinWheel(const MapAnchors& map) {
     const float middle = -SpinWheelAnim::shownY / page.unitsPerPixel();
     Object& sheet = ui::popup(page, "WheelSheet", "Lucky wheel", {500, 820}, {0, middle - 10});
     slide.CloseBtn = ui::closeButton(sheet, "Spin_Close");
-    slide.SpinBtn = ui::buttonFace(page, "SpinBtn", "Spin!", {0, middle - 342, -1}, ui::Tone::Go, 240);
-    Object& wheel = ui::touchable(ui::group(page, "Wheel", {0, middle + 112, -0.01f}), {400, 400});
+    slide.SpinBtn = ui::group(page, "Spin", {0, middle - 344, -1});
+    Object& wheel = ui::touchable(ui::group(page, "Wheel", {0, middle + 122, -0.01f}), {400, 400});
     Spinit& spin = wheel.add<Spinit>();
     spin.SpinWheel = addWheel(wheel);
-    slide.SpinBtn->add<SpinButton>(spin);
+    Object& button = ui::buttonFace(*slide.SpinBtn, "SpinBtn", "Spin!", {}, ui::Tone::Go, 240);
+    ui::faintUnless(button, [&spin] { return spin.canSpin(); }).add<SpinButton>(spin);
 
-    Object& desk = ui::panel(sheet, "ui/card", {440, 160}, {0, -206, -0.02f});
+    Object& desk = ui::panel(sheet, "ui/card", {440, 160}, {0, -212, -0.02f});
     spin.BetAmount = addReadout(desk, "Bet", -110);
-    ui::iconButton(desk, "Spin_Minus", "icons/minus", {-182, 8}, ui::Tone::Alt, 46);
-    ui::iconButton(desk, "Spin_Plus", "icons/plus", {-38, 8}, ui::Tone::Alt, 46);
+    ui::faintUnless(ui::iconButton(desk, "Spin_Minus", "icons/minus", {-182, 8}, ui::Tone::Alt, 46), Spinit::betIsOpen);
+    ui::faintUnless(ui::iconButton(desk, "Spin_Plus", "icons/plus", {-38, 8}, ui::Tone::Alt, 46), Spinit::betIsOpen);
     spin.GetNo = addReadout(desk, "Times", 48);
     spin.GetCoins = addReadout(desk, "You win", 152);
     ui::label(desk, "You have", {-76, -47}, ui::body(21));

@@ -1,0 +1,62 @@
+#include <random>
+
+#include "map_game.h"
+#include "platform/input/collider.h"
+
+namespace tarnwick {
+namespace {
+
+// The popups that are up, by the names of their close buttons.
+std::vector<std::string> openPopups() {
+    std::vector<std::string> open;
+    for (const char* way : {"TR_Close", "BPClose", "LS_PUR_Close", "LivesClose", "FreeDownloadClose", "ChallengeClose",
+                            "Spin_Close", "Setting_Close", "About_Close"}) {
+        const Object* button = findObject(way);
+        if (button && button->get<Collider>()->bounds().size.x > 0.1f) open.emplace_back(way);
+    }
+    return open;
+}
+
+// Those that would leave the map, or cover it with something that is not one of its popups, are left alone.
+std::vector<Object*> buttonsOfTheMap(Game& game) {
+    std::vector<Object*> buttons = game.tappable();
+    std::erase_if(buttons, [](const Object* button) {
+        const std::string& name = button->name;
+        return name == "TR_Play" || name == "Setting_HomeBT" || name == "LS_Help" || name == "VideoBtn" ||
+               name.ends_with("_On") || name.ends_with("_Off");
+    });
+    return buttons;
+}
+
+TEST(MapPopups, HoweverFastThePlayerTapsOneIsOpenAtMostAndTheTintAndDragAgree) {
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        MapGame game({{unlockedKey, 15}, {livesKey, seed % 2 * 3}, {coinsKey, seed % 3 * 60}}, seed);
+        game.untilScene("LevelSelection");
+        std::mt19937 random(seed);
+        for (int flurry = 0; flurry < 30; ++flurry) {
+            std::string taps;
+            for (int tap = 0; tap < 5; ++tap) {
+                const unsigned pause = random() % 4 == 0 ? random() % 80 : random() % 20;
+                for (unsigned step = 0; step < pause; ++step) game.step();
+                const std::vector<Object*> buttons = buttonsOfTheMap(game);
+                taps += " +" + std::to_string(pause);
+                if (buttons.empty()) continue;
+                const Object& button = *buttons[random() % buttons.size()];
+                taps += " " + button.name;
+                game.tap(button);
+            }
+            game.wait(8);
+
+            const std::vector<std::string> open = openPopups();
+            SCOPED_TRACE("seed " + std::to_string(seed) + ":" + taps + " leaves " + testing::PrintToString(open));
+            const bool covered = !open.empty();
+            ASSERT_LE(open.size(), 1u);
+            ASSERT_EQ(TargetBoard::obj->BlackImage->isShown(), covered);
+            ASSERT_EQ(!LController::isEnabled || LController::lcpause, covered);
+            ASSERT_TRUE(game.canTap(covered ? open.front() : "Setting_Btn"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
