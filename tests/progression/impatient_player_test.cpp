@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <random>
 
 #include "map_game.h"
@@ -6,24 +8,28 @@
 namespace tarnwick {
 namespace {
 
+constexpr std::array closeButtons{"TR_Close",       "BPClose",    "LS_PUR_Close",  "LivesClose", "FreeDownloadClose",
+                                  "ChallengeClose", "Spin_Close", "Setting_Close", "About_Close"};
+
+// How the names begin of the other buttons that neither leave the map nor lay an online page or the help over it.
+constexpr std::array otherButtons{"Level",       "DCLevel", "Plus",           "BOOSTER_BUY", "CoinsPlus", "LivesButton",
+                                  "RefillLives", "Spin",    "DailyChallenge", "Setting_Btn", "About_Btn", "Moregames"};
+
 // The popups that are up, by the names of their close buttons.
 std::vector<std::string> openPopups() {
     std::vector<std::string> open;
-    for (const char* way : {"TR_Close", "BPClose", "LS_PUR_Close", "LivesClose", "FreeDownloadClose", "ChallengeClose",
-                            "Spin_Close", "Setting_Close", "About_Close"}) {
-        const Object* button = findObject(way);
-        if (button && button->get<Collider>()->bounds().size.x > 0.1f) open.emplace_back(way);
+    for (const char* name : closeButtons) {
+        const Object* button = findObject(name);
+        if (button && button->get<Collider>()->bounds().size.x > 0.1f) open.emplace_back(name);
     }
     return open;
 }
 
-// Those that would leave the map, or cover it with something that is not one of its popups, are left alone.
 std::vector<Object*> buttonsOfTheMap(Game& game) {
     std::vector<Object*> buttons = game.tappable();
     std::erase_if(buttons, [](const Object* button) {
-        const std::string& name = button->name;
-        return name == "TR_Play" || name == "Setting_HomeBT" || name == "LS_Help" || name == "VideoBtn" ||
-               name.ends_with("_On") || name.ends_with("_Off");
+        const auto names = [button](const char* start) { return button->name.starts_with(start); };
+        return std::ranges::none_of(closeButtons, names) && std::ranges::none_of(otherButtons, names);
     });
     return buttons;
 }
