@@ -8,6 +8,7 @@
 #include "engine/panels/panel_definition.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "presentation/mascots.h"
 
@@ -77,7 +78,10 @@ void BoardRelay::onBoardStabilize() {
     onComboEnd();
     tellEveryCell(&PieceDefinition::onBoardStabilize, &PanelDefinition::onBoardStabilize);
     if (BoardUtils::wc->callNewCharpiece) placeNewClimber();
-    if (KovoLevelParserXML::isanimalRescueGame && FoxAnimss::mee) FoxAnimss::mee->changeAnim();
+    if (KovoLevelParserXML::isanimalRescueGame) {
+        log::debug("dog health : {}", Board::foxNumhealth);
+        if (FoxAnimss::mee) FoxAnimss::mee->changeAnim();
+    }
     isStabled = true;
 }
 

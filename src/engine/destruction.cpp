@@ -4,6 +4,7 @@
 #include "engine/piece_tracker.h"
 #include "goals/winning_conditions.h"
 #include "pieces/extra_pack.h"
+#include "platform/log.h"
 #include "services/game_services.h"
 
 namespace tarnwick {
@@ -76,7 +77,11 @@ void Board::countIfClimber() {
     if (!holds(pieceKind::climber) || referee.ZarCharEscaped) return;
     ++referee.charsCollected;
     referee.collectChar();
-    if (KovoLevelParserXML::currentLevelVo.CharCount > referee.charsCollected) referee.callNewCharpiece = true;
+    const int wanted = KovoLevelParserXML::currentLevelVo.CharCount;
+    log::debug("call new character  {} of {}", referee.charsCollected, wanted);
+    if (referee.charsCollected >= wanted) return;
+    log::debug("call new!!");
+    referee.callNewCharpiece = true;
 }
 
 bool Board::panelHit() {
@@ -124,6 +129,7 @@ Routine GameManager::destroyInTimeRoutine(Board& target, float delay, int mScore
     target.isBeingDelayed = false;
     if (target.isFilled() && target.pd()->isDestructible) increaseScore(mScore, target.arrayRef);
     if (target.panel->pnd == panelTypes[panelKind::locked]) {
+        log::debug("locked panel to destroy");
         target.panelHit();
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/board.h"
@@ -179,7 +180,6 @@ private:
     void onStart() override;
     void onUpdate() override;
     void forgetLastLevel();
-    void eliminateStartingLines();
 
     Routine updater();
     Routine movePieces(Board& empty);
@@ -196,6 +196,7 @@ private:
     static bool offerMerge(Board& origin, Board& partner, bool execute);
     Routine switchPositions(Board& from, Board& to, bool byClimber);
     Routine revertMove(Board& from, Board& to);
+    bool lastMoveIsSpokenFor() const;
     void keepSwap(Board& from, Board& to, bool madeLine, bool byClimber);
     bool liesOnLine(const Board& place) const;
 
@@ -206,12 +207,21 @@ private:
 
     bool isInPlay() const;
     void searchForMove();
+    bool hasMove(Board& cell);
     Routine suggestPiece();
     void suggestPieceScaler(float val, Object& go);
+    void endPulse();
+    void makesleep();
+    bool aReshuffleCanHelp();
     Routine resetBoard();
+    Routine makeShuffleFalse(float waitTime) { return Board::shuffleAnimCompleted(waitTime); }
 
+    Ref<Object> foxHealth;  // The creature's health bar, found at the first hit.
     Task hint_;
     Tween pulse_;
+    Ref<Object> pulsed_;
+    int swapsSliding_ = 0;  // The player's, not yet judged.
+    std::optional<std::int64_t> scoreAtLastShuffle_;
     bool shuffleOwed_ = false;  // The last search found no move, at a time when there could be no reshuffle.
 };
 

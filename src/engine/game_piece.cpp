@@ -84,7 +84,7 @@ void GamePiece::destroy() {
     if (isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive) WinningConditions::prevY = -1;
     pd->onPieceDestroyed(*this);
     forgetKind();
-    gm.animScript->doAnim(animType::GLOBALDESTROY, master->arrayRef.x, master->arrayRef.y, slotNum);
+    gm.animScript->doAnim(animType::GLOBALDESTROY, master->arrayRef, slotNum);
     destroyCall();
     // No refill may follow to say so: the cell may lie under a blocker.
     gm.notifyBoardHasChanged();

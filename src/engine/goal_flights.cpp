@@ -68,7 +68,11 @@ void GameManager::throwAtCreature(Object& copy, float countDelay) {
 
 // The length of the health bar is what keeps the count.
 void GameManager::woundCreature() {
-    Vec3& bar = FoxThings->find("fh")->localScale;
+    if (!foxHealth) {
+        foxHealth = FoxThings->find("fh");
+        log::debug("fox health {}", foxHealth->name);
+    }
+    Vec3& bar = foxHealth->localScale;
     bar = {std::max(bar.x - 0.01f, 0.f), 1, 1};
     Board::foxNumhealth = std::min(std::nearbyint(bar.x * 100), Board::fullFoxHealth);
     Fox_txt_health->text = std::to_string(static_cast<int>(Board::foxNumhealth)) + '%';

@@ -9,13 +9,13 @@
 #include "engine/panels/panel_definition.h"
 #include "engine/piece_tracker.h"
 #include "engine/sound/audio_player.h"
+#include "engine/starting_lines.h"
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
 #include "pieces/characters.h"
 #include "pieces/colour_ball.h"
 #include "pieces/extra_pack.h"
 #include "pieces/timer_bomb.h"
-#include "platform/log.h"
 #include "platform/random.h"
 #include "presentation/mascots.h"
 #include "screens/click_dispatch.h"
@@ -91,7 +91,7 @@ void GameManager::initializeGame() {
 void GameManager::preGameSetup() {
     BoardLayout& layout = *object().get<BoardLayout>();
     layout.setupGamePanels();
-    if (eliminatePreStartMatch && NumOfActiveType >= 2) eliminateStartingLines();
+    startingLines::eliminate(*this, [this](Cell origin) { return findPrematches(origin); });
     layout.setupGamePieces();
 
     for (Ref<Object>& copy : _dummypieces) {
@@ -100,33 +100,11 @@ void GameManager::preGameSetup() {
     }
 }
 
-// A repair may make another line anywhere, so the walk starts over after each.
-void GameManager::eliminateStartingLines() {
-    constexpr int mostChecks = 10'000;
-    int checks = 0;
-    for (auto next = board.begin(); next != board.end();) {
-        next = findPrematches(next->arrayRef) ? board.begin() : next + 1;
-        if (++checks == mostChecks) return log::error("failed to eliminate pre-start match...");
-    }
-}
-
 bool GameManager::findPrematches(Cell origin) {
-    using enum BoardDirection;
-    Board& first = board[origin];
-    if (!first.canBeMatched()) return false;
-
-    // The directions that the type of board lacks have no neighbours, and so no runs.
-    for (const BoardDirection direction : {Top, TopLeft, TopRight, Right}) {
-        if (first.runLength(direction, first.piece()->slotNum) < 2) continue;
-        Board* repainted = &first;
-        for (const int distance : {1, 2}) {
-            Board* later = first.getBoardFromDirection(direction, distance);
-            if (later->panel->pnd->hasStartingPiece) repainted = later;
-        }
-        repainted->createObject(*pieceTypes[pieceKind::plain], ranType());
-        return true;
-    }
-    return false;
+    if (!board[origin].canBeMatched()) return false;
+    Board* repainted = startingLines::cellToRepaint(board[origin], [](const Board&) { return true; });
+    if (repainted) repainted->createObject(*pieceTypes[pieceKind::plain], ranType());
+    return repainted != nullptr;
 }
 
 int GameManager::ranType() const {

@@ -65,10 +65,10 @@ void GameManager::detectPossibleMoves() {
 }
 
 void GameManager::searchForMove() {
+    endPulse();  // The board may have changed and come to rest between two of its steps.
     std::vector<Board*> suggestedBoards;
     for (Board& each : board)
-        if (each.isFilled() && each.panel->isSwitchable() && checkNeighbourMatch(each, each.piece()->slotNum))
-            suggestedBoards.push_back(&each);
+        if (hasMove(each)) suggestedBoards.push_back(&each);
 
     shuffleOwed_ = suggestedBoards.empty() && !isInPlay();
     if (!suggestedBoards.empty()) {
@@ -79,6 +79,10 @@ void GameManager::searchForMove() {
     }
     log::debug("suggest it  {}", nameOf(gameState));
     if (!shuffleOwed_) start(resetBoard());
+}
+
+bool GameManager::hasMove(Board& cell) {
+    return cell.isFilled() && cell.panel->isSwitchable() && checkNeighbourMatch(cell, cell.piece()->slotNum);
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {
@@ -105,6 +109,7 @@ Routine GameManager::suggestPiece() {
     for (const Ref<Object>& suggested : suggestedPieces) {
         if (!suggested || TargetBoard::IsHelpShowing) continue;
         Object& look = *suggested;
+        pulsed_ = look;
         const float fitted = look.localScale.x;
         pulse_ = tween::value(look, fitted * 0.8f, fitted * 1.2f, 0.5f,
                               [this, &look](float scale) { suggestPieceScaler(scale, look); })
@@ -112,16 +117,25 @@ Routine GameManager::suggestPiece() {
                      .pingPong();
         if (monkeyAnims::obj) monkeyAnims::obj->helloAnim();
     }
-    after(2, [] {
-        if (monkeyAnims::obj) monkeyAnims::obj->randomCries();
-    });
+    after(2, &GameManager::makesleep);
 }
 
-// Only the pulse is stopped when the board changes: the piece may be falling by then.
+void GameManager::makesleep() {
+    if (monkeyAnims::obj) monkeyAnims::obj->randomCries();
+}
+
 void GameManager::suggestPieceScaler(float val, Object& go) {
-    if (checkedPossibleMove) return go.setScale(val);
+    if (checkedPossibleMove)
+        go.setScale(val);
+    else
+        endPulse();
+}
+
+// Only the pulse is stopped: the piece may be falling by now.
+void GameManager::endPulse() {
+    if (!pulse_.running()) return;
     pulse_.cancel();
-    BoardUtils::autoScalePadded(go);
+    if (pulsed_) BoardUtils::autoScalePadded(*pulsed_);
 }
 
 void GameManager::callToNextInstruction() {

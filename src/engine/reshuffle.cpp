@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/board_relay.h"
 #include "engine/display/custom_animations.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "platform/log.h"
+#include "screens/click_dispatch.h"
 
 namespace tarnwick {
 namespace {
@@ -27,19 +30,44 @@ bool isShuffled(const Board& cell) {
 
 }  // namespace
 
+// Whether any colouring of the shuffled pieces has a move. If one has, so has the one that gives them all its colour.
+bool GameManager::aReshuffleCanHelp() {
+    std::vector<std::pair<GamePiece*, int>> dealt;
+    for (const Board& each : board)
+        if (isShuffled(each) && each.panel->isFillable()) dealt.emplace_back(each.piece().get(), each.piece()->slotNum);
+
+    bool found = false;
+    for (int colour = 0; colour < NumOfActiveType && !found; ++colour) {
+        for (const auto& [piece, own] : dealt) piece->slotNum = colour;
+        found = std::ranges::any_of(board, [this](Board& each) { return hasMove(each); });
+    }
+    for (const auto& [piece, own] : dealt) piece->slotNum = own;
+    return found;
+}
+
 // The new colours are not tested: lines among them fall as cascades, and a board still without a move comes back here.
 Routine GameManager::resetBoard() {
+    // Rather than go round for ever, the level is lost. The one try that is made leaves the referee time to see a win.
+    if (std::exchange(scoreAtLastShuffle_, score) == score && !aReshuffleCanHelp()) {
+        if (BoardUtils::wc->endHasBegun()) co_return;
+        onMouseDownFun::EndCLick = true;
+        start(BoardUtils::wc->gameOver(true, 0));
+        co_return;
+    }
+
     Board::IsShuffling = true;
     isCheckingPossibleMoves = true;
     BoardRelay::onNoMoreMoves();
+    log::debug("suggest before {}", noMoreMoveResetTime);
     co_await seconds(noMoreMoveResetTime);
 
+    log::debug("going to modify ");
     notifyBoardHasChanged();
     noOfShufflePieces = static_cast<int>(std::ranges::count_if(board, isShuffled));
     BoardUtils::wc->animateShuffleBox();
     co_await seconds(0.3f);
 
-    animScript->doAnim(animType::NOMOREMOVES, 0, 0);
+    animScript->doAnim(animType::NOMOREMOVES, {0, 0});
     for (Board& each : board) {
         if (!isShuffled(each)) continue;
         co_await seconds(timePerPiece);
@@ -47,9 +75,10 @@ Routine GameManager::resetBoard() {
     }
 
     // On a large board the last piece is not home in the usual time, and play must not go on without it.
-    start(Board::shuffleAnimCompleted(std::max(shortestLockOut, timeAway(noOfShufflePieces) + flightTime)));
+    start(makeShuffleFalse(std::max(shortestLockOut, timeAway(noOfShufflePieces) + flightTime)));
     const Ref<Object> spinner = animScript->ShuffleRotator;
     if (spinner) spinner->setActive(true);
+    log::debug("On Board reset..");
     BoardRelay::onComboEnd();
     BoardRelay::onBoardReset();
     isCheckingPossibleMoves = false;

@@ -8,6 +8,7 @@
 #include "goals/winning_conditions.h"
 #include "pieces/characters.h"
 #include "pieces/extra_pack.h"
+#include "platform/log.h"
 #include "presentation/mascots.h"
 
 namespace tarnwick {
@@ -46,17 +47,25 @@ void endSlide(Board& a, Board& b) {
 
 bool GameManager::draggedFromHere(Cell pos, Cell partner) {
     if (!canMove || (moveOnlyAfterSettle && !checkedPossibleMove) || !board.contains(partner)) return false;
+    if (!PieceTracker::ZarekCharswitch && lastMoveIsSpokenFor()) return false;
     Board& from = board[pos];
     Board& to = board[partner];
     if (!from.canBeSwapped() || !to.canBeSwapped()) return false;
 
     if (offerMerge(from, to, true)) {
         ++moves;
+        log::debug("swiching 2");
         playerMadeAMove();
     } else {
         start(switchPositions(from, to, PieceTracker::ZarekCharswitch));
     }
     return true;
+}
+
+// A swap is counted only when its slide ends, and until then it holds one of the moves that are left.
+bool GameManager::lastMoveIsSpokenFor() const {
+    const WinningConditions& referee = *BoardUtils::wc;
+    return swapsSliding_ > 0 && !referee.isTimerGame && swapsSliding_ >= referee.movesLeft();
 }
 
 bool GameManager::offerMerge(Board& origin, Board& partner, bool execute) {
@@ -74,7 +83,9 @@ Routine GameManager::switchPositions(Board& from, Board& to, bool byClimber) {
     audioScript->switchDropSoundFx.play();
     slidePast(from, to, gemSwitchSpeed);
     const std::array swapped{from.piece(), to.piece()};
+    if (!byClimber) ++swapsSliding_;
     co_await seconds(gemSwitchSpeed);
+    if (!byClimber) --swapsSliding_;
 
     const bool madeLine = liesOnLine(from) || liesOnLine(to);
     // A cascade may have taken one of the two on the way, and then there is nothing to swap back.
@@ -92,6 +103,7 @@ void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber
     endSlide(from, to);
     Zar_charpiece::switchChar = madeLine;
     if (madeLine) {
+        log::debug("switch pices 1{}", ExtraPack::Switchfreely);
         ++moves;
         if (monkeyAnims::obj) monkeyAnims::obj->smileanim();
     }

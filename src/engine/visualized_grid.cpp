@@ -23,6 +23,16 @@ void addSquare(std::vector<VisualizedGrid::Line>& lines, Vec2 centre, float side
 
 }  // namespace
 
+Vec2 VisualizedGrid::VectorFrame::CalculatePosFromBottomLeftHex(Cell index, Vec2 step) const {
+    const Vec2 square = CalculatePosFromBottomLeft(index, step);
+    return {square.x * hexagonColumnPitch, square.y + step.y * (index.x % 2 == 0 ? 0.25f : -0.25f)};
+}
+
+VisualizedGrid::VectorFrame VisualizedGrid::Corners() const {
+    const Vec2 half = Vec2(gm->boardWidth, gm->boardHeight) * gm->size / 2.f;
+    return {.TopL = {-half.x, half.y}, .TopR = half, .BottomL = -half, .BottomR = {half.x, -half.y}};
+}
+
 Bounds VisualizedGrid::localBounds() const {
     if (!gm) return {};
     const float overhang = gm->boardType == BoardType::Hexagon ? 0.5f : 0;

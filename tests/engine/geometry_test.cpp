@@ -59,6 +59,14 @@ TEST(Geometry, TheGuideDrawsWhatTheSwitchesAskFor) {
     const float edge = 3.5f * level.gm().size;
     EXPECT_EQ(guide.lines().front().box.min(), Vec2(-edge, -edge));
     EXPECT_EQ(guide.lines().back().box.max(), Vec2(edge, edge));
+
+    const VisualizedGrid::VectorFrame frame = guide.Corners();
+    const Vec2 step{level.gm().size};
+    const Vec2 centre(level.cell({1, 2}).localPos);
+    EXPECT_EQ(frame.CalculatePosFromBottomLeft({1, 2}, step), centre);
+    EXPECT_EQ(frame.CalculatePosFromTopLeft({1, 4}, step), centre);
+    EXPECT_EQ(frame.CalculatePosFromTopRight({5, 4}, step), centre);
+    EXPECT_EQ(frame.CalculatePosFromBottomRight({5, 2}, step), centre);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(LevelLayout, ARepairSparesTheCellsThatTheLevelFixed) {
             before.back()->slotNum = 0;
             layout.isManual[0][y] = y > loose;
         }
-        EXPECT_TRUE(layout.findPrematches(0, 0));
+        EXPECT_TRUE(layout.findPrematches({0, 0}));
         for (int y = 0; y < 3; ++y) EXPECT_EQ(level.cell({0, y}).piece() != before[y], y == loose);
     }
 }
@@ -143,6 +143,11 @@ TEST(LevelLayout, AuthoringOperationsEditTheDigits) {
     layout.randomize();
     for (int kind = 1; kind < panelKind::count; ++kind) EXPECT_LE(std::ranges::count(layout.panelArray, kind), 1);
     EXPECT_LT(std::ranges::count(layout.panelArray, panelKind::basic), 64);
+}
+
+TEST(StartingLines, ASpecialIsNotRepaintedForTheColourSlotThatItShares) {
+    Level level({.waitForPlay = false}, {"r . .", "r . .", "@ r r"});
+    EXPECT_EQ(level.kind({0, 0}), Kind::ColourBall);
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(PossibleMoves, TheHintPulsesAPieceThatCanMoveUntilTheBoardChanges) {
     EXPECT_EQ(hinted.localScale.x, fitted);
 }
 
+TEST(PossibleMoves, AHintDoesNotOutliveTheNextSearch) {
+    Level level({.waitForPlay = false}, oneMove);
+    const Object& hinted = *level.cell({2, 1}).piece()->thisPiece;
+    const float fitted = hinted.localScale.x;
+    level.until([&] { return hinted.localScale.x > fitted * 1.15f; }, "the hint");
+    level.gm().notifyBoardHasChanged();
+    level.gm().detectPossibleMoves();
+    level.wait(0.2f);
+    EXPECT_EQ(hinted.localScale.x, fitted);
+}
+
 TEST(PossibleMoves, AMergeIsAMoveButASwapWithALockedPieceIsNot) {
     const std::pair<std::vector<std::string>, bool> boards[]{
         {{"o p y p", "b y r g", "r r gL b"}, false},
@@ -60,6 +71,19 @@ TEST(PossibleMoves, AReshuffleKeepsTheSpecialsAndEndsOnlyWhenEveryPieceIsHome) {
     for (const Board& cell : level.gm().board)
         EXPECT_TRUE((Bounds{cell.position, {1, 1}}.contains(cell.piece()->thisPiece->position())));
     untilRest(level);
+}
+
+TEST(PossibleMoves, ABoardOnWhichNoColouringHasAMoveIsLostAfterOneReshuffle) {
+    Level level({.waitForPlay = false}, {"r g R", "b y R", "R R R"});
+    level.until([] { return Board::IsShuffling; }, "the reshuffle", 1);
+    level.until([&] { return level.gm().gameState == GameState::GameOver; }, "the end", 10);
+    EXPECT_FALSE(level.referee().isWon());
+}
+
+TEST(PossibleMoves, ABoardOnWhichFewColouringsHaveAMoveIsReshuffledUntilOneComes) {
+    Level level({.waitForPlay = false}, {"r g b y"});
+    level.until([&] { return boardAcceptsSwap() || level.referee().endHasBegun(); }, "a move", 3000);
+    EXPECT_FALSE(level.referee().endHasBegun());
 }
 
 TEST(PossibleMoves, ADeadBoardUnderAnOfferIsReshuffledWhenPlayResumes) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/board_control.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
 #include "goals/winning_conditions.h"
@@ -63,6 +64,23 @@ TEST(Swaps, DragsAreIgnoredWhilePausedOrOutOfMovesAndNeverOutliveTheTouch) {
     EXPECT_EQ(level.gm().moves, 0);
     EXPECT_FALSE(PieceTracker::isBeingDragged);
     EXPECT_FALSE(level.gm().selecetedcandyobj->isShown());
+}
+
+TEST(Swaps, TheFirstRestOfALevelTakesADragAtTheSideThatTheTargetPopupLeavesBy) {
+    Level level({.waitForPlay = false}, oneMove);
+    untilRest(level);
+    level.startSwap({0, 0}, {0, 1});
+    EXPECT_THAT(level.sounds(), Contains("effects/swap"));
+}
+
+TEST(Swaps, TwoMaySlideAtOnceUnlessOnlyOneMoveIsLeft) {
+    for (const int moves : {1, 2}) {
+        Level level({.moves = moves}, {"b y r p g y p", "r r g o b g g"});
+        EXPECT_TRUE(level.gm().draggedFromHere({2, 1}, {2, 0}));
+        EXPECT_EQ(level.gm().draggedFromHere({4, 1}, {4, 0}), moves == 2);
+        level.wait(0.5f);
+        EXPECT_EQ(level.gm().moves, moves);
+    }
 }
 
 TEST(Swaps, OnHexagonsADiagonalIsALineAndARowIsNot) {

@@ -62,6 +62,8 @@ bool boardAcceptsSwap() {
     if (!gm || !gm->checkedPossibleMove || !gm->canMove || !BoardRelay::isStabled) return false;
     if (GameManager::gamePaused || Board::IsShuffling || SpecialFive::BoardShouldNotStable) return false;
     const WinningConditions& referee = *BoardUtils::wc;
+    // Play resumes while the target popup is still sliding away over some of the cells.
+    if (referee.HintTargetHolder && referee.HintTargetHolder->isShown()) return false;
     return !referee.isGameOver && !referee.endHasBegun() && referee.CanMakeMove() &&
            std::ranges::all_of(gm->board, isSettled) && std::ranges::any_of(gm->board, takesTouch);
 }

@@ -40,9 +40,9 @@ void CustomAnimations::onCreate() {
     gm = object().get<GameManager>();
 }
 
-void CustomAnimations::doAnim(animType type, int x, int y, int slotNum) {
+void CustomAnimations::doAnim(animType type, Cell arrayRef, int slotNum) {
     using enum animType;
-    const Vec3 cell = gm->getBoardPosition(x, y);
+    const Vec3 cell = gm->getBoardPosition(arrayRef);
     const Vec3 row{0, cell.y, cell.z};
     const Vec3 column{cell.x, 0, cell.z};
     switch (type) {
@@ -60,7 +60,7 @@ void CustomAnimations::doAnim(animType type, int x, int y, int slotNum) {
             play(verticalAnim, column);
             play(horizontalAnim, row);
             break;
-        case ARROWTX: playWideCross(x, y); break;
+        case ARROWTX: playWideCross(arrayRef); break;
         case STAR: play(starAnim, cell); break;
         case RAINBOW: play(rainbowAnim, cell); break;
         case BOMB: play(bombAnim, cell); break;
@@ -87,8 +87,9 @@ void CustomAnimations::play(const Template& effect, Vec3 position, std::optional
     if (returnAfter) DeSpawn(copy, *returnAfter);
 }
 
-void CustomAnimations::playWideCross(int x, int y) {
+void CustomAnimations::playWideCross(Cell centre) {
     if (!horizontalAnim || !verticalAnim) return;
+    const auto [x, y] = centre;
     for (int step = -1; step <= 1; ++step) {
         if (gm->board.contains({x + step, y})) play(verticalAnim, gm->getBoardPosition(x + step, y), 3);
         if (gm->board.contains({x, y + step})) play(horizontalAnim, gm->getBoardPosition(x, y + step), 3);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/cell.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {
@@ -48,7 +49,8 @@ public:
     Ref<GameManager> gm;
 
     // `slotNum` is the colour of the burst of GLOBALDESTROY.
-    void doAnim(animType type, int x, int y, int slotNum = -1);
+    void doAnim(animType type, Cell arrayRef, int slotNum = -1);
+    void doAnim(animType type, int x, int y, int slotNum = -1) { doAnim(type, Cell{x, y}, slotNum); }
     Routine HandAnimSwitchFree(Vec3 from, Vec3 to);
     void DeSpawn(Object& transformParticle, float waitTime);
 
@@ -57,7 +59,7 @@ private:
 
     void onCreate() override;
     void play(const Template& effect, Vec3 position, std::optional<float> returnAfter = {});
-    void playWideCross(int x, int y);
+    void playWideCross(Cell centre);
     void flyKeyToGoal(Vec3 from);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/level/level_parser.h"
 #include "engine/panels/board_panel.h"
 #include "engine/panels/panel_definition.h"
+#include "engine/starting_lines.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -92,35 +93,16 @@ void BoardLayout::setupGamePieces() {
 }
 
 void BoardLayout::postPrestartMatch() {
-    constexpr int mostChecks = 10000;
-    if (!gm->eliminatePreStartMatch || gm->NumOfActiveType < 2) return;
-    int next = 0;
-    for (int checks = 1; next < cellCount(); ++checks) {
-        const bool replaced = findPrematches(next / gm->boardHeight, next % gm->boardHeight);
-        if (checks >= mostChecks) return log::error("failed to eliminate pre-start match...");
-        next = replaced ? 0 : next + 1;
-    }
+    startingLines::eliminate(*gm, [this](Cell origin) { return findPrematches(origin); });
 }
 
-bool BoardLayout::findPrematches(int xPos, int yPos) {
-    using enum BoardDirection;
-    Board& origin = gm->iBoard({xPos, yPos});
-    if (!origin.isFilled() || (!origin.canBeMatched() && !isManual[xPos][yPos])) return false;
-
-    const auto isReplaceable = [&](const Board& cell) {
-        const auto [x, y] = cell.arrayRef;
-        return cell.panel->pnd->hasStartingPiece && !isManual[x][y];
-    };
-    // A square board has no diagonal links, and a hexagonal one none to the right.
-    for (const BoardDirection direction : {Top, TopLeft, TopRight, Right}) {
-        if (origin.runLength(direction, origin.piece()->slotNum) < 2) continue;
-        Board* second = origin.getBoardFromDirection(direction, 1);
-        Board* third = origin.getBoardFromDirection(direction, 2);
-        Board& replaced = isReplaceable(*third) ? *third : isReplaceable(*second) ? *second : origin;
-        replaced.createObject(*gm->pieceTypes[pieceKind::plain], gm->ranType());
-        return true;
-    }
-    return false;
+bool BoardLayout::findPrematches(Cell origin) {
+    const auto isFree = [this](const Board& cell) { return !isManual[cell.arrayRef.x][cell.arrayRef.y]; };
+    Board& first = gm->board[origin];
+    if (!first.isFilled() || (!first.canBeMatched() && isFree(first))) return false;
+    Board* repainted = startingLines::cellToRepaint(first, isFree);
+    if (repainted) repainted->createObject(*gm->pieceTypes[pieceKind::plain], gm->ranType());
+    return repainted != nullptr;
 }
 
 }  // namespace tarnwick

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/cell.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {
 
 class Board;
+class BorderController;
 class GameManager;
 class PanelDefinition;
 class PieceDefinition;
@@ -40,7 +42,7 @@ public:
     void setupGamePieces();
     void postPrestartMatch();
     // Breaks up a line that starts at the cell. True when it replaced a piece.
-    bool findPrematches(int xPos, int yPos);
+    bool findPrematches(Cell origin);
 
     // For authoring levels.
     void togglePanel(int position, int val);
@@ -63,7 +65,7 @@ private:
     int cellCount() const;
     Board& cellAt(int position) const;
     bool isOpen(int x, int y) const;
-    class BorderController* placeBorder(const Board& cell);
+    BorderController* placeBorder(const Board& cell);
 };
 
 }  // namespace tarnwick

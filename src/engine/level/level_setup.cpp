@@ -6,6 +6,7 @@
 #include "engine/level/level_parser.h"
 #include "engine/panels/panel_definition.h"
 #include "goals/winning_conditions.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
@@ -17,12 +18,13 @@ struct Booster {
     int piece;
     int (*chosen)();
     void (*spend)();
+    const char* logLine = nullptr;
 };
 
 constexpr std::array boosters{
     Booster{pieceKind::colourBall, StoreManager::GET_BOOSTER1_SELECTED, StoreManager::DEDUCT_A_BOOSTER1},
-    Booster{pieceKind::vertical, StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2},
-    Booster{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3},
+    Booster{pieceKind::vertical, StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2, "spl verticle "},
+    Booster{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3, "spl bomber "},
 };
 
 // The first free position from a random start that keeps clear of the top and bottom rows. A board too small for
@@ -56,6 +58,7 @@ void GameManager::PreGameBoosters() {
         if (!position) continue;
         elementsAndGlass->pieces[*position] = booster.piece;
         booster.spend();
+        if (booster.logLine) log::debug("{}{}", booster.logLine, *position);
         // The scripted moves would no longer fit the board.
         KovoLevelParserXML::currentLevelVo.showhelp = 0;
     }
@@ -86,7 +89,10 @@ void GameManager::setAllXMLValues() {
     if (referee.isTreasureGame) referee.maxOnScreen = level.treasuresonStage;
     setGoal(referee.isCharGame, referee.numOfChar, level.CharCount);
     setGoal(referee.ismergeGame, referee.numOfmerges, level.mergeCount);
-    if (level.isGlassToBreak) referee.isClearShadedGame = true;
+    if (level.isGlassToBreak) {
+        referee.isClearShadedGame = true;
+        log::debug("Target::: Break all Glasses to Complete level");
+    }
     referee.isGetTypesGame = !level.collectTargets.empty();
     if (referee.isGetTypesGame) referee.numToGet = pushToAry(level.collectTargets);
 }

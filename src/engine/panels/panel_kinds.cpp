@@ -13,8 +13,7 @@ namespace tarnwick {
 namespace {
 
 void showEffect(const BoardPanel& bp, animType effect) {
-    const auto [x, y] = bp.master->arrayRef;
-    bp.master->gm->animScript->doAnim(effect, x, y);
+    bp.master->gm->animScript->doAnim(effect, bp.master->arrayRef);
 }
 
 void showHit(const BoardPanel& bp, AudioPlayer::customAudio AudioPlayer::*sound, animType effect) {
