@@ -8,7 +8,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "services/game_configs.h"
-#include "services/social/social_buttons.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +30,7 @@ void Buttonlives::onPointerDown() {
     RPlayer::PlayClip(0);
     tween::punchPosition(object(), {0, -1, 0});
     ShowLifepage();
-    if (auto* messages = findComponent<FBMessageButton>()) messages->GotMessages();
+    FBMainMenu::updateFBMessagesText();
 }
 
 void Buttonlives::ShowLifepage() {

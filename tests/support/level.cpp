@@ -115,7 +115,7 @@ std::string Level::file(const LevelRules& rules, const std::vector<std::string>&
 
 Level::Level(std::initializer_list<const char*> rows) : Level({}, {rows.begin(), rows.end()}) {}
 
-Level::Level(const LevelRules& rules, const std::vector<std::string>& rows) : Game({}, rules.seed) {
+Level::Level(const LevelRules& rules, const std::vector<std::string>& rows) : Game(rules.settings, rules.seed) {
     std::ofstream(StoreManager::APP_PERSISTENT_PATH()) << file(rules, rows);
     if (rules.beforeLaunch) rules.beforeLaunch();
     goToMap(*this);

@@ -36,6 +36,7 @@ struct LevelRules {
     bool hexagonal = false;
     int number = 0;  // 0 picks one that has no tutorial and the right shape of board.
     unsigned seed = 1;
+    Settings settings;
     std::function<void()> beforeLaunch;  // For setting preferences.
     std::function<void()> beforeStart;   // Called on the map.
     bool waitForPlay = true;             // Off, the level is handed over on its first frame.

@@ -4,6 +4,7 @@
 #include "progression/lives_page.h"
 #include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
 
 namespace tarnwick {
@@ -60,6 +61,9 @@ Object& addHeader(const MapAnchors& map, Object& livesPage) {
     Object& challenges = ui::group(header, "DailyChallenge", {200, 74 - edge});
     challenges.add<DailyChallenge>().Rays = ui::picture(challenges, "ui/rays", {}, 180);
     addEmblem(challenges, "icons/challenge", "Challenges");
+
+    addFriendsButton(header, {-40, 54 - edge});
+    addMessagesButton(header, {40, 54 - edge});
     return header;
 }
 

@@ -2,6 +2,7 @@
 #include "progression/target_board.h"
 #include "progression/target_page.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
 
@@ -80,6 +81,7 @@ void addLevelStartPopup(const MapAnchors& map) {
     page.TrClose = ui::closeButton(sheet, "TR_Close");
     page.PlayBtn = ui::group(sheet, "Play", {0, -214});
     ui::pulse(ui::button(*page.PlayBtn, "TR_Play", "Play", {}, ui::Tone::Go, 260));
+    page.FbBtn = addShareButton(sheet, {-172, -214});
 
     Object& tray = ui::panel(popup, "ui/inset", {384, 170}, {0, 0, -0.5f});
     tray.name = "Board2";

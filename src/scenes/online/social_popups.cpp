@@ -54,6 +54,21 @@ private:
     Sprite on_{"ui/tab_on"}, off_{"ui/tab_off"};
 };
 
+// Gives the friends popup a plain way out in place of buttons that have nobody to act on.
+class FriendButtons : public Component {
+public:
+    Ref<Object> forRows, wayOut;
+
+private:
+    void onCreate() override {
+        FBMainMenu::PopupEvent.subscribe(*this, [this] {
+            const bool empty = FBMainMenu::PlayingFriends.empty() && FBMainMenu::InvitableFriends.empty();
+            forRows->setActive(!empty);
+            wayOut->setActive(empty);
+        });
+    }
+};
+
 TextStyle leftAligned(float size, float maxWidth) {
     return {.size = size, .fill = ui::ink, .align = Align::Left, .maxWidth = maxWidth};
 }
@@ -113,6 +128,14 @@ void addTab(Object& page, const ListKind& kind, int index, const TabAreas& areas
     look.emptyNotice = notice;
 }
 
+Object& closesPopup(Object& button, const Scroll& scroll) {
+    auto& close = button.add<ClosePopup>();
+    close.Popup = scroll.object();
+    close.ScrollCamera = scroll.ScrollCamera->object();
+    close.IsRequestPopup = scroll.IsRequestPopup;
+    return button;
+}
+
 // Gives the page, which has yet to get its buttons.
 Object& buildListPopup(Object& popup, const ListKind& kind) {
     // The frame borrows the camera that is always there, and lies behind the fade.
@@ -125,10 +148,7 @@ Object& buildListPopup(Object& popup, const ListKind& kind) {
     addWindow(page, kind, scroll);
     for (const int index : {0, 1}) addTab(page, kind, index, scroll.ScrollAreas);
 
-    auto& close = ui::closeFace(page, "ListClose").add<ClosePopup>();
-    close.Popup = popup;
-    close.ScrollCamera = scroll.ScrollCamera->object();
-    close.IsRequestPopup = kind.requests;
+    closesPopup(ui::closeFace(page, "ListClose"), scroll);
     return page;
 }
 
@@ -142,11 +162,18 @@ void buildRequestsPopup(Object& popup) {
 
 void buildFriendsPopup(Object& popup) {
     Object& page = buildListPopup(popup, friendsList);
-    Object& all = ui::buttonFace(page, "SelectAll", "Select All", {-106, buttonsY}, ui::Tone::Quiet, 200);
+    auto& buttons = page.add<FriendButtons>();
+    buttons.wayOut = closesPopup(ui::buttonFace(page, "FriendsOK", "OK", {0, buttonsY}), *popup.get<Scroll>());
+    buttons.forRows = ui::group(page, "RowButtons");
+
+    Object& all = ui::buttonFace(*buttons.forRows, "SelectAll", "Deselect All", {-106, buttonsY}, ui::Tone::Quiet, 200);
     auto& selector = all.add<SelectAllFriends>();
     selector.SelectText = all.getInChildren<Label>();
     selector.SelectDeselectTextures = {Sprite("ui/button_quiet"), Sprite("ui/button_alt")};
-    ui::buttonFace(page, "AskLives", "Ask", {106, buttonsY}, ui::Tone::Go, 200).add<AskLives>();
+    Object& ask = ui::buttonFace(*buttons.forRows, "AskLives", "Get Lives", {106, buttonsY}, ui::Tone::Go, 200);
+    ask.add<AskLives>();
+    auto& answer = ask.add<FBLoginButton>();
+    answer.IsAskForLives = answer.ShouldBeActive = true;
 }
 
 }  // namespace
@@ -166,6 +193,17 @@ void addSocialHub(Object& root, ExitPage& host) {
     hub.ScrollAreas = scroll.ScrollAreas;
     hub.DummyTex = Sprite("icons/avatar");
     hub.ObjectName = "Life";
+}
+
+void addFriendsButton(Object& page, ui::Place at) {
+    ui::iconFace(page, "Friends", "icons/friends", at).add<FriendsButton>();
+}
+
+Object& addShareButton(Object& page, ui::Place at) {
+    Object& button = ui::iconFace(page, "FbBtn", "icons/share", at, ui::Tone::Alt, 52);
+    auto& share = button.add<FBLoginButton>();
+    share.IsShare = share.ShouldBeActive = true;
+    return button;
 }
 
 void addMessagesButton(Object& page, ui::Place at) {

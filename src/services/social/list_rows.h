@@ -52,7 +52,7 @@ class SelectAllFriends : public Component {
 public:
     static inline Event<bool, bool> SelectFriendsEvent;  // Whether to tick, and whether in the all-friends tab.
 
-    std::array<bool, 2> ActiveTwoTabs{};  // Every row is ticked, by tab.
+    std::array<bool, 2> ActiveTwoTabs{true, true};  // Every row is ticked, by tab.
     Ref<Label> SelectText;
     std::array<Sprite, 2> SelectDeselectTextures;  // The deselect-all look, then the select-all look.
 

@@ -118,6 +118,7 @@ void parseScoreLoaderScript::onUpdate() {
 void parseScoreLoaderScript::createSlider() {
     SliderControlHorizontal& strip = *SliderControlHorizontal::mee;
     SliderControlHorizontal::hideFrndsLoadingTxt();
+    strip.destroyObjects();  // A second answer replaces the first.
     strip.totalButtons = static_cast<int>(scores_.size());
     strip.levelNumber = LevelNo;
     strip.createStoredLevels();

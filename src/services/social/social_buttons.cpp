@@ -5,6 +5,18 @@
 #include "services/social/social_hub.h"
 
 namespace tarnwick {
+namespace {
+
+// The popups outlive the scene, so none is opened on the way out of one.
+void pressToOpen(Component& button, void (FBMainMenu::*open)()) {
+    RPlayer::playButtonClick();
+    tween::punchScale(button.object(), Vec2{0.5f}, 0.5f);
+    button.after(0.3f, [open] {
+        if (!FBMainMenu::IsFBPopupOpened && !sceneChangeUnderWay()) (FBMainMenu::Instance().*open)();
+    });
+}
+
+}  // namespace
 
 void FBMessageButton::onStart() {
     GotMessages();
@@ -16,13 +28,11 @@ void FBMessageButton::GotMessages() {
 }
 
 void FBMessageButton::onPointerDown() {
-    RPlayer::playButtonClick();
-    tween::punchScale(object(), Vec2{0.5f}, 0.5f);
-    after(0.3f, &FBMessageButton::AfterClick);
+    pressToOpen(*this, &FBMainMenu::ShowRequests);
 }
 
-void FBMessageButton::AfterClick() {
-    if (!FBMainMenu::IsFBPopupOpened) FBMainMenu::Instance().ShowRequests();
+void FriendsButton::onPointerDown() {
+    pressToOpen(*this, &FBMainMenu::showFriends);
 }
 
 void FBLoginButton::onEnable() {

@@ -15,7 +15,12 @@ public:
 private:
     void onStart() override;
     void onPointerDown() override;
-    void AfterClick();
+};
+
+// Opens the friends popup.
+class FriendsButton : public Component {
+private:
+    void onPointerDown() override;
 };
 
 // A connect, share or get-lives button. Without a social network it only answers with a punch and a click.

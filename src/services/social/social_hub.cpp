@@ -62,7 +62,8 @@ void FBMainMenu::makeGamePause() {
 Routine FBMainMenu::makeGamePause(float f) {
     GameManager::gamePaused = true;
     co_await seconds(f);
-    GameManager::gamePaused = false;
+    // Play must not go on behind a quit board that has come up meanwhile.
+    GameManager::gamePaused = gameConfigs::ismoreGamesShowing;
     if (KovoLevelParserXML::currentLevelVo.showhelp == 0) co_return;
     if (auto* referee = findComponent<WinningConditions>()) {
         log::debug("------------startTImer");

@@ -121,7 +121,10 @@ public:
     bool IsInTournamentArea(Vec2 p) const;
     void ScrollTournament(float delta);
 
+    // Fills and opens the friends popup, if there are lists to fill it from.
     void OpenPopup();
+    // Opens it with or without lists.
+    void showFriends();
     // Fills the friends popup without opening it.
     void OpenPopup(bool val);
     void InstantiateFriendList(const std::vector<FriendsDetails>& Friends, bool isInvitable);

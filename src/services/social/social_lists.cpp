@@ -26,20 +26,19 @@ bool mentions(const RequestData& request, std::string_view word) {
 }  // namespace
 
 void FBMainMenu::OpenPopup() {
-    if (IsInstantiatedFriendsListPopup) {
-        OpenPopupOnLoggedIn = false;
-        InvitionIds.clear();
-        AskLifeIds.clear();
-        if (ExitPage::Obj) ExitPage::Obj->ShowBGAskLives();
-        for (const auto& rows : friendRows_)
-            for (const Ref<GetImage>& row : rows) row->SetProfilePicture();
-    } else if (friends && invitableFriends) {
-        OpenPopup(true);
-    } else {
-        log::debug("No Friends found");
-        if (OpenPopupOnLoggedIn) after(1, [this] { OpenPopup(); });
-        return;
-    }
+    if (IsInstantiatedFriendsListPopup || (friends && invitableFriends)) return showFriends();
+    log::debug("No Friends found");
+    if (OpenPopupOnLoggedIn) after(1, [this] { OpenPopup(); });
+}
+
+void FBMainMenu::showFriends() {
+    OpenPopupOnLoggedIn = false;
+    OpenPopup(true);
+    InvitionIds.clear();
+    AskLifeIds.clear();
+    if (ExitPage::Obj) ExitPage::Obj->ShowBGAskLives();
+    for (const auto& rows : friendRows_)
+        for (const Ref<GetImage>& row : rows) row->SetProfilePicture();
     PopupEvent.raise();
 }
 
