@@ -71,6 +71,9 @@ void Board::setSpecialPiece(PieceDefinition& kind, int timerVal) {
         log::debug("This is timer bomb piece{}", timerVal);
         gm->BombTimer[arrayRef] = timerVal;
     }
+    // Left until the piece is dressed, this would come after the repairs and could make a line at the start.
+    if ((holds(pieceKind::climber) || holds(pieceKind::timerBomb)) && _piece->slotNum >= colourSlot::characterCount)
+        _piece->slotNum = randomInt(0, colourSlot::characterCount);
     if (!kind.isSpecial) return;
     const bool choosesOwnColour = holds(pieceKind::colourBall) || holds(pieceKind::blaster);
     _piece->slotNum = choosesOwnColour ? kind.skinToUseDuringSpawn(arrayRef) : randomInt(0, gm->NumOfActiveType + 1);

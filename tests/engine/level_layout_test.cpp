@@ -122,6 +122,15 @@ TEST(LevelLayout, ALargeBoardShrinksToFitEvenANarrowScreen) {
     }
 }
 
+TEST(LevelLayout, ClimbersAndTimerBombsNeverStartInALine) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        Game game({}, seed);
+        startLevel(game, seed % 2 == 0 ? 91 : 87);
+        game.wait(2);
+        EXPECT_EQ(GameManager::mee->score, 0) << "seed " << seed;
+    }
+}
+
 TEST(LevelLayout, AuthoringOperationsEditTheDigits) {
     Level level({.colours = 4, .waitForPlay = false}, std::vector<std::string>(8, "r g . . . . . ."));
     BoardLayout& layout = layoutOf(level);

@@ -46,10 +46,15 @@ public:
         }
     }
 
-    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG.
+    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG. A copy of half the size
+    // saves a small window three quarters of the time and the memory.
     void addOwnPage(Drawing& drawing) {
+        const std::string extension = drawing.picture.opaque() ? ".jpg" : ".png";
         describe(drawing, 0, 0);
-        save(drawing.picture, drawing.picture.opaque() ? ".jpg" : ".png");
+        save(drawing.picture, extension);
+        sprites_[drawing.name]["halfPage"] = pages_.size();
+        Picture half = drawing.picture.halved();
+        save(half, extension);
     }
 
     void addSharedPage(const std::vector<stbrp_rect>& places, const std::vector<Drawing>& drawings) {
@@ -83,7 +88,7 @@ private:
         if (drawing.slice) sprite["slice"] = *drawing.slice;
     }
 
-    void save(Picture& page, const char* extension) {
+    void save(Picture& page, const std::string& extension) {
         pages_.push_back(prefix_ + std::to_string(pages_.size()) + extension);
         page.save(index_.parent_path() / pages_.back());
     }

@@ -92,6 +92,20 @@ void Picture::desaturate() {
     }
 }
 
+Picture Picture::halved() const {
+    Picture half(width_ / 2, height_ / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        for (int x = 0; x < half.width_; ++x) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int sum = at(2 * x, 2 * y).*channel + at(2 * x + 1, 2 * y).*channel +
+                                at(2 * x, 2 * y + 1).*channel + at(2 * x + 1, 2 * y + 1).*channel;
+                half.at(x, y).*channel = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Surface Picture::view() {
     const int pitch = width_ * static_cast<int>(sizeof(Pixel));
     return own(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_RGBA32));

@@ -39,6 +39,7 @@ public:
     // Copies `source` in at (left, top), repeating its outermost pixels `border` times on every side.
     void paste(const Picture& source, int left, int top, int border);
     void desaturate();
+    Picture halved() const;
 
     // The same pixels, for SDL to read or draw on.
     Surface view();

@@ -36,6 +36,15 @@ float letteringFactor(float scale) {
     return scale <= 2.6f ? 3 : 5;
 }
 
+// The half-size copy serves until it would have to be magnified by more than this.
+void preferHalfSize(DrawList::Item& quad) {
+    constexpr float mostMagnification = 1.15f;
+    const auto [left, top, right, bottom] = quad.region;
+    if (quad.pose.scale().x > (right - left) / 2 * mostMagnification) return;
+    quad.image = quad.image->half.get();
+    quad.region = {left / 2, top / 2, right / 2, bottom / 2};
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -63,8 +72,12 @@ void Painter::paint() {
     for (const Camera* camera : DrawList::cameras()) paint(*camera, toOutput);
     SDL_RenderSetClipRect(renderer_, nullptr);
 
-    const int sceneLoads = Runtime::current().scenes.loadCount();
-    textures_.endFrame(std::exchange(sceneLoads_, sceneLoads) != sceneLoads);
+    const SceneLoader& scenes = Runtime::current().scenes;
+    if (const SceneDefinition& coming = scenes.comingOrLoaded(); std::exchange(artScene_, &coming) != &coming) {
+        wantedArt_.clear();
+        for (const std::string& folder : coming.art) std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
+    }
+    textures_.endFrame(wantedArt_, std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount());
 }
 
 void Painter::paint(const Camera& camera, const Pose& toOutput) {
@@ -83,9 +96,10 @@ void Painter::paint(const Camera& camera, const Pose& toOutput) {
 void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
     DrawList::Item quad = item;
     quad.pose = toOutput * item.pose;
+    if (item.image && item.image->half) preferHalfSize(quad);
     const Textures::Texture& texture =
         item.label ? textures_.of(*item.label, toOutput.xAxis.x * letteringFactor(item.pose.scale().x))
-                   : textures_.of(*item.image);
+                   : textures_.of(*quad.image);
     if (!texture.handle) return;
     if (item.label) {
         quad.pose = quad.pose * Pose{{texture.box.size.x, 0}, {0, texture.box.size.y}, texture.box.centre};

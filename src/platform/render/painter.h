@@ -2,6 +2,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/textures.h"
+#include "platform/scene/scene.h"
 
 namespace tarnwick {
 
@@ -28,6 +29,8 @@ private:
     Textures textures_;
     DrawList list_;
     int sceneLoads_ = 0;
+    const SceneDefinition* artScene_ = nullptr;
+    std::vector<const Image*> wantedArt_;
 
     SDL_Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Normal;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,7 @@ Atlas readAtlas(const std::string& folder) {
     for (const auto& [name, entry] : index.at("sprites").items()) {
         const auto& page = pages.at(entry.at("page"));
         ++page->spriteCount;
+        if (entry.contains("halfPage")) page->half = pages.at(entry.at("halfPage"));
         const std::array<float, 4> rect = entry.at("rect");
         const std::array<float, 2> size = entry.at("size"), pivot = entry.at("pivot");
         atlas[name] = std::make_shared<SpriteData>(SpriteData{
@@ -77,6 +79,14 @@ unsigned declaredSide(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::vector<const Image*> sharedPagesOf(std::string_view folder) {
+    std::vector<const Image*> pages;
+    for (const auto& [name, sprite] : atlasOf(folder))
+        if (sprite->image->spriteCount > 1 && std::ranges::count(pages, sprite->image.get()) == 0)
+            pages.push_back(sprite->image.get());
+    return pages;
+}
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);

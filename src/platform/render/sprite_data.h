@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -20,7 +21,11 @@ struct Image : std::enable_shared_from_this<Image> {
     std::string file;
     Surface pixels;
     int spriteCount = 0;
+    std::shared_ptr<const Image> half;  // A large picture also comes at half its size.
 };
+
+// The pages of an art folder that hold more than one sprite.
+std::vector<const Image*> sharedPagesOf(std::string_view folder);
 
 // A rectangle of an image, in its pixels from the top left.
 struct Region {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ Function* glFunction(const char* name) {
 }  // namespace
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+#ifdef __GLIBC__
+    // Or the allocator, having once seen a picture freed, would keep such blocks in its heap and never give them back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     openGl_ = std::string_view(info.name) == "opengl";
@@ -53,6 +58,7 @@ const Textures::Texture& Textures::of(const Image& image) {
         const Surface loaded(image.pixels ? nullptr : IMG_Load(image.file.c_str()));
         if (!image.pixels && !loaded) throw std::runtime_error("the picture " + image.file + " cannot be read");
         texture = upload(loaded ? *loaded : *image.pixels);
+        lastLoadFrame_ = frame_;
         texture.source = image.shared_from_this();
         if (texture.handle && image.spriteCount > 1) addMipmaps(texture.handle.get());
     }
@@ -75,7 +81,9 @@ const Textures::Texture& Textures::of(const Label& label, float resolution) {
     return texture;
 }
 
-void Textures::endFrame(bool newScene) {
+void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) {
+    for (const Image* image : wanted)
+        if (lastLoadFrame_ != frame_ || images_.contains(image)) of(*image);
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
     if (newScene) std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });

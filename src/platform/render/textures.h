@@ -27,8 +27,9 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
-    // Ends a frame. After the first of a new scene, the pictures that it did not show are let go.
-    void endFrame(bool newScene);
+    // Ends a frame. One of the `wanted` images is made ready, if the frame has had time to spare. After the first frame
+    // of a new scene, the pictures that it neither showed nor wants are let go.
+    void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
     Texture upload(SDL_Surface& pixels) const;
@@ -40,6 +41,7 @@ private:
     std::unordered_map<std::string, Texture> labels_;
     std::string key_;
     int frame_ = 0;
+    int lastLoadFrame_ = -1;
 };
 
 }  // namespace tarnwick

@@ -52,6 +52,8 @@ struct SceneDefinition {
     std::function<void(Object& root)> build;
     float cameraHalfHeight = 5.88f;  // Sets the root's unitsPerPixel. The scene adds its own cameras.
     std::string alias;
+    // The art folders that are read ahead, a page a frame, from when the scene is asked for, so that play never waits.
+    std::vector<std::string> art;
 };
 
 // The change happens at the end of this step.

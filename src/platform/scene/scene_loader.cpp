@@ -23,7 +23,7 @@ void SceneLoader::request(int buildIndex, float duration) {
 
 bool SceneLoader::advance(World& world) {
     if (!change_ || change_->stepsDone++ < change_->steps) return false;
-    const SceneDefinition& scene = scenes_[change_->scene];
+    const SceneDefinition& scene = scenes_[loaded_ = change_->scene];
     change_.reset();
     log::debug("Loading the scene {}", scene.name);
     loadedName_ = scene.name;

@@ -20,6 +20,7 @@ public:
     bool underWay() const { return change_.has_value(); }
     float progress() const;
     const std::string& loadedName() const { return loadedName_; }
+    const SceneDefinition& comingOrLoaded() const { return scenes_[change_ ? change_->scene : loaded_]; }
     double loadedAt() const { return loadedAt_; }
     int loadCount() const { return loadCount_; }
 
@@ -32,6 +33,7 @@ private:
 
     std::vector<SceneDefinition> scenes_;
     std::optional<Change> change_;
+    std::size_t loaded_ = 0;
     std::string loadedName_;
     double loadedAt_ = 0;
     int loadCount_ = 0;
