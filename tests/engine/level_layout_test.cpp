@@ -154,6 +154,20 @@ TEST(LevelLayout, AuthoringOperationsEditTheDigits) {
     EXPECT_LT(std::ranges::count(layout.panelArray, panelKind::basic), 64);
 }
 
+TEST(LevelLayout, TheOtherFrameHasEdgesTowardsHolesAndCornersWhereTwoMeet) {
+    Level level({.waitForPlay = false}, {"r _", "g b"});
+    level.wait(0.1f);
+    layoutOf(level).RamScript();
+    std::multiset<std::string> parts;
+    for (const auto& child : level.gm().object().ownedChildren()) {
+        if (!child->get<BorderController>() || Vec2(child->position()) != Vec2(level.cell({0, 1}).position)) continue;
+        for (const auto& part : child->ownedChildren())
+            if (part->isShown()) parts.insert(part->name);
+    }
+    EXPECT_THAT(
+        parts, ElementsAre("BORDER_top_left", "BORDER_top_right", "Border_left", "Border_right", "Border_top", "Boxx"));
+}
+
 TEST(StartingLines, ASpecialIsNotRepaintedForTheColourSlotThatItShares) {
     Level level({.waitForPlay = false}, {"r . .", "r . .", "@ r r"});
     EXPECT_EQ(level.kind({0, 0}), Kind::ColourBall);
