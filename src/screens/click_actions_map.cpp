@@ -94,9 +94,10 @@ void openAbout(onMouseDownFun&) {
 }
 
 void watchAdvert(onMouseDownFun& button) {
-    need(AD_Wrapper::instance).ShowRewarded([pressed = Ref<onMouseDownFun>(button)] {
+    const bool shown = need(AD_Wrapper::instance).ShowRewarded([pressed = Ref<onMouseDownFun>(button)] {
         if (pressed) pressed->Reward();
     });
+    if (Object* note = button.object().find("NoAdvert")) note->setActive(!shown);
 }
 
 void installPromotedGame(onMouseDownFun&) {

@@ -77,6 +77,11 @@ void GameConfigs2015::onCreate() {
     for (const auto& [name, call] : hostMethods) app::hostCall(name).subscribe(*this, call);
     // The switch must follow the host in every scene, also in those that have no shuffle banner to hear of it.
     CheckSkipLevelEvent.subscribe(*this, gameConfigs::applySkipSwitch);
+    // A desktop has no native host to ask for the promotions.
+    UpdateXMLEvent.subscribe(*this, [] {
+        setMoreGames();
+        onMenuPageAdEvent();
+    });
 }
 
 void GameConfigs2015::onStart() {

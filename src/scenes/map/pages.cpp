@@ -43,6 +43,7 @@ Object& addLivesPage(const MapAnchors& map) {
     Object& video = ui::button(page, "VideoBtn", "Watch for +1", {0, -186}, ui::Tone::Alt, 300);
     video.find("Caption")->localPosition.x = 22 * page.unitsPerPixel();
     ui::picture(video, "icons/video", {-108, 4}, 42);
+    addNoAdvertNote(video);
     addMessagesButton(page, {-150, 186});
     refill.add<RefillLives>().closer = ui::closeFace(page, "LivesClose").add<Closeit>();
     return page;

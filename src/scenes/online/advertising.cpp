@@ -2,6 +2,7 @@
 #include "presentation/sound_player.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
+#include "scenes/ui/showcase.h"
 #include "services/adverts/advert_controller.h"
 #include "services/adverts/advert_facade.h"
 #include "services/adverts/advert_switches.h"
@@ -23,6 +24,13 @@ private:
     std::function<void()> call_;
 };
 
+// Hides its object a little while after each showing.
+class BriefNote : public Component {
+    void onEnable() override {
+        after(2.5f, [this] { object().setActive(false); });
+    }
+};
+
 Object& addFakeLoading(Object& parent) {
     constexpr float barWidth = 360;
     Object& screen = addOverlayCamera(parent, "FakeLoading", fakeLoadingOverlay);
@@ -41,6 +49,15 @@ Object& addFakeLoading(Object& parent) {
 Object& whenTapped(Object& face, std::function<void()> call) {
     face.add<TapAction>(std::move(call));
     return face;
+}
+
+void addNoAdvertNote(Object& button) {
+    Object& note = ui::panel(button, "ui/card", {400, 84}, {0, -118, -0.1f});
+    note.name = "NoAdvert";
+    ui::label(note, "Nothing to watch right now.\nPlease try again later.", {0, 3}, ui::body(23, 380));
+    note.add<ui::PopIn>();
+    note.add<BriefNote>();
+    note.setActive(false);
 }
 
 void addAdvertising(Object& root) {

@@ -13,6 +13,8 @@ void addAdvertising(Object& root);
 AdvertService& addHouseAdverts(Object& parent);
 // The game's own consent form, which is required only when there is an address to report to.
 ConsentService& addConsentForm(Object& parent);
+// The hidden note with which a "watch" button says that there is nothing to watch.
+void addNoAdvertNote(Object& button);
 
 // Each of these takes the place of `standIn` when the configuration has something to promote.
 void addMoreGamesTiles(Object& page, Object& standIn);

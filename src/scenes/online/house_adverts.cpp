@@ -19,7 +19,7 @@ struct Pitch {
 
 constexpr std::array pitches{
     Pitch{"icons/wheel", "Spin the wheel", "A free spin is waiting on the map every day."},
-    Pitch{"icons/challenge", "Take a challenge", "Win one to open a box of coins."},
+    Pitch{"icons/challenge", "Take a challenge", "Win a challenge to open a box of coins."},
     Pitch{"icons/booster_1", "Five in a row", "Line up five to grow a rainbow flower."},
 };
 
@@ -28,6 +28,7 @@ class Card : public Component {
 public:
     AdvertListener listener;
     Ref<Label> countdown;
+    Ref<Object> collectButton;  // Takes the countdown's place.
 
     void close() {
         cancelCalls();
@@ -42,11 +43,14 @@ private:
     }
 
     void count(int left) {
-        countdown->text = left > 0 ? "Your reward in " + std::to_string(left) : "Reward earned!";
-        if (left > 0)
-            after(1, [this, left] { count(left - 1); });
-        else if (listener.rewarded)
-            listener.rewarded();
+        countdown->text = "Your reward in " + std::to_string(left);
+        after(1, [this, left] { left > 1 ? count(left - 1) : reward(); });
+    }
+
+    void reward() {
+        countdown->object().parent()->setActive(false);
+        collectButton->setActive(true);
+        if (listener.rewarded) listener.rewarded();
     }
 };
 
@@ -58,10 +62,13 @@ Object& addFullScreenPage(Card& card, const Pitch& pitch, bool rewarded) {
     ui::turningRays(spot, 330);
     ui::pulse(ui::picture(spot, pitch.picture, {}, 170));
     ui::label(page, pitch.line, {0, -72}, ui::body(29, 360));
-    if (rewarded)
+    Object& button = ui::buttonFace(page, "AdvertDone", rewarded ? "Collect" : "Continue", {0, -212});
+    whenTapped(button, [&card] { card.close(); });
+    if (rewarded) {
         card.countdown = ui::label(ui::panel(page, "ui/inset", {340, 84}, {0, -212}), "", {}, ui::outlined(34));
-    else
-        ui::picture(page, "brand/title", {0, -204}, 250);
+        card.collectButton = button;
+        button.setActive(false);
+    }
     return page;
 }
 

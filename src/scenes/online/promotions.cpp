@@ -33,9 +33,13 @@ void addMoreGamesTiles(Object& page, Object& standIn) {
 }
 
 void addFreeGamePoster(Object& page, Object& standIn) {
-    auto& poster = addPromotion<DownloadFreeGame>(page, "DownlaodFreeGame", {0, -12}, {360, 400});
+    auto& poster = addPromotion<DownloadFreeGame>(page, "FreeGamePoster", {0, 64}, {360, 244});
     poster.standIn = standIn;
-    ui::clickable(poster.object());
+    Object& offer = ui::group(page, "Offer");
+    ui::label(offer, "Try another of our games!", {0, -96}, ui::body(26));
+    ui::button(offer, "DownlaodFreeGame", "Download", {0, -170});
+    offer.setActive(false);
+    poster.caption = offer;
 }
 
 void addExitPromotion(Object& parent, Object& standIn) {

@@ -67,8 +67,11 @@ void AD_Wrapper::ShowAppOpen() {
     if (mayShow(&RemoteConfigHandler::AppOpenAd)) controller->ShowAppOpen();
 }
 
-void AD_Wrapper::ShowRewarded(std::function<void()> actionOnCompleted) {
-    if (mayShow(&RemoteConfigHandler::RewardedAd)) controller->ShowRewarded(std::move(actionOnCompleted));
+bool AD_Wrapper::ShowRewarded(std::function<void()> actionOnCompleted) {
+    if (!mayShow(&RemoteConfigHandler::RewardedAd)) return false;
+    const bool available = controller->IsRewardedAdAvailable();
+    controller->ShowRewarded(std::move(actionOnCompleted));
+    return available;
 }
 
 void AD_Wrapper::ShowRewardedInterstitial(std::function<void()> actionOnCompleted) {

@@ -26,7 +26,8 @@ public:
     // Ungated, and shows one only when the count of interstitials is a multiple of three.
     void Interstitial_LowEnd();
     void ShowAppOpen();
-    void ShowRewarded(std::function<void()> actionOnCompleted);
+    // False when there was none to show.
+    bool ShowRewarded(std::function<void()> actionOnCompleted);
     void ShowRewardedInterstitial(std::function<void()> actionOnCompleted);
     void ShowBanner(AdvertPosition position, Vec2 size = AdvertRequest::bannerSize);
     void HideBanner();

@@ -19,6 +19,13 @@ public:
     bool isTestMode = false;     // What is fetched is ignored.
     bool isInitialized = false;  // A fetch has succeeded.
 
+    bool CanShowBannerAd() const { return BannerAd; }
+    bool CanShowInterstitialAd() const { return InterstitialAd; }
+    bool CanShowRewardedAd() const { return RewardedAd; }
+    bool CanShowRewardedInterstitialAd() const { return RewardedInterstitialAd; }
+    bool CanShowAppOpenAd() const { return AppOpenAd; }
+    bool CanShowMRECAd() const { return MRECAd; }
+
 private:
     void onCreate() override;
     void ApplyRemoteConfig(const SwitchService::Switches& fetched);

@@ -24,6 +24,14 @@ std::vector<std::string> promotedGames(const std::string& element) {
     return games;
 }
 
+// Where the games' pages are: the server that the document names, or else the one that has their pictures.
+std::string storeServer() {
+    if (const auto named = gameConfigs::attribute("store", "Host")) return *named;
+    const std::string& folder = GameConfigs2015::MoreGamesPngLocation;
+    const std::size_t scheme = folder.find("://");
+    return scheme == std::string::npos ? "" : folder.substr(0, folder.find('/', scheme + 3));
+}
+
 }  // namespace
 
 void GameConfigs2015::setMoreGames() {
@@ -44,7 +52,7 @@ void GameConfigs2015::setMoreGames() {
 }
 
 void GameConfigs2015::onMenuPageAdEvent() {
-    if (!gameConfigs::hasElement("gamepngs")) return log::warn("The configuration has no gamepngs");
+    if (!gameConfigs::hasElement("gamepngs")) log::debug("The configuration has no gamepngs");
     allgamesData = promotedGames("newgame");
     refreshNewGameData();
 }
@@ -65,14 +73,14 @@ void GameConfigs2015::refreshNewGameData() {
 
 std::string GameConfigs2015::getPngUrl(const std::string& identifier) {
     const std::size_t slash = identifier.find('/');
-    if (slash == std::string::npos) return {};
+    // Without a folder, the picture's bare name would be looked up as a server's.
+    if (slash == std::string::npos || MoreGamesPngLocation.empty()) return {};
     const std::string rest = identifier.substr(slash + 1);
     return MoreGamesPngLocation + rest.substr(0, rest.find('/')) + ".jpg";
 }
 
 std::string GameConfigs2015::getLinkToUrl(const std::string& identifier) {
-    return endpoint(gameConfigs::attribute("store", "Host").value_or("https://store.vexlo.example"),
-                    "/us/app/" + identifier);
+    return endpoint(storeServer(), "/us/app/" + identifier);
 }
 
 void GameConfigs2015::downLoadNewGame() {

@@ -40,6 +40,7 @@ void PromotedPicture::download(const std::string& address) {
         renderer->size = picture.size() * std::min(fit.x, fit.y);
         if (auto* collider = object().get<Collider>()) collider->setEnabled(true);
         if (standIn) standIn->setActive(false);
+        if (caption) caption->setActive(true);
     });
 }
 

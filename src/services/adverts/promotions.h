@@ -15,7 +15,8 @@ void fetchPicture(const std::string& address, Component& listener, std::function
 class PromotedPicture : public Component {
 public:
     Vec2 frame{1};        // The picture is fitted into this size.
-    Ref<Object> standIn;  // What is shown until then.
+    Ref<Object> standIn;  // What is shown until then,
+    Ref<Object> caption;  // and what, if anything, comes up with it.
 
 protected:
     void download(const std::string& address);
