@@ -17,7 +17,7 @@ constexpr int starSound = 1;
 void bar::onStart() {
     obj = this;
     // An attempt that was walked away from must not lend its points to this one.
-    barDisplay = 0;
+    barDisplay = gemscore = scalevalue = 0;
     StarCount = 0;
     bars = object().find("Barscale");
     bars->localScale = {0, fillHeight, 1};
@@ -26,9 +26,9 @@ void bar::onStart() {
 
 void bar::fill(int points, int starScore) {
     if (points <= 0) return;
-    const float step =
-        starScore > 0 ? static_cast<float>(points) * fillAtStarScore / static_cast<float>(starScore) : fullFill;
-    barDisplay = std::min(barDisplay + step, fullFill);
+    gemscore = static_cast<float>(points);
+    scalevalue = starScore > 0 ? gemscore * fillAtStarScore / static_cast<float>(starScore) : fullFill;
+    barDisplay = std::min(barDisplay + scalevalue, fullFill);
     if (bars) bars->localScale.x = barDisplay;
 }
 

@@ -23,6 +23,9 @@ public:
     static inline Ref<Object> bars;  // The fill object.
     static inline float& barDisplay = perRun(0.f);
     static inline int& StarCount = perRun(0);
+    // The points of the last increase, and the fill that they were worth.
+    static inline float& gemscore = perRun(0.f);
+    static inline float& scalevalue = perRun(0.f);
 
     std::array<Ref<Object>, 3> Stars;
     std::array<Ref<Object>, 3> starposi;  // The slots that they fly to.
@@ -31,10 +34,14 @@ public:
 
     // Adds what `points` are worth on a level whose star score is `starScore`.
     static void fill(int points, int starScore);
-    // Counts the star (0 to 2) and shows it arriving.
-    static void lightStar(int star);
+    // Each counts its star and shows it arriving.
+    static void ShowOneStar() { lightStar(0); }
+    static void ShowTwoStar() { lightStar(1); }
+    static void ShowThreeStar() { lightStar(2); }
 
 private:
+    static void lightStar(int star);
+
     void onStart() override;
     void flyToSlot(int star);
     void YellowCir(int star);

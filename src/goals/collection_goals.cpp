@@ -48,7 +48,6 @@ void flyTreasureHome(GameManager& gm, const Object& treasure, Vec3 scale, Vec3 g
     const auto* look = treasure.getInChildren<SpriteRenderer>();
     if (auto* copyLook = copy.getInChildren<SpriteRenderer>(); look && copyLook) copyLook->sprite = look->sprite;
 
-    tween::stop(copy);
     copy.name = "treasure";
     copy.localScale = scale;
     copy.setPosition({Vec2{treasure.position()}, flightDepth});

@@ -1,6 +1,8 @@
 #include "engine/display/popups.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "pieces/piece_rules.h"
+#include "pieces/power_dispatcher.h"
 #include "progression/events.h"
 #include "progression/store_manager.h"
 #include "screens/click_dispatch.h"
@@ -8,9 +10,18 @@
 
 namespace tarnwick {
 
+// The board counts as at rest from its first still moment after a move, which may be before a fuse has burnt down, a
+// sweep's cascades have fallen or a power has landed.
+bool WinningConditions::mayStillWin() const {
+    const bool cascading = !gm->checkedPossibleMove && !Board::IsShuffling;
+    return goalsAreMet() || cascading || !boardAtRest() || anyPieceIsRetiring() || PowerDispatcher::mee->isStriking();
+}
+
+// When it stands back, the next goal check asks again.
 Routine WinningConditions::PopUpCheck(Offer offer) {
+    if (mayStillWin()) co_return;
     co_await seconds(0.2f);
-    if (isGameOver || endHasBegun()) co_return;
+    if (isGameOver || endHasBegun() || mayStillWin()) co_return;
     isGameOver = true;
     isoutofMovesAndTime = true;
     if (onMouseDownFun::EndCLick) co_return;

@@ -1,4 +1,4 @@
-#include <array>
+#include <utility>
 
 #include "engine/board_relay.h"
 #include "engine/game_manager.h"
@@ -13,9 +13,12 @@ void GameManager::increaseScore(int num, int /*x*/, int /*y*/) {
     score += points;
     bar::fill(points, KovoLevelParserXML::currentLevelVo.starsScoreNumber);
 
-    const std::array stillDark{&starOne, &starTwo, &starThree};
-    for (int star = 0; star < std::ssize(stillDark); ++star)
-        if (bar::barDisplay >= bar::starFills[star] && std::exchange(*stillDark[star], false)) bar::lightStar(star);
+    const auto lights = [](bool& stillDark, float fill) {
+        return bar::barDisplay >= fill && std::exchange(stillDark, false);
+    };
+    if (lights(starOne, bar::starFills[0])) bar::ShowOneStar();
+    if (lights(starTwo, bar::starFills[1])) bar::ShowTwoStar();
+    if (lights(starThree, bar::starFills[2])) bar::ShowThreeStar();
 }
 
 }  // namespace tarnwick

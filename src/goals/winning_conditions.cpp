@@ -3,6 +3,7 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "pieces/extra_pack.h"
+#include "platform/log.h"
 #include "screens/click_dispatch.h"
 #include "screens/fade_image.h"
 
@@ -22,6 +23,8 @@ void WinningConditions::onStart() {
     ExtraPack::SwitchingFree = false;
 
     showLimitCounter();
+    if (!isGetTypesGame && !findObject("CollectGamePanel"))
+        log::error("The left panel for colour-collection games was moved or given another name");
     setUpTypes();
     ShowHintTarget();
     collectMerge();

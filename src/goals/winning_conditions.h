@@ -164,6 +164,7 @@ private:
     void checkTreasures();
 
     Routine PopUpCheck(Offer offer);
+    bool mayStillWin() const;
     bool payToContinue(bool& limitReached, bool (*pay)());
     void resumeAfterContinue();
 

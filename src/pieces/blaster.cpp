@@ -1,18 +1,12 @@
 #include "pieces/blaster.h"
 
 #include "engine/game_manager.h"
-#include "engine/sound/audio_player.h"
 #include "pieces/colour_ball.h"
-#include "pieces/piece_rules.h"
 #include "pieces/sweeps.h"
 
 namespace tarnwick {
 
 void SpecialSix::takeRoot(Board& root, Runs&) {
-    if (isCharacter(root.pd())) {
-        root.destroyBox();
-        return;
-    }
     root.convertToSpecial(*SpecialFive::mee, 0);
     root.panelHit();
     gm().lockJustCreated(root.arrayRef, newSpecialLock);
@@ -37,9 +31,6 @@ Routine SpecialSix::doPower6Merge(Cell from, Cell to) {
 
 void SpecialSix::doPower6Match(Cell pos) {
     constexpr int scorePerCell = 50;
-    gm().audioScript->bombSoundFx.play();
-    showEffect(animType::BOMB, pos);
-    retire(gm().iBoard(pos), 0, scorePerCell);
     blastBoard(pos, scorePerCell);
 }
 

@@ -17,7 +17,8 @@ void Zar_charpiece::onPieceCreated(GamePiece& gp) {
     enlist(BoardUtils::wc->CharList, gp);
 }
 
-void Zar_charpiece::onPieceDestroyed(GamePiece&) {
+void Zar_charpiece::onPieceDestroyed(GamePiece& gp) {
+    delist(BoardUtils::wc->CharList, gp);
     GSConfig::count(Lifetime::ClimbersCollected);
 }
 

@@ -33,9 +33,6 @@ void SpecialFive::specialfive_zar_bomb(Board& thisBd, int slotNum, float delay) 
 }
 
 void SpecialFive::BlastFullBoard(Cell posB) {
-    gm().audioScript->bombSoundFx.play();
-    showEffect(animType::BOMB, posB);
-    retire(gm().iBoard(posB), 0, scorePerCube);
     blastBoard(posB, scorePerCube);
 }
 

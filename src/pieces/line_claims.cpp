@@ -6,7 +6,9 @@
 #include "engine/panels/panel_kinds.h"
 #include "goals/winning_conditions.h"
 #include "pieces/piece_rules.h"
+#include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "presentation/arc_flight.h"
 
@@ -20,7 +22,17 @@ constexpr float gatherTime = 0.25f;
 bool LineClaimingPiece::matchConditions(Cell root, Runs& runs) {
     if (!claims(runs)) return false;
     Board& cell = gm().iBoard(root);
-    if (!advanceMergeObject(cell)) takeRoot(cell, runs);
+
+    // An error here must not take the match scan down with it.
+    bool dealtWith = false;
+    World::current().guarded(&object(), [&] {
+        if (isCharacter(cell.pd()))
+            cell.destroyBox();
+        else if (!advanceMergeObject(cell))
+            takeRoot(cell, runs);
+        dealtWith = true;
+    });
+    if (!dealtWith) log::debug("exceptions..");
     return true;
 }
 
@@ -70,10 +82,6 @@ void NormalPiece::onMergeObjectUpgraded(Board& root) {
 }
 
 void GatheringPiece::takeRoot(Board& root, Runs& runs) {
-    if (isCharacter(root.pd())) {
-        root.destroyBox();
-        return;
-    }
     const bool playing = gm().gameState == GameState::GameActive;
     if (playing)
         for (const std::vector<Board*>* line : runs.all())

@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-// A kind that claims lines of some shape. A merge object at the root moves on a stage whichever kind has claimed it;
-// any other root is the kind's to deal with.
+// A kind that claims lines of some shape. Whichever kind it is, a character at the root is collected and a merge
+// object moves on a stage; any other root is the kind's to deal with.
 class LineClaimingPiece : public PieceDefinition {
 public:
     bool matchConditions(Cell root, Runs& runs) final;

@@ -1,5 +1,7 @@
 #include "pieces/piece_rules.h"
 
+#include <algorithm>
+
 #include "engine/board_utils.h"
 #include "engine/game_manager.h"
 #include "pieces/characters.h"
@@ -31,6 +33,11 @@ void retire(const GamePiece& piece, float delay, int score) {
 
 void retire(const Board& cell, float delay, int score) {
     if (cell.isFilled()) BoardUtils::gm->destroyInTimeMarked(cell.arrayRef, delay, score);
+}
+
+bool anyPieceIsRetiring() {
+    return std::ranges::any_of(BoardUtils::gm->board,
+                               [](const Board& cell) { return cell.isFilled() && cell.piece()->markedForDestroy; });
 }
 
 void enlist(std::vector<std::shared_ptr<GamePiece>>& list, GamePiece& piece) {

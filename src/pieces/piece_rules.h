@@ -27,6 +27,8 @@ bool isOnBoard(const GamePiece& piece);
 void retire(const GamePiece& piece, float delay, int score);
 // The same for whatever the cell holds now.
 void retire(const Board& cell, float delay, int score);
+// Some retired piece has yet to go. Until it has, a board that looks still may have a merge's blows to come.
+bool anyPieceIsRetiring();
 
 // For the referee's lists of goal pieces. A piece that is dressed again is not listed twice.
 void enlist(std::vector<std::shared_ptr<GamePiece>>& list, GamePiece& piece);

@@ -112,6 +112,7 @@ void beginFreeSwap(const Board& cell) {
 }  // namespace
 
 void PowerDispatcher::touch(Board& cell) {
+    if (BoardUtils::wc->btimedone) return;  // The offer waits for a power, so none may begin once the time is up.
     if (Extrapack_btns::isSelected(Power::FreeSwitch))
         makedelay(cell);
     else if (!dispatch_.pending())
@@ -125,10 +126,10 @@ void PowerDispatcher::forgetTouch() {
 
 void PowerDispatcher::makedelay(Board& cell) {
     const std::optional<Power> power = powerNamed(Extrapack_btns::selectedPowerIs);
-    if (power && Extrapack_btns::isArmed(*power) && !BoardUtils::wc->isGameOver) {
+    if (power && Extrapack_btns::isArmed(*power)) {
         if (cannotReach(*power, cell)) return;
 
-        if (refusesTreasures(*power) && isA<TreasurePiece>(cell.pd()))
+        if (BoardUtils::wc->isGameOver || (refusesTreasures(*power) && isA<TreasurePiece>(cell.pd())))
             Extrapack_btns::commonCodeForPowerUps();
         else if (BoosterStrip::isEnabled(*power) && ExtraPack::stockOf(*power) > 0)
             apply(*power, cell);
@@ -166,12 +167,12 @@ void PowerDispatcher::useLollipop(Board& cell) {
 
     const std::shared_ptr<GamePiece> piece = cell.piece();
     if (!isA<TreasurePiece>(piece->pd)) {
-        after(swingTime, [this, &cell] { AfterLollyPopAnim(cell); });
+        swing_ = after(swingTime, [this, &cell] { AfterLollyPopAnim(cell); });
         return;
     }
     // A treasure counts at once, so the blow must find it wherever it falls.
     collectIfTreasure(*piece);
-    after(swingTime, [this, piece] {
+    swing_ = after(swingTime, [this, piece] {
         if (isOnBoard(*piece)) AfterLollyPopAnim(*piece->master);
     });
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "pieces/powers.h"
 #include "platform/scene/component.h"
 
 namespace tarnwick {
 
 class Board;
-class GamePiece;
 
 // Applies the selected power to the cell that the player touches. It stands apart from the pieces, because the touched
 // piece may have moved or gone by the time the power goes off.
@@ -20,6 +17,8 @@ public:
     void touch(Board& cell);
     // The selection has changed: what was pending for the old one is dropped.
     void forgetTouch();
+    // A touch has been taken whose blow has not yet landed.
+    bool isStriking() const { return dispatch_.pending() || swing_.pending(); }
 
 private:
     void onCreate() override { mee = this; }
@@ -33,6 +32,7 @@ private:
 
     Task dispatch_;
     Task deselection_;
+    Task swing_;  // The latest lollipop's.
 };
 
 }  // namespace tarnwick

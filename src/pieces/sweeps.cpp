@@ -3,6 +3,7 @@
 #include "engine/board_utils.h"
 #include "engine/display/custom_animations.h"
 #include "engine/game_manager.h"
+#include "engine/sound/audio_player.h"
 #include "pieces/bomb_piece.h"
 #include "pieces/colour_ball.h"
 #include "pieces/piece_rules.h"
@@ -55,6 +56,10 @@ void sweepDiagonals(const Board& from, int score, float stagger) {
 void blastBoard(Cell centre, int score) {
     constexpr float waveStep = 0.05f;
     GameManager& gm = *BoardUtils::gm;
+    gm.audioScript->bombSoundFx.play();
+    showEffect(animType::BOMB, centre);
+    retire(gm.iBoard(centre), 0, score);
+
     const auto [x, y] = centre;
     for (int i = 0; i < gm.boardWidth; ++i)
         for (int j = 0; j < gm.boardHeight; ++j)

@@ -24,7 +24,7 @@ struct Sweep {
 // Both diagonals of a hexagonal board, with their beams. Nothing is spared or forced.
 void sweepDiagonals(const Board& from, int score, float stagger = 0);
 
-// Clears every cell, in diamond-shaped waves that spread from `centre`.
+// Clears every cell, in diamond-shaped waves that spread from `centre`. The piece there goes without setting off.
 void blastBoard(Cell centre, int score);
 
 }  // namespace tarnwick

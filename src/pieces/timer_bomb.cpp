@@ -46,7 +46,8 @@ void TimerBombPiece::onBoardStabilize(Board& board) {
     const bool moveCounts =
         GameManager::PlayerMadeAMoveCheck && !SpecialFive::BoardShouldNotStable && !ExtraPack::SwitchingFree;
     if (tracker.isStabilized && moveCounts) --tracker.Counter;
-    if (tracker.Counter <= 0) checkTocallFail(board);
+    // The move's own merge may yet take the bomb. If it does not, the board comes to rest again afterwards.
+    if (tracker.Counter <= 0 && !anyPieceIsRetiring()) checkTocallFail(board);
 
     showCount(tracker);
     tracker.isStabilized = true;

@@ -3,6 +3,7 @@
 #include "engine/level/level_parser.h"
 #include "goals/bar.h"
 #include "support/referee.h"
+#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -92,6 +93,27 @@ TEST(Goals, MergesAndCharactersCountTowardsTheLevelAndTheLifetime) {
     EXPECT_EQ(prefs().getInt("ClimbingUsed"), 1);
 }
 
+TEST(GoalPanel, ShowsItsGoalsInOrderAsFarAsItHasSlots) {
+    Level level({.score = "5000X", .treasures = "4_1", .collect = "7", .merges = 5, .characters = 6},
+                {"R R . . . .", "S S S . . .", "y b r g . .", "r r g b . ."});
+    WinningConditions& referee = level.referee();
+    const auto colour = std::ranges::find(referee.numToGet, 7) - referee.numToGet.begin();
+    const std::pair<Ref<Label>, const char*> counters[]{{referee.desc[colour], "7 "},
+                                                        {referee.RockCountText, "2"},
+                                                        {referee.ShadedPanelText, "3"},
+                                                        {referee.treasureText, "4"},
+                                                        {referee.MergeText, "5"}};
+    float lastX = -100;
+    for (const auto& [counter, count] : counters) {
+        EXPECT_EQ(counter->text, count);
+        EXPECT_GT(counter->object().position().x, lastX) << count;
+        lastX = counter->object().position().x;
+    }
+    EXPECT_FLOAT_EQ(referee.treasurepos.x, referee.treasureText->object().position().x);
+    EXPECT_FLOAT_EQ(findObject("mergeZarek")->position().x, lastX);
+    EXPECT_FALSE(referee.CharText);
+}
+
 TEST(TargetPopup, SaysWhatTheLevelAsksAndHoldsTheGameMeanwhile) {
     const std::pair<LevelRules, const char*> cases[]{
         {{.moves = 25, .score = "5000"}, "Score 5000 in 25 Moves"},
@@ -131,6 +153,19 @@ TEST(LevelClock, StartsOnAHelpLevelWhoseHelpIsNeverShown) {
     ASSERT_GT(KovoLevelParserXML::currentLevelVo.showhelp, 0);
     level.wait(15);
     EXPECT_NEAR(level.referee().timeLeft(), 50, 1);
+}
+
+TEST(LevelClock, WaitsForTheLevelsHelpPage) {
+    Level level({.seconds = 60, .waitForPlay = false}, oneLineBoard);
+    KovoLevelParserXML::currentLevelVo.showhelp = 7;
+    KovoLevelParserXML::Dummies_ShowHelp = true;
+    level.wait(15);
+    EXPECT_TRUE(HelpManager::Instance()->isOpen());
+    EXPECT_EQ(level.referee().timeLeft(), 60);
+
+    HelpManager::Instance()->HideHelpPopup();
+    level.wait(10);
+    EXPECT_NEAR(level.referee().timeLeft(), 50, 2);
 }
 
 TEST(ScoreBar, LightsEachStarAtItsFillAndStopsWhenFull) {

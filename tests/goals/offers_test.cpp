@@ -1,3 +1,4 @@
+#include "pieces/booster_strip.h"
 #include "support/referee.h"
 
 namespace tarnwick {
@@ -65,6 +66,31 @@ TEST(Offers, APaidSkipWinsAndAnUnpaidOneLeavesTheBoardUp) {
     untilWon(level);
     EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
     EXPECT_EQ(storedLives(), 5);
+}
+
+TEST(Offers, NoneIsMadeWhileTheLastMoveMayStillWin) {
+    // The check runs on a beat of its own, so the move is made at several points of it.
+    for (const float lateBy : {0.f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(lateBy);
+        // Two bombs blast twice, two seconds apart, and the first blasts are not enough.
+        Level level({.moves = 1, .score = "200"}, {"r* b* _ _ . . .", "_ _ _ _ y b r", "_ _ _ _ r r g"});
+        level.wait(lateBy);
+        level.startSwap({0, 2}, {1, 2});
+        level.wait(2);
+        EXPECT_LT(level.gm().score, 200);
+        level.wait(4);
+        EXPECT_TRUE(level.referee().isWon());
+    }
+}
+
+TEST(Offers, NoneIsMadeWhileALollipopIsOnItsWay) {
+    Level level({.score = "5000X", .seconds = 60}, {"bS . . . .", ". . . . .", "y b r g .", "r r g b ."});
+    BoosterStrip::obj->enableLolypop();
+    level.tap(StoreManager::LOLYPOP);
+    level.tapCell({0, 3});
+    level.referee().AddExtraTime(0);
+    level.wait(5);
+    EXPECT_TRUE(level.referee().isWon());
 }
 
 }  // namespace

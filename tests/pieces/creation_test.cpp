@@ -94,5 +94,19 @@ TEST(Creation, ALineOfSecondStageMergeObjectsIsCollected) {
     EXPECT_FALSE(level.kind(root));
 }
 
+TEST(Creation, TheSpecialIsMadeOfTheRootPieceAndNotOfATreasureThatTakesItsCell) {
+    Placed placed = pieces(rowOfFour, "r", "r");
+    placed.emplace_back(Cell{3, 2}, "T");
+    Level level({}, boardWith(placed));
+    for (PieceDefinition* kind : level.gm().pieceTypes) kind->allowGravity = false;
+    level.startSwap(rowOfFour.from, root);
+    level.until([&] { return level.gm().currentCombo > 0; }, "the claim");
+    level.gm().mergePieces(root, {3, 2}, true);
+    level.wait(0.4f);
+
+    EXPECT_EQ(level.kind(root), Kind::Treasure);
+    EXPECT_EQ(level.kind({3, 2}), Kind::VerticalStripe);
+}
+
 }  // namespace
 }  // namespace tarnwick

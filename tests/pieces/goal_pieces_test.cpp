@@ -4,6 +4,7 @@
 #include "goals/winning_conditions.h"
 #include "pieces/characters.h"
 #include "pieces/held_board.h"
+#include "screens/click_dispatch.h"
 
 namespace tarnwick {
 namespace {
@@ -97,7 +98,7 @@ TEST(Climber, ItsReplacementNeitherTakesATreasuresPlaceNorLeavesANarrowBoard) {
 }
 
 TEST(Treasure, SurvivesABlastButMakesRoomForAnotherWhenForcedOffTheBoard) {
-    HeldBoard level({.treasures = "1"}, {{{3, 3}, "T"}, {{3, 4}, "r*"}});
+    HeldBoard level({}, {{{3, 3}, "T"}, {{3, 4}, "r*"}});
     level.cell({3, 4}).destroyBox();
     level.wait(1);
     ASSERT_EQ(level.kind({3, 3}), Kind::Treasure);
@@ -106,6 +107,51 @@ TEST(Treasure, SurvivesABlastButMakesRoomForAnotherWhenForcedOffTheBoard) {
     level.cell({3, 3}).forceDestroyBox();
     EXPECT_TRUE(level.referee().treasureList.empty());
     EXPECT_EQ(level.referee().treasuresCollected, 0);
+}
+
+TEST(TimerBomb, OnItsLastCountIsStillTakenByTheMergeOfThatMove) {
+    for (const auto& [dragged, partner] : {std::pair{"r*", "b*"}, {"r-", "b|"}, {"r*", "b-"}, {"@", "@"}, {"%", "b"}}) {
+        // The engine looks the board over every few steps.
+        for (int lateBy = 0; lateBy < 6; ++lateBy) {
+            SCOPED_TRACE(std::string(dragged) + " onto " + partner + ", late by " + std::to_string(lateBy));
+            Level level({}, boardWith({{{3, 4}, dragged}, {{3, 3}, partner}, {{2, 3}, "o!1"}}));
+            for (int step = 0; step < lateBy; ++step) level.step();
+            level.startSwap({3, 4}, {3, 3});
+            level.wait(1);
+            EXPECT_EQ(level.count(Kind::TimerBomb), 0);
+            EXPECT_FALSE(level.referee().endHasBegun());
+        }
+    }
+}
+
+TEST(TimerBomb, OnItsLastCountIsStillTakenByALineOfFour) {
+    Level level({}, boardWith({{{3, 4}, "r"}, {{3, 3}, "b"}, {{1, 3}, "r!1"}, {{2, 3}, "r"}, {{4, 3}, "r"}}));
+    level.swap({3, 4}, {3, 3});
+    EXPECT_EQ(level.count(Kind::TimerBomb), 0);
+    EXPECT_FALSE(level.referee().endHasBegun());
+}
+
+TEST(TimerBomb, ThatAMergeHasMissedGoesOffAfterItUnlessTheLevelIsWon) {
+    for (const bool won : {false, true}) {
+        Level level({}, {"o!1 _ _ . . . .", "_ _ _ . . r* b*", "_ _ _ . . . ."});
+        level.startSwap({6, 1}, {5, 1});
+        if (won) level.referee().CallGameOver();
+        level.until([] { return GameManager::mee->gameState != GameState::GameActive; }, "the end", 10);
+        level.wait(2.5f);
+        EXPECT_EQ(level.referee().isWon(), won);
+        EXPECT_FALSE(onMouseDownFun::EndCLick) << "It would cost a winner the bonus.";
+    }
+}
+
+TEST(StandingCharacter, LosesTheLevelASecondAfterItRestsInTheTopRow) {
+    Level level({}, boardWith({}));
+    auto& kind = level.gm().object().add<SpecialCharPiece>();
+    kind.onBoardStabilize(level.cell({0, 5}));
+    level.wait(2);
+    kind.onBoardStabilize(level.cell({0, 6}));
+    level.wait(0.9f);
+    EXPECT_FALSE(level.referee().endHasBegun());
+    level.untilButton("LF_Replay");
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ constexpr int startingStock = 2;
 constexpr int blue = 4;
 
 LevelRules withStock(int stock, int levelsUnlocked = 50) {
-    return {.treasures = "3", .beforeStart = [=] {
-                prefs().setInt(StoreManager::levelsUnlockedStr, levelsUnlocked);
-                StoreManager::saveBoosterArray(std::vector<int>(allPowers.size(), stock));
-            }};
+    return {.beforeStart = [=] {
+        prefs().setInt(StoreManager::levelsUnlockedStr, levelsUnlocked);
+        StoreManager::saveBoosterArray(std::vector<int>(allPowers.size(), stock));
+    }};
 }
 
 int storedStock(Power power) {
@@ -196,6 +196,28 @@ TEST(Powers, APowerStrikesTheTouchedCellWhateverBecameOfItsPiece) {
     EXPECT_EQ(storedStock(ZipZap), startingStock) << "An empty cell spends nothing.";
 }
 
+TEST(Powers, TheLollipopFollowsATreasureThatItHasCounted) {
+    HeldBoard level(withStock(startingStock), {{target, "T"}});
+    use(level, Lollipop);
+    level.wait(0.7f);
+    level.gm().mergePieces(target, {3, 2}, true);
+    level.wait(1.5f);
+
+    EXPECT_EQ(level.count(Kind::Treasure), 0);
+    EXPECT_TRUE(level.kind(target));
+    EXPECT_EQ(level.referee().treasuresCollected, 1);
+}
+
+TEST(Powers, OneThatTheEndOvertakesIsNeitherSpentNorLeftHighlighted) {
+    HeldBoard level(withStock(startingStock), {});
+    use(level, ZipZap);
+    level.referee().CallGameOver();
+    level.wait(1.5f);
+
+    EXPECT_EQ(storedStock(ZipZap), startingStock);
+    EXPECT_FALSE(BoosterStrip::obj->slots[indexOf(ZipZap)].highlight->isShown());
+}
+
 TEST(PowerStrip, ATapMovesTheSelectionAndASecondTapEndsIt) {
     HeldBoard level(withStock(startingStock), {});
     use(level, FreeSwitch);
@@ -233,13 +255,15 @@ TEST(PowerStrip, ALockedPowerSaysWhenItWillBeEarned) {
     EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None") << "The next touch must start a swap.";
 }
 
-TEST(PowerStrip, TheQuitBoardTakesTheBuyBoxsPlace) {
-    HeldBoard level(withStock(0), {});
-    select(level, Lollipop);
-    level.key(Key::Back);
-    EXPECT_FALSE(BoosterStrip::obj->buyConformBox->isShown());
-    EXPECT_TRUE(GameManager::gamePaused);
-    EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
+TEST(PowerStrip, TheQuitBoardOrTheLevelsEndTakesTheBuyBoxsPlace) {
+    for (const bool quitting : {true, false}) {
+        HeldBoard level(withStock(0), {});
+        select(level, Lollipop);
+        quitting ? level.key(Key::Back) : level.referee().CallGameOver();
+        EXPECT_FALSE(BoosterStrip::obj->buyConformBox->isShown());
+        EXPECT_EQ(GameManager::gamePaused, quitting);
+        EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
+    }
 }
 
 TEST(PowerStrip, APackIsBoughtWithEnoughCoinsAndNotWithOneTooFew) {

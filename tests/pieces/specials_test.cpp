@@ -48,11 +48,9 @@ TEST(Specials, EachPairMergesAroundTheDropCellWhicheverIsDragged) {
         const char *first, *second;
         Picture onSquares, onHexagons;
     } cases[]{
-        {"r-", "b-", cross, star},           {"r|", "b|", cross, star},
-        {"r-", "b|", cross, star},           {"r*", "b-", wideCross, hexColumns},
-        {"r*", "b|", wideCross, hexColumns}, {"r*", "b*", twoSquares, twoHexagons},
-        {"@", "@", everything, everything},  {"%", "b", everything, everything},
-        {"%", "b*", everything, everything},
+        {"r-", "b-", cross, star},           {"r|", "b|", cross, star},           {"r-", "b|", cross, star},
+        {"r*", "b-", wideCross, hexColumns}, {"r*", "b|", wideCross, hexColumns}, {"r*", "b*", twoSquares, twoHexagons},
+        {"@", "@", everything, everything},  {"%", "b", everything, everything},  {"%", "b*", everything, everything},
     };
     for (const auto& each : cases) {
         for (const bool hexagonal : {false, true}) {
@@ -152,6 +150,15 @@ TEST(ColourBall, HitAgainWhileItSweepsItSweepsOnceAndGoesFromWhereItHasFallen) {
     level.wait(4);
     EXPECT_FALSE(ball->pd);
     EXPECT_TRUE(bystander->pd);
+}
+
+TEST(ColourBall, WhileItSweepsItMergesWithNothing) {
+    for (const char* partner : {"r", "r*", "@"}) {
+        HeldBoard level({}, {{above, "@"}, {centre, partner}});
+        level.cell(above).destroyBox();
+        EXPECT_FALSE(level.gm().specialToPosition(&level.cell(centre), level.cell(above))) << partner;
+        EXPECT_FALSE(level.gm().specialToPosition(&level.cell(above), level.cell(centre))) << partner;
+    }
 }
 
 }  // namespace
