@@ -12,6 +12,7 @@
 #include "pieces/piece_rules.h"
 #include "pieces/stripes.h"
 #include "pieces/treasure.h"
+#include "platform/log.h"
 #include "services/game_services.h"
 
 namespace tarnwick {
@@ -113,10 +114,10 @@ void beginFreeSwap(const Board& cell) {
 
 void PowerDispatcher::touch(Board& cell) {
     if (BoardUtils::wc->btimedone) return;  // The offer waits for a power, so none may begin once the time is up.
-    if (Extrapack_btns::isSelected(Power::FreeSwitch))
-        makedelay(cell);
-    else if (!dispatch_.pending())
-        dispatch_ = after(dispatchDelay, [this, &cell] { makedelay(cell); });
+    if (Extrapack_btns::isSelected(Power::FreeSwitch)) return makedelay(cell);
+    if (dispatch_.pending()) return;
+    log::debug("delay");
+    dispatch_ = after(dispatchDelay, [this, &cell] { makedelay(cell); });
 }
 
 void PowerDispatcher::forgetTouch() {
