@@ -12,6 +12,8 @@
 #include "progression/store_manager.h"
 #include "screens/click_dispatch.h"
 #include "screens/pop_up_navigator.h"
+#include "tutorial/help_manager.h"
+#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +43,11 @@ bool WinningConditions::beginEnd(Outcome outcome) {
     if (endHasBegun()) return false;
     outcome_ = outcome;
     if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
+    // The level can be given up while its opening popups are still to be read.
+    for (const Ref<Object>& part : {HintTargetHolder, TargetTint})
+        if (part) part->setActive(false);
+    if (HelpManager* pages = HelpManager::Instance()) pages->dismiss();
+    if (ButtonsHandler::mee) ButtonsHandler::mee->endRun();
     return true;
 }
 

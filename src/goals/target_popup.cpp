@@ -11,7 +11,7 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "progression/target_board.h"
-#include "services/game_configs.h"
+#include "screens/level_pause.h"
 #include "tutorial/help_manager.h"
 
 namespace tarnwick {
@@ -85,11 +85,12 @@ Routine WinningConditions::hidehintTarget() {
         if (auto* touchArea = TargetTint->get<Collider>()) touchArea->setEnabled(false);
     }
     if (endHasBegun()) co_return;
-    GameManager::gamePaused = gameConfigs::ismoreGamesShowing;  // The back key may have brought up the quit board.
+    resumeUnlessCovered();
 
     const int showhelp = KovoLevelParserXML::currentLevelVo.showhelp;
     if (showhelp > 0 && KovoLevelParserXML::Dummies_ShowHelp && TargetBoard::Hint) {
         co_await seconds(0.5f);
+        if (endHasBegun()) co_return;
         openHelpPage(showhelp);
     } else if (gm->transparentBg) {
         gm->transparentBg->setActive(false);

@@ -5,14 +5,14 @@
 #include "pieces/extra_pack.h"
 #include "platform/log.h"
 #include "screens/click_dispatch.h"
-#include "screens/fade_image.h"
+#include "screens/scene_change.h"
 
 namespace tarnwick {
 
 void WinningConditions::onCreate() {
     obj = this;
     gm = object().get<GameManager>();
-    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+    setFade(false);
 }
 
 void WinningConditions::onStart() {

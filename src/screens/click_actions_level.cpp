@@ -6,6 +6,7 @@
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "screens/click_actions.h"
+#include "screens/level_pause.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/quit_board.h"
 
@@ -69,7 +70,10 @@ void togglePauseMenu(Object& pauseButton) {
 void pause(onMouseDownFun& button) {
     if (!mayPause()) return;
     togglePauseMenu(button.object());
-    GameManager::gamePaused = popups().OnExit;
+    if (popups().OnExit)
+        GameManager::gamePaused = true;
+    else
+        resumeUnlessCovered();
 }
 
 void askToQuit(onMouseDownFun&) {

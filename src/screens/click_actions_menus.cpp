@@ -5,6 +5,7 @@
 #include "progression/target_board.h"
 #include "screens/click_actions.h"
 #include "screens/exit_page.h"
+#include "screens/level_pause.h"
 #include "screens/menu.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/quit_board.h"
@@ -26,8 +27,8 @@ void stayInGame(onMouseDownFun&) {
 }
 
 void resumeLevel(onMouseDownFun&) {
-    GameManager::gamePaused = false;
     need(QuitBoard::obj).HideQuitBoard();
+    resumeUnlessCovered();
 }
 
 void quitLevel(onMouseDownFun&) {

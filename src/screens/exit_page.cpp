@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
+#include "screens/level_pause.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/quit_board.h"
 #include "screens/scene_change.h"
@@ -50,7 +51,6 @@ void ExitPage::showNewExit() {
         return;
     }
     RPlayer::playButtonClick();
-    // Turning the quit board down resumes play, which must not go on behind another popup.
     if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
     QuitBoard::obj->ShowQuitBoard();
     GameManager::gamePaused = true;
@@ -72,7 +72,7 @@ void ExitPage::hideNewExit() {
     gameConfigs::ismoreGamesShowing = false;
     if (loadedSceneName() != sceneName::level) return;
     if (QuitBoard::obj) QuitBoard::obj->HideQuitBoard();
-    GameManager::gamePaused = false;
+    resumeUnlessCovered();
 }
 
 void ExitPage::hideAllChildrens() {

@@ -17,8 +17,8 @@
 #include "progression/level_button.h"
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
-#include "screens/fade_image.h"
 #include "screens/pop_up_navigator.h"
+#include "screens/scene_change.h"
 #include "services/game_configs.h"
 #include "services/game_services.h"
 #include "services/social/beat_popup.h"
@@ -61,7 +61,7 @@ std::vector<int> raiseBestScore(const std::string& key, int slot, int slots) {
 void LcAnim::onCreate() {
     Obj = this;
     HidePageAnimation();
-    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+    setFade(false);
 }
 
 void LcAnim::HidePageAnimation() {

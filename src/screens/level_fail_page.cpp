@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/app.h"
+#include "platform/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
@@ -39,6 +40,7 @@ void LFAnim::startPageAnimation() {
 
 Routine LFAnim::removeLife() {
     RPlayer::PlaySource3Clip(failSound);
+    log::debug("total lifes {}", StoreManager::NoOfLives);
     const int livesBefore = std::min<int>(StoreManager::NoOfLives, std::ssize(lifes_obj));
     for (int life = 0; life < livesBefore; ++life) lifes_obj[life]->setActive(true);
     co_await seconds(1);
@@ -47,6 +49,7 @@ Routine LFAnim::removeLife() {
     const bool lostOne = livesBefore > 0 && StoreManager::NoOfLives < livesBefore;
     if (lostOne) tween::scaleTo(*lifes_obj[livesBefore - 1], {1.5f, 1.5f}).ease(Ease::OutBack);
     co_await seconds(1.2f);
+    log::debug("total lifes ....{}", StoreManager::NoOfLives);
     if (lostOne) lifes_obj[livesBefore - 1]->setActive(false);
     co_await seconds(1);
     RPlayer::PlaySource3Clip(sulkingLoop, RPlayer::usualDelay, true);

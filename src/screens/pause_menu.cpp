@@ -3,6 +3,7 @@
 #include "engine/game_manager.h"
 #include "engine/sound/audio_player.h"
 #include "pieces/booster_strip.h"
+#include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "screens/pop_up_navigator.h"
@@ -33,6 +34,7 @@ void send(Object& button, float y, float scale, float time, float delay) {
 }  // namespace
 
 void PopUpNavigator::ShowExitButtons() {
+    log::debug("The pause menu is open: {}", OnExit);
     const bool opening = !OnExit;
     blackbg->setActive(opening);
     musicBtn->parent()->setZ(opening ? pauseMenuZ : -1);

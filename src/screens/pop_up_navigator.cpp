@@ -7,15 +7,16 @@
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
 #include "platform/host/app.h"
+#include "platform/log.h"
 #include "platform/storage/preferences.h"
 #include "presentation/shuffle_animation.h"
 #include "progression/count_timer.h"
 #include "progression/level_button.h"
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
-#include "screens/fade_image.h"
 #include "screens/level_fail_page.h"
 #include "screens/logo.h"
+#include "screens/scene_change.h"
 #include "services/game_configs.h"
 
 namespace tarnwick {
@@ -58,6 +59,7 @@ void PopUpNavigator::remember(ShowPopup popup) {
 
 void PopUpNavigator::ShowPrevPopup() {
     if (!prevPop2 || prevPop2 == prevPop1) return;
+    log::debug("Back to the previous popup");
     HideAllPages();
     blackbg->setActive(true);
     (this->*prevPop2)();
@@ -78,6 +80,7 @@ void PopUpNavigator::showNoTimePop() {
 }
 
 void PopUpNavigator::showOffer(Object& popup, Label& balance, ShowPopup self) {
+    log::debug("Out of moves or time: {}", WinningConditions::isoutofMovesAndTime);
     if (!WinningConditions::isoutofMovesAndTime) {
         blackbg->setActive(false);
         return;
@@ -102,6 +105,7 @@ void PopUpNavigator::hideNoTimePop() {
 }
 
 void PopUpNavigator::OkClicked(int extraMoves) {
+    log::debug("END GAME POPUP");
     hideNoMovesPop();
     WinningConditions::obj->GAMEOVER(extraMoves);
 }
@@ -109,6 +113,7 @@ void PopUpNavigator::OkClicked(int extraMoves) {
 void PopUpNavigator::KeepPlayingClicked() {
     hideNoMovesPop();
     WinningConditions::obj->GAMECONTINUE();
+    log::debug("KEEP PLAAYY");
 }
 
 void PopUpNavigator::TimekeepPlayin() {
@@ -134,7 +139,10 @@ void PopUpNavigator::ShowPurchasePage() {
     storePage->setActive(true);
     GameManager::gamePaused = true;
     // The popup that led here may still be closing, and unpauses as it goes.
-    stopGame_ = after(0.6f, [] { GameManager::gamePaused = true; });
+    stopGame_ = after(0.6f, [] {
+        log::debug("The coin store holds the game");
+        GameManager::gamePaused = true;
+    });
 }
 
 void PopUpNavigator::HidePurchases() {
@@ -144,8 +152,12 @@ void PopUpNavigator::HidePurchases() {
     blackbg->setActive(false);
 }
 
+void PopUpNavigator::ShowBoosterPopUp() {
+    log::debug("show booster popup");
+}
+
 void PopUpNavigator::ShowLevelFail() {
-    if (FadeImage::Instance) FadeImage::Instance->SetFade(false);
+    setFade(false);
     if (levelFailPage->activeSelf() || !WinningConditions::obj->concede()) return;
 
     ShuffleAnimation::Instance().Reset();

@@ -48,6 +48,7 @@ public:
     void HideSkipLevelBoard();
     void ShowPurchasePage();
     void HidePurchases();
+    static void ShowBoosterPopUp();  // Only a line in the log.
     // Also takes the life. It does nothing when the level has been won, or has already been failed.
     void ShowLevelFail();
     void HideLevelFail();

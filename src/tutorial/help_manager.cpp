@@ -9,6 +9,8 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "progression/settings_panel.h"
+#include "screens/level_pause.h"
+#include "screens/scene_change.h"
 
 namespace tarnwick {
 namespace {
@@ -49,7 +51,7 @@ void HelpManager::showNext(bool isOffHelp) {
 
 void HelpManager::createHelp(int helpNo, bool isOffHelp) {
     if (!hasPage(helpNo)) {
-        GameManager::gamePaused = false;
+        resumeUnlessCovered();
         return;
     }
     if (isOffHelp) ShowHelpPopup();
@@ -76,10 +78,17 @@ void HelpManager::HideHelpPopup() {
     if (const Ref<Object> page = std::exchange(page_, nullptr)) page->destroy();
     if (!currentLevelHelps.empty()) return showNext(false);
 
-    GameManager::gamePaused = false;
+    resumeUnlessCovered();
     tween::moveLocalTo(object(), axes(defaultPos), slideTime).linear();
-    if (loadedSceneName() == "LevelSelection" && SettingPageAnim::obj)
+    if (loadedSceneName() == sceneName::map && SettingPageAnim::obj)
         SettingPageAnim::obj->after(slideTime, &SettingPageAnim::HideHelp);
+}
+
+void HelpManager::dismiss() {
+    if (!isOpen()) return;
+    coming_.cancel();
+    currentLevelHelps.clear();
+    HideHelpPopup();
 }
 
 void HelpContinue::onPointerDown() {

@@ -32,6 +32,8 @@ public:
     void ShowHelpPopup();
     // Goes on to the next page, or closes the popup after the last.
     void HideHelpPopup();
+    // Closes the popup if it is open, whatever pages are left.
+    void dismiss();
 
     bool isOpen() const { return page_ || coming_.pending(); }
 

@@ -52,6 +52,8 @@ void NewUserHelp::onStart() {
     TargetBoard::IsHelpShowing = run != nullptr;
     CurrenthelpNumber = run ? run->firstStep : idle;
     if (!run) return;
+    if (run->showhelp == 4) log::debug("showhelp NO:={}", run->showhelp);
+    if (run->showhelp == 5) log::debug("<<<< BOMB LEVEL HELP START >>>>");
     if (run->clicks) RPlayer::PlayClip(0);
     start(begin());
 }
@@ -105,6 +107,8 @@ void ButtonsHandler::okBtnClickEvent() {
 }
 
 void ButtonsHandler::endRun() {
+    // A closing step has cleared the flag, though it is still on screen.
+    if (!TargetBoard::IsHelpShowing && !GameManager::mee->transparentBg->activeSelf()) return;
     cancelCalls();
     shrinkProps();
     NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;

@@ -22,7 +22,7 @@ public:
     std::vector<Ref<Object>> messageObject;  // The messages of the shared container.
     std::vector<Ref<Object>> message_Go;     // The free-standing boards.
     Ref<Object> arrowdirection;
-    Ref<Object> arrowPicture;            // Below the arrow. It points up until it is turned the way of the swap.
+    Ref<Object> arrowPicture;             // Below the arrow. It points up until it is turned the way of the swap.
     std::array<Vec2, 4> arrowsTexture{};  // Where that picture can stand in the arrow.
     Ref<Object> okbtn;
     Ref<Object> frame1;
@@ -46,13 +46,13 @@ public:
     void callnewmessage();
     // Moves the help number on.
     void okBtnClickEvent();
-    // Takes everything down, wherever the run has got to.
+    // Takes everything down, wherever the run has got to. Nothing happens when none is under way.
     void endRun();
 
     void CloseAllMessages();
     void stopArrowLoop();
     // After a second, slides the arrow by `distance` again and again.
-    Routine LoopIT(Vec2 distance);
+    void LoopArrow(Vec2 distance);
     void arrangeFrame(Vec3 Pos, float rot);
 
 private:
@@ -74,6 +74,7 @@ private:
     void placeOkButton(const HelpPlace& place);
     void Level3help();
 
+    Routine LoopIT(Vec2 distance);
     Routine awaitMove();
     void shrinkProps();
 

@@ -83,6 +83,7 @@ void ButtonsHandler::callnewmessage() {
 }
 
 void ButtonsHandler::show(const HelpStep& step) {
+    if (step.number <= 1) log::debug(" >> case {}", step.number);
     CloseAllMessages();
     if (step.message)
         showMessage(*step.message);
@@ -109,7 +110,6 @@ void ButtonsHandler::show(const HelpStep& step) {
 
 // The last word on the colour ball.
 void ButtonsHandler::Level3help() {
-    if (gm().gameState != GameState::GameActive) return endRun();
     gm().transparentBg->setActive(true);
     showMessage({10, HelpPlace{{0, 5, 0}, true}});
     placeOkButton({{0, -6, -8}});
@@ -142,7 +142,7 @@ void ButtonsHandler::showSwap(const HelpStep::Swap& swap) {
     grow(arrow, 0.8f);
     if (swap.arrowPicture) picture.localPosition = {help().arrowsTexture.at(*swap.arrowPicture), 0};
     picture.localRotation.z = way.y < 0 ? 180 : -90 * way.x;
-    slide_ = start(LoopIT(way * slideLength));
+    LoopArrow(way * slideLength);
 }
 
 void ButtonsHandler::arrangeFrame(Vec3 Pos, float rot) {
@@ -150,6 +150,10 @@ void ButtonsHandler::arrangeFrame(Vec3 Pos, float rot) {
     put(frame, {Pos});
     frame.localRotation.z = rot;
     frame.setActive(true);
+}
+
+void ButtonsHandler::LoopArrow(Vec2 distance) {
+    slide_ = start(LoopIT(distance));
 }
 
 Routine ButtonsHandler::LoopIT(Vec2 distance) {

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <set>
+
 #include "progression/count_timer.h"
 #include "scenes/ui/widgets.h"
 #include "screens/click_actions.h"
 #include "screens/pop_up_navigator.h"
+#include "services/game_configs.h"
+#include "services/social/social_hub.h"
 #include "support/referee.h"
 #include "support/stage.h"
 
@@ -16,6 +21,10 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+auto allRows() {
+    return std::array{click::exitRows(), click::titleRows(), click::mapRows(), click::levelRows(), click::resultRows()};
+}
 
 // A button whose every action can be counted: it opens the store page.
 struct OneButton : Stage {
@@ -60,8 +69,7 @@ TEST(Click, IsDroppedWhenItsButtonHasGoneOrTheSceneIsChanging) {
 }
 
 TEST(Click, NoRowFailsForWantOfItsTarget) {
-    for (const auto rows :
-         {click::exitRows(), click::titleRows(), click::mapRows(), click::levelRows(), click::resultRows()}) {
+    for (const auto rows : allRows()) {
         for (const click::Row& row : rows) {
             Game game;
             game.untilScene("Logo");
@@ -69,6 +77,38 @@ TEST(Click, NoRowFailsForWantOfItsTarget) {
             EXPECT_NO_THROW(game.click(std::string(row.name))) << row.name;
         }
     }
+}
+
+// A button finds its action by its name alone, so a slip on either side would leave it dead without a word.
+TEST(Click, EveryButtonOfEverySceneHasOneRowOrIsMeantToHaveNone) {
+    std::multiset<std::string_view> known{"DownlaodFreeGame", "G_signin",    "FBLikeNew",
+                                          "freeLivesClaim",   "Target_Play", "FBShare"};
+    for (const auto rows : allRows())
+        for (const click::Row& row : rows) known.insert(row.name);
+
+    const std::function<void(const Object&)> check = [&](const Object& object) {
+        if (object.get<onMouseDownFun>()) {
+            EXPECT_EQ(known.count(object.name), 1u) << object.name << " in " << loadedSceneName();
+        }
+        for (const Object* child : object.children()) check(*child);
+    };
+    Level level({}, oneLineBoard);
+    check(sceneRoot());
+    for (const char* scene : {"LevelSelection", "Menu"}) {
+        loadScene(scene);
+        level.untilScene(scene);
+        check(sceneRoot());
+    }
+}
+
+TEST(Click, ASocialPopupLocksAllButTheFreeGameLink) {
+    OneButton stage;
+    GameConfigs2015::DownLoadFreegameData = "https://example.com/free";
+    FBMainMenu::IsFBPopupOpened = true;
+    stage.click("UpdateBT");
+    stage.button.name = "DownlaodFreeGame";
+    stage.click("DownlaodFreeGame");
+    EXPECT_THAT(stage.openedUrls(), ElementsAre("https://example.com/free"));
 }
 
 TEST(Click, TwoQuickPressesPayOnceAndTakeOneLife) {

@@ -1,12 +1,31 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "driver/start_level.h"
 #include "engine/game_manager.h"
 #include "support/game.h"
+#include "tutorial/demonstration.h"
 #include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {
+
+// The most places that are taken side by side in any one line.
+int longestLine(const std::map<long, std::set<long>>& lines) {
+    int longest = 0;
+    for (const auto& [line, places] : lines) {
+        int run = 0;
+        for (const long place : places) {
+            run = places.contains(place - 1) ? run + 1 : 1;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
 
 TEST(HelpPages, TheSettingsPanelRunsThroughTheSeriesAndGivesTheMapBack) {
     Game game;
@@ -40,7 +59,8 @@ TEST(HelpPages, EveryPageRepeatsWithoutGrowingAndLeavesNothingBehind) {
             help.StartHelp(std::to_string(page), false);
             game.wait(20);
             const Object& board = *help.object().find("MockBoard");
-            EXPECT_LT(board.children().size() + (board.find("Pieces") ? board.find("Pieces")->children().size() : 0), 45u);
+            EXPECT_LT(board.children().size() + (board.find("Pieces") ? board.find("Pieces")->children().size() : 0),
+                      45u);
             help.HideHelpPopup();
             game.wait(1);
             EXPECT_EQ(help.object().children().size(), atRest);
@@ -53,6 +73,39 @@ TEST(HelpPages, AnUnknownPageLeavesTheGameRunning) {
     game.openMap();
     HelpManager::Instance()->StartHelp("27", true);
     EXPECT_FALSE(GameManager::gamePaused || HelpManager::Instance()->isOpen());
+}
+
+// Whatever layout was drawn, the slide must end in a shape that the real board would take for that match.
+TEST(Demonstration, TheSlideCompletesTheMatchThatItShows) {
+    const struct {
+        HelpOf kind;
+        int across, up;  // The longest lines.
+    } cases[]{
+        {HelpOf::THREE_MATCH, 3, 1}, {HelpOf::HORIZONTAL, 1, 4}, {HelpOf::VERTICAL, 4, 1},  {HelpOf::TORL_USE, 3, 1},
+        {HelpOf::T_SHAPE, 3, 3},     {HelpOf::L_SHAPE, 3, 3},    {HelpOf::FIVEPOWER, 5, 1},
+    };
+    Game game;
+    game.openMap();
+    for (const auto& each : cases) {
+        for (int layout = 0; layout < 10; ++layout) {
+            SCOPED_TRACE(static_cast<int>(each.kind));
+            Object& page = HelpManager::Instance()->object().addChild("Page");
+            page.add<Help>(each.kind);
+            game.wait(0.8f);
+
+            std::map<long, std::set<long>> rows, columns;
+            for (const Object* piece : page.find("Pieces")->children()) {
+                const long x = std::lround(piece->localPosition.x / HelpManager::Distance);
+                const long y = std::lround(piece->localPosition.y / HelpManager::Distance);
+                EXPECT_TRUE(x >= 0 && x < Help::columns && y >= 0 && y < Help::rows);
+                rows[y].insert(x);
+                columns[x].insert(y);
+            }
+            EXPECT_EQ(longestLine(rows), each.across);
+            EXPECT_EQ(longestLine(columns), each.up);
+            page.destroy();
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "progression/target_board.h"
 #include "support/game.h"
+#include "support/level.h"
 #include "tutorial/help_manager.h"
 
 namespace tarnwick {
@@ -152,6 +153,34 @@ TEST(NewUserHelp, EveryLevelThatTeachesEndsItsHelpAndOthersNeverBeginIt) {
     Pupil pupil(11);
     pupil.wait(2);
     EXPECT_FALSE(TargetBoard::IsHelpShowing);
+}
+
+TEST(NewUserHelp, EveryStepCopesWithABoardThatLacksItsCells) {
+    Level level{"r r g", "_ b r", "y g y"};
+    NewUserHelp::mee->message_Go.resize(1);
+    for (int step = 0; step <= 46; ++step) {
+        SCOPED_TRACE(step);
+        NewUserHelp::CurrenthelpNumber = step;
+        ButtonsHandler::mee->callnewmessage();
+        level.wait(0.1f);
+    }
+    EXPECT_FALSE(Pupil::dimmed());
+    expectBoardLeftAsFound();
+}
+
+TEST(NewUserHelp, GivingUpPutsAwayWhateverHelpIsUpOrComing) {
+    // A swap, a closing message, a help page, and the target popup before a help page.
+    for (const auto& [level, after] : {std::pair{2, 8.f}, {6, 8.f}, {14, 8.f}, {14, 1.f}}) {
+        SCOPED_TRACE(level);
+        Pupil pupil(level);
+        pupil.wait(after);
+        pupil.key(Key::Back);
+        pupil.click("Quit_Yes");
+        EXPECT_FALSE(pupil.showsText("Your goal"));
+        pupil.wait(6);
+        EXPECT_FALSE(Pupil::dimmed() || Pupil::frameShown() || HelpManager::Instance()->isOpen());
+        EXPECT_TRUE(pupil.canTap("LF_Replay"));
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/time/clock.h"
 #include "presentation/find_or_create.h"
 #include "progression/target_board.h"
+#include "screens/level_pause.h"
 #include "services/game_configs.h"
 #include "services/game_services.h"
 #include "services/social/score_strip.h"
@@ -62,8 +63,7 @@ void FBMainMenu::makeGamePause() {
 Routine FBMainMenu::makeGamePause(float f) {
     GameManager::gamePaused = true;
     co_await seconds(f);
-    // Play must not go on behind a quit board that has come up meanwhile.
-    GameManager::gamePaused = gameConfigs::ismoreGamesShowing;
+    resumeUnlessCovered();
     if (KovoLevelParserXML::currentLevelVo.showhelp == 0) co_return;
     if (auto* referee = findComponent<WinningConditions>()) {
         log::debug("------------startTImer");
