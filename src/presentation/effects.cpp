@@ -12,7 +12,9 @@ namespace tarnwick {
 Routine EffectSpawner::CreateAndBlastEff(int choices) {
     choices = std::min(choices, static_cast<int>(Effects.size()));
     while (Num > 0 && choices > 0) {
-        instantiate(Effects[static_cast<std::size_t>(randomInt(0, choices))]).setActive(true);
+        Object& copy = instantiate(Effects[static_cast<std::size_t>(randomInt(0, choices))]);
+        copy.setRotation(Vec3{0});
+        copy.setActive(true);
         --Num;
         co_await seconds(0.5f);
     }

@@ -3,6 +3,11 @@
 #include "platform/tween/tween.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr float flashResetTime = 0.1f;
+
+}  // namespace
 
 void BlinkingLight::LightOn() {
     tween::fadeTo(object(), 1, fadeTime_).delay(pause_).then(*this, &BlinkingLight::LightOff);
@@ -25,6 +30,16 @@ void Flash::onEnable() {
     object().opacity = 1;
     tween::scaleTo(object(), axes(fullSize_), time).linear();
     tween::fadeTo(object(), 0, time).delay(time);
+}
+
+void Flash::init() {
+    tween::stop(object());
+    tween::scaleTo(object(), {0, 0}, flashResetTime).linear();
+}
+
+void horizontalAnimScript::init() {
+    Flash::init();
+    tween::fadeTo(object(), 1, flashResetTime);
 }
 
 }  // namespace tarnwick

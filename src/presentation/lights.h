@@ -42,6 +42,10 @@ private:
 
 // A flash that grows and fades each time it is shown. It starts as it was built, however often it is reused.
 class Flash : public Component {
+public:
+    // Cuts the flash short and shrinks it away.
+    virtual void init();
+
 protected:
     explicit Flash(Vec2 fullSize) : fullSize_(fullSize) {}
 
@@ -57,6 +61,9 @@ private:
 class horizontalAnimScript : public Flash {
 public:
     horizontalAnimScript() : Flash({2.2f, 4}) {}
+
+    // Brings its opacity back, too.
+    void init() override;
 };
 
 // The flash of a cleared column.

@@ -14,12 +14,16 @@ ShuffleAnimation& ShuffleAnimation::Instance() {
 
 void ShuffleAnimation::onCreate() {
     _instance = this;
-    defaultScale = object().localScale;
-    Reset();
+    Reset(false);
     // The switch outlasts the banner, so the subscription is the event owner's where there is one.
     Component& listener = GameConfigs2015::mee ? *GameConfigs2015::mee : static_cast<Component&>(*this);
     GameConfigs2015::CheckSkipLevelEvent.unsubscribe(listener);
     GameConfigs2015::CheckSkipLevelEvent.subscribe(listener, &ShuffleAnimation::CheckSkipLevelButton);
+}
+
+void ShuffleAnimation::Reset(bool /*reset*/) {
+    defaultScale = object().localScale;
+    Reset();
 }
 
 void ShuffleAnimation::CheckSkipLevelButton() {

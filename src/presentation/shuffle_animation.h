@@ -15,6 +15,8 @@ public:
 
     Routine PlayAnim();
     void Reset() { object().localScale = Vec3{0}; }
+    // The same, after taking its present size for the one to grow to. The argument means nothing.
+    void Reset(bool reset);
     void hideShuffleObject() { object().setActive(false); }
     static void CheckSkipLevelButton();
 

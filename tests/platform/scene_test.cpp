@@ -113,6 +113,20 @@ TEST(ComponentLife, ANullHandleAbandonsOnlyItsOwnCallback) {
     EXPECT_NO_THROW(stage.step());
 }
 
+TEST(ComponentLife, ATemplateThatFailsLeavesNothingBehind) {
+    Stage stage;
+    const int before = stage.liveObjects();
+    const auto halfBuild = [](Object& object) {
+        object.add<Witness>();
+        throw std::runtime_error("a picture is missing");
+    };
+    takeHeard();
+    EXPECT_THROW(instantiate({"half", halfBuild}), std::runtime_error);
+    stage.step();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(stage.liveObjects(), before);
+}
+
 TEST(Object, KeepsItsPlaceInTheWorldUnderANewParent) {
     Stage stage;
     Object& parent = sceneRoot().addChild("parent", {1, 2, 3});

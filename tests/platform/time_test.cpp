@@ -40,6 +40,14 @@ TEST_F(Time, ARoutineRunsAtOnceUpToItsFirstWait) {
     EXPECT_FALSE(task.pending());
 }
 
+TEST_F(Time, ARoutineThatHasEndedIsNoLongerPendingInThatSameStep) {
+    const Task task = owner.start(inner());
+    bool pending = true;
+    owner.after(0.2f, [&] { pending = task.pending(); });
+    stage.wait(1);
+    EXPECT_FALSE(pending);
+}
+
 TEST_F(Time, HidingStopsRoutinesForGoodButNotCalls) {
     owner.start(outer());
     owner.after(0.5f, [this] { noteStep(); });

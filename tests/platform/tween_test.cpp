@@ -29,6 +29,15 @@ TEST_F(Tweens, ADelayedOneTakesOverFromWhereTheRunningOneHasGot) {
     EXPECT_EQ(completed, "second");
 }
 
+TEST_F(Tweens, AFromTweenKeepsItsJumpWhenItTakesOver) {
+    tween::moveTo(object, {.x = 10}, 1).linear();
+    stage.wait(0.5f);
+    tween::moveFrom(object, {.x = -15}, 1).linear();
+    stage.wait(0.5f);
+    EXPECT_NEAR(object.position().x, -5, 0.1f);
+    EXPECT_EQ(object.position().y, 5);
+}
+
 TEST_F(Tweens, PunchesOnTopOfOneAnotherLeaveNoTrace) {
     for (int i = 0; i < 5; ++i) {
         tween::punchScale(object, {-0.5f, 0.5f}, 1);

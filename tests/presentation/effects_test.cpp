@@ -37,6 +37,11 @@ TEST(Effects, AReusedFlashStartsAfresh) {
     scene.wait(0.3f);
     EXPECT_EQ(scene.object->opacity, 0);
     EXPECT_EQ(scene.object->localScale, Vec3(2.2f, 4, 1));
+
+    scene.subject->init();
+    scene.wait(0.15f);
+    EXPECT_EQ(scene.object->localScale, Vec3(0, 0, 1));
+    EXPECT_EQ(scene.object->opacity, 1);
 }
 
 TEST(Effects, ALightKeepsItsPaceAfterBeingShownAgainAndCanBePutOut) {

@@ -78,12 +78,14 @@ void AudioSource::begin() {
 }
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
-    if (shot && isLive() && !muted_) mixer().play(shot.data(), gain() * volumeScale, false);
+    if (shot && isLive() && !muted_) mixer().playShot(shot.data(), gain() * volumeScale, *this);
 }
 
 void AudioSource::stop() {
     delayed_.cancel();
     mixer().stop(std::exchange(voice_, 0));
+    // One-shots outlast a change of clip, but not their source.
+    if (!isLive()) mixer().stopShots(*this);
     pausedAt_.reset();
     endsAt_ = 0;
 }
@@ -113,6 +115,7 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::setMuted(bool muted) {
     muted_ = muted;
+    if (muted) mixer().stopShots(*this);
     mixer().setGain(voice_, gain());
 }
 

@@ -45,6 +45,15 @@ int Mixer::play(const ClipData& clip, float gain, bool loop) {
     return lastVoice_;
 }
 
+void Mixer::playShot(const ClipData& clip, float gain, const AudioSource& source) {
+    if (const int channel = channelOf(play(clip, gain, false)); channel >= 0) shooterOnChannel_[channel] = &source;
+}
+
+void Mixer::stopShots(const AudioSource& source) {
+    for (int channel = 0; channel < channelCount; ++channel)
+        if (shooterOnChannel_[channel] == &source) Mix_HaltChannel(channel);
+}
+
 void Mixer::playMusic(const ClipData& clip, float gain, bool loop) {
     Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
     if (!music) return log::warn("The sound {} cannot be played: {}", clip.name, SDL_GetError());
@@ -59,7 +68,7 @@ void Mixer::playEffect(const ClipData& clip, float gain, bool loop) {
     if (!effect.chunk) effect.chunk = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
     if (!effect.chunk) return log::warn("The sound {} cannot be played: {}", clip.name, SDL_GetError());
 
-    if (SDL_GetTicks() - effect.lastStart < leastMillisecondsBetweenRepeats) {
+    if (!loop && SDL_GetTicks() - effect.lastStart < leastMillisecondsBetweenRepeats) {
         for (int channel = 0; channel < channelCount; ++channel)
             if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect.chunk.get()) return;
     }
@@ -67,6 +76,7 @@ void Mixer::playEffect(const ClipData& clip, float gain, bool loop) {
     if (channel < 0) return;
     effect.lastStart = SDL_GetTicks();
     voiceOnChannel_[channel] = lastVoice_;
+    shooterOnChannel_[channel] = nullptr;
     Mix_Volume(channel, toVolume(gain));
     Mix_PlayChannel(channel, effect.chunk.get(), loop ? -1 : 0);
 }

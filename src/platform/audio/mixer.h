@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace tarnwick {
 
+class AudioSource;
+
 // What is known of a clip without decoding it.
 struct ClipData {
     std::string name;
@@ -28,6 +30,9 @@ public:
     // Gives the number of the voice, which means nothing any more once the clip has ended.
     int play(const ClipData& clip, float gain, bool loop);
     void stop(int voice);
+    // An effect that nobody holds the voice of. It ends by itself, or with all the others of its source.
+    void playShot(const ClipData& clip, float gain, const AudioSource& source);
+    void stopShots(const AudioSource& source);
     void setPaused(int voice, bool paused);
     void setGain(int voice, float gain);
 
@@ -47,6 +52,7 @@ private:
     int musicVoice_ = 0;
     std::shared_ptr<void> music_;
     std::array<int, channelCount> voiceOnChannel_{};
+    std::array<const AudioSource*, channelCount> shooterOnChannel_{};
 
     struct Effect {
         std::shared_ptr<Mix_Chunk> chunk;

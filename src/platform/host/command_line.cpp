@@ -64,6 +64,9 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& des
         parser.parse(argc, argv);
     } catch (const CLI::Success& request) {
         return parser.exit(request);
+    } catch (const CLI::ConfigError& mistake) {
+        fmt::print(stderr, "tarnwick: the --config file has a line that is not an option: {}\n", mistake.what());
+        return 2;
     } catch (const CLI::ParseError& mistake) {
         fmt::print(stderr, "tarnwick: {}\n", mistake.what());
         return 2;

@@ -34,7 +34,7 @@ void openInBrowser(std::string link) {
 }
 
 // A 60 Hz display is never exactly in time with us; counted strictly, it would get no step in one frame and two in
-// the next.
+// the next. A sleep is counted as it was, or a machine that draws in no time would play too fast.
 Clock::duration snapped(Clock::duration frame) {
     return std::chrono::abs(frame - stepLength) < 500us ? stepLength : frame;
 }
@@ -49,10 +49,13 @@ void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
 
     Clock::time_point last = Clock::now();
     Clock::duration owed = stepLength * 3 / 2;
+    bool slept = false;
     while (!runtime.quitRequested) {
         const Clock::time_point now = Clock::now();
-        owed = std::min(owed + snapped(now - std::exchange(last, now)), longestCatchUp);
-        if (owed < stepLength) {
+        const Clock::duration passed = now - std::exchange(last, now);
+        owed = std::min(owed + (slept ? passed : snapped(passed)), longestCatchUp);
+        slept = owed < stepLength;
+        if (slept) {
             std::this_thread::sleep_for(stepLength - owed);
             continue;
         }

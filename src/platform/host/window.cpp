@@ -16,8 +16,11 @@ namespace {
 }
 
 SDL_Point windowSize(const Settings& settings, Window::Kind kind) {
-    if (settings.width > 0) return {settings.width, settings.height};
     SDL_Rect desktop{};
+    // Where no window manager runs, nobody would stretch a smaller window over the display.
+    if (kind == Window::Kind::OnDisplay && settings.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0)
+        return {desktop.w, desktop.h};
+    if (settings.width > 0) return {settings.width, settings.height};
     if (kind == Window::Kind::Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return {static_cast<int>(designSize.x), static_cast<int>(designSize.y)};
     const int sixteenths = desktop.h * 9 / 10 / 16;

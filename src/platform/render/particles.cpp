@@ -8,6 +8,9 @@
 namespace tarnwick {
 namespace {
 
+// In seconds. A float that had counted for days would no longer notice a step.
+constexpr float longestCount = 1000;
+
 std::uint32_t& particlesBorn = perRun<std::uint32_t>();
 
 // The run of random numbers that belongs to one particle.
@@ -60,6 +63,10 @@ void ParticleSystem::advance(float elapsed) {
     }
     const auto young = [this](const Particle& particle) { return time_ - particle.born < emission.lifetime.high; };
     particles_.erase(particles_.begin(), std::ranges::find_if(particles_, young));
+    if (emission.loop && time_ > longestCount) {
+        for (Particle& particle : particles_) particle.born -= time_;
+        time_ = 0;
+    }
 }
 
 Bounds ParticleSystem::localBounds() const {

@@ -66,14 +66,22 @@ unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
-// The longer side that a PNG or JPEG file declares, or 0. A few bytes can ask a decoder for gigabytes.
+// Tables, restart intervals, comments and application data: the segments that state their own length.
+bool isPlainSegment(unsigned marker) {
+    return marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd || marker == 0xfffe || marker >> 4 == 0xffe;
+}
+
+// The longer side that a PNG or JPEG file declares, or 0. A few bytes can ask a decoder for gigabytes, so anything
+// that could lead it to another header than the one read here is refused.
 unsigned declaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
     if (!bytes.starts_with("\xff\xd8")) return 0;
     for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
         const unsigned marker = bigEndian(bytes, at, 2);
         const bool frameHeader = marker >= 0xffc0 && marker <= 0xffc2;
         if (frameHeader) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        if (!isPlainSegment(marker)) break;
     }
     return 0;
 }

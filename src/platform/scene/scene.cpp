@@ -40,10 +40,17 @@ std::vector<Object*> allShown(const Test& test) {
 Object& instantiate(const Template& recipe, std::optional<Vec3> position, Object* parent) {
     if (!recipe) throw std::logic_error("an empty template was instantiated");
     Object& object = (parent ? *parent : sceneRoot()).addChild(recipe.name);
-    World::current().build([&] {
-        recipe.build(object);
-        if (position) object.setPosition(*position);
-    });
+    try {
+        World::current().build([&] {
+            recipe.build(object);
+            if (position) object.setPosition(*position);
+        });
+    } catch (...) {
+        // Hidden, so that its components never wake with half their fields unset.
+        object.setActive(false);
+        object.destroy();
+        throw;
+    }
     return object;
 }
 

@@ -63,7 +63,8 @@ void Scheduler::run(const std::shared_ptr<Job>& job) {
             again = wait;
         }
     });
-    if (again && !job->stopped()) enqueue(job, *again);
+    if (!again) job->over = true;
+    if (!job->stopped()) enqueue(job, *again);
 }
 
 void Scheduler::runDue() {

@@ -55,7 +55,8 @@ Tween to(Object& object, Property property, Axes goal, float time) {
 Tween from(Object& object, Property property, Axes start, float time) {
     TweenState state{object, property, Motion::To, start, time};
     const Vec3 home = state.read();
-    state.write({start.x.value_or(0), start.y.value_or(0), start.z.value_or(0)});
+    state.jumpedTo = {start.x.value_or(0), start.y.value_or(0), start.z.value_or(0)};
+    state.write(*state.jumpedTo);
     if (start.x) state.goal.x = home.x;
     if (start.y) state.goal.y = home.y;
     if (start.z) state.goal.z = home.z;

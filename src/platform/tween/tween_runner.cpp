@@ -114,9 +114,13 @@ void TweenRunner::stopIf(const std::function<bool(const Object&)>& test) {
 
 void TweenRunner::begin(TweenState& tween) {
     if (tween.property != Property::Value) {
-        for (const auto& other : tweens_)
-            if (other->begun && kindOf(other->property) == kindOf(tween.property) && other->target == tween.target)
-                other->stop();
+        for (const auto& other : tweens_) {
+            if (!other->begun || kindOf(other->property) != kindOf(tween.property) || other->target != tween.target)
+                continue;
+            other->stop();
+            // The other has run since the jump, and undone it.
+            if (tween.jumpedTo) tween.write(*tween.jumpedTo);
+        }
     }
     tween.from = tween.read();
     tween.begun = true;

@@ -32,6 +32,7 @@ struct TweenState {
     std::vector<Vec3> path;
     std::function<void(float)> applyValue;
 
+    std::optional<Vec3> jumpedTo;  // Where a "from" tween put its object.
     float delay = 0;
     Ease ease = Ease::OutExpo;
     int passes = 1;  // 0 for ever.
