@@ -7,6 +7,7 @@
 #include "presentation/sound_player.h"
 #include "progression/count_timer.h"
 #include "progression/level_button.h"
+#include "progression/level_map.h"
 #include "progression/lives_page.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
@@ -51,7 +52,9 @@ void ChallengeModeCam::AssignChallengeLevs(Object& pce) {
 }
 
 void ChallengeModeCam::onUpdate() {
-    scrollTo(object().localPosition.y - drag_.step());
+    const float offset = drag_.step();
+    if (DragGlide::cancelsTap(offset)) LController::directClick = false;
+    scrollTo(object().localPosition.y - offset);
 }
 
 void ChallengeModeCam::scrollTo(float y) {

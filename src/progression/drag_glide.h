@@ -21,6 +21,9 @@ public:
         return speed_;
     }
 
+    // A step that scrolls this far is a drag, and no longer a tap on the button where it began.
+    static bool cancelsTap(float scrolled) { return scrolled > 0.05f || scrolled < -0.05f; }
+
     // For the steps in which the scroll is suspended.
     void letGo() { dragging_ = false; }
 

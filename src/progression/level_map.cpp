@@ -19,8 +19,6 @@ namespace tarnwick {
 namespace {
 
 constexpr std::size_t piecesPerTheme = 3;
-// A scroll faster than this, in units a step, is a drag and no longer a tap.
-constexpr float tapSlack = 0.05f;
 
 }  // namespace
 
@@ -187,7 +185,7 @@ void LController::onUpdate() {
         return;
     }
     const float offset = drag_.step();
-    if (std::abs(offset) > tapSlack) directClick = false;
+    if (DragGlide::cancelsTap(offset)) directClick = false;
     levelCam->localPosition.x = std::clamp(levelCam->localPosition.x - offset, MinVal, MaxVal);
 }
 

@@ -26,6 +26,18 @@ TEST(ChallengeTrack, OpensOnTheNewestChallengeAndRefusesLockedOnes) {
     EXPECT_FALSE(LController::ChallengeMode);
 }
 
+TEST(ChallengeTrack, ADragThatBeginsOnAChallengeScrollsWithoutChoosingIt) {
+    MapGame game({{challengeKey, 13}});
+    game.openMap();
+    game.click("DailyChallenge");
+    game.wait(1);
+    const Vec2 from = game.reach(*findObject("DCLevel13")).value();
+    game.drag(from, from + Vec2{0, 120});
+    game.wait(3);
+    EXPECT_FALSE(game.canTap("TR_Play"));
+    EXPECT_TRUE(game.canTap("ChallengeClose"));
+}
+
 TEST(ChallengeTrack, AChallengeIsPlayedFromTheMapToItsPayout) {
     MapGame game({{coinsKey, 7}});
     game.openMap();
