@@ -7,9 +7,17 @@ std::vector<SceneDefinition> gameScenes() {
         {.name = "Bootstrap", .build = buildBootstrapScene},
         {.name = "Logo", .build = buildLogoScene},
         {.name = "Loading", .build = buildLoadingScene},
-        {.name = "LevelSelection", .build = buildMapScene, .art = {"ui", "icons", "characters", "decor", "buttons"}},
-        {.name = "InGame", .build = buildLevelScene, .cameraHalfHeight = 21, .art = {"ui", "icons", "characters", "pieces", "panels", "effects"}},
-        {.name = "Menu", .build = buildTitleScene, .alias = "MainMenu", .art = {"ui", "icons", "characters", "decor", "brand"}},
+        {.name = "LevelSelection",
+         .build = buildMapScene,
+         .art = {"ui", "light", "icons", "characters", "decor", "buttons"}},
+        {.name = "InGame",
+         .build = buildLevelScene,
+         .cameraHalfHeight = 21,
+         .art = {"ui", "light", "icons", "characters", "pieces", "panels", "effects"}},
+        {.name = "Menu",
+         .build = buildTitleScene,
+         .alias = "MainMenu",
+         .art = {"ui", "light", "icons", "characters", "decor", "brand"}},
     };
 }
 

@@ -39,15 +39,27 @@ Textures::Texture Textures::upload(SDL_Surface& pixels) const {
 
 // Art is drawn for a screen twice the usual window, so a small icon would shimmer without these. SDL has no call for
 // them.
-void Textures::addMipmaps(SDL_Texture* texture) const {
-    if (!openGl_) return;
-    auto* generate = glFunction<void(GLenum)>("glGenerateMipmap");
-    auto* set = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+void Textures::addMipmaps(SDL_Texture* texture, SDL_Surface& pixels) const {
+    constexpr int levels = 2;
+    if (!openGl_ || pixels.format->format != SDL_PIXELFORMAT_RGBA32) return;
+    auto* upload = glFunction<decltype(glTexImage2D)>("glTexImage2D");
+    auto* store = glFunction<decltype(glPixelStorei)>("glPixelStorei");
+    auto* set = glFunction<decltype(glTexParameterf)>("glTexParameterf");
+    if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+
+    // Halving here is several times faster than glGenerateMipmap where OpenGL runs in software.
+    Surface level;
+    for (int number = 1; number <= levels; ++number) {
+        SDL_Surface& larger = level ? *level : pixels;
+        Surface half(SDL_CreateRGBSurfaceWithFormat(0, larger.w / 2, larger.h / 2, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!half || SDL_SoftStretchLinear(&larger, nullptr, half.get(), nullptr) != 0) break;
+        level = std::move(half);
+        store(GL_UNPACK_ROW_LENGTH, level->pitch / 4);
+        upload(GL_TEXTURE_2D, number, GL_RGBA8, level->w, level->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level->pixels);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(number));
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.9f);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -60,7 +72,7 @@ const Textures::Texture& Textures::of(const Image& image) {
         texture = upload(loaded ? *loaded : *image.pixels);
         lastLoadFrame_ = frame_;
         texture.source = image.shared_from_this();
-        if (texture.handle && image.spriteCount > 1) addMipmaps(texture.handle.get());
+        if (texture.handle && image.spriteCount > 1) addMipmaps(texture.handle.get(), *loaded);
     }
     texture.lastFrame = frame_;
     return texture;

@@ -33,7 +33,7 @@ public:
 
 private:
     Texture upload(SDL_Surface& pixels) const;
-    void addMipmaps(SDL_Texture* texture) const;
+    void addMipmaps(SDL_Texture* texture, SDL_Surface& pixels) const;
 
     SDL_Renderer* renderer_;
     bool openGl_;

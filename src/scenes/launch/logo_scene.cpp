@@ -10,7 +10,7 @@ namespace {
 constexpr float floorY = -250;
 
 Object& addGlow(Object& parent, ui::Place at, Vec2 size, Color color) {
-    Object& glow = ui::panel(parent, "effects/glow", size, at);
+    Object& glow = ui::panel(parent, "light/glow", size, at);
     glow.get<SpriteRenderer>()->color = color;
     return glow;
 }

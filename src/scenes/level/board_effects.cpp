@@ -62,7 +62,7 @@ Emission swell(std::string_view art, float from, float to, float time, Color tin
 }
 
 Emission flash(float size, float time, Color tint = white) {
-    return swell("effects/glow", size * 0.7f, size, time, tint, Blend::Additive);
+    return swell("light/glow", size * 0.7f, size, time, tint, Blend::Additive);
 }
 
 Emission ring(float size, float time, Color tint = white) {

@@ -56,7 +56,7 @@ void addTwinkle(Object& piece, float perSecond) {
 // A breathing halo, so that a piece with a power stands out from the fruit around it.
 void addHalo(Object& piece, Color tint) {
     ui::group(piece, "Halo", {0, 0, 0.2f})
-        .add<ParticleSystem>(Emission{.sprites = {Sprite("effects/glow")},
+        .add<ParticleSystem>(Emission{.sprites = {Sprite("light/glow")},
                                       .colors = {tint},
                                       .burst = 1,
                                       .rate = 1.2f,

@@ -32,7 +32,7 @@ constexpr std::array stripOrder{Power::Lollipop,   Power::ZipZap,    Power::Grid
 
 Object& addHighlight(Object& button) {
     Object& highlight = ui::group(button, "Highlight");
-    ui::picture(highlight, "effects/glow", {}, 170).get<SpriteRenderer>()->color = rgb(0xfff27a);
+    ui::picture(highlight, "light/glow", {}, 170).get<SpriteRenderer>()->color = rgb(0xfff27a);
     ui::turningRays(highlight, 150);
     Object& rim = ui::picture(highlight, "ui/round_go", {}, buttonSize + 20);
     tween::scaleTo(rim, {1.08f, 1.08f}, 0.4f).ease(Ease::InOutSine).pingPong();

@@ -59,7 +59,7 @@ Object& addHeader(const MapAnchors& map, Object& livesPage) {
     ui::clickable(wheel);
 
     Object& challenges = ui::group(header, "DailyChallenge", {200, 74 - edge});
-    challenges.add<DailyChallenge>().Rays = ui::picture(challenges, "ui/rays", {}, 180);
+    challenges.add<DailyChallenge>().Rays = ui::picture(challenges, "light/rays", {}, 180);
     addEmblem(challenges, "icons/challenge", "Challenges");
 
     addFriendsButton(header, {-40, 54 - edge});

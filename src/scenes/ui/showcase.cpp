@@ -5,14 +5,14 @@
 namespace tarnwick::ui {
 
 Object& turningRays(Object& parent, float diameter) {
-    Object& rays = picture(parent, "ui/rays", {}, diameter);
+    Object& rays = picture(parent, "light/rays", {}, diameter);
     tween::rotateLocalTo(rays, {.z = -360}, 14).linear().loop();
     return rays;
 }
 
 Object& showcase(Object& page, Place at) {
     Object& spot = group(page, "Showcase", at);
-    picture(spot, "effects/glow", {}, 230).get<SpriteRenderer>()->color = rgb(0xffc23c, 0.8f);
+    picture(spot, "light/glow", {}, 230).get<SpriteRenderer>()->color = rgb(0xffc23c, 0.8f);
     turningRays(spot, 210);
     return spot;
 }
