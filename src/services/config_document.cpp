@@ -105,7 +105,7 @@ void gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
     }
     if (!prefs().hasKey("rated")) prefs().setString("rated", "false");
     applySkipSwitch();
-    GameConfigs2015::UpdateXMLEvent.raise();
+    GameConfigs2015::ShouldUpdateXML(false);
 }
 
 // The order matters: what is read before a fault stays in force.

@@ -18,6 +18,7 @@ void gameConfigs::onCreate() {
 
 void gameConfigs::onStart() {
     checkSceneValues();
+    loadBuiltInCopy();
     fetchDocument(xmlPaths3, [this] { loadBackupUrl(); });
 }
 
@@ -36,6 +37,14 @@ void gameConfigs::checkSceneValues() {
     if (caption == unset.caption) jarToast("Check: Share Caption Missing");
     if (description == unset.description) jarToast("Check: Share description Missing");
     if (shareIconLink == unset.shareIconLink) jarToast("Check: Share shareIconLink Missing");
+}
+
+void gameConfigs::loadBuiltInCopy() {
+    try {
+        textAsset = app::readAsset("config/" + xmlNameInResouse + ".xml");
+    } catch (const std::runtime_error&) {
+        jarToast("Check: Not Found " + xmlNameInResouse + " XML in Resource");
+    }
 }
 
 void gameConfigs::loadBackupUrl() {
@@ -60,13 +69,7 @@ void gameConfigs::fetchDocument(const std::string& address, std::function<void()
 
 void gameConfigs::forlocalXML() {
     fromLocal = true;
-    std::string builtIn;
-    try {
-        builtIn = app::readAsset("config/" + xmlNameInResouse + ".xml");
-    } catch (const std::runtime_error&) {
-        jarToast("Check: Not Found " + xmlNameInResouse + " XML in Resource");
-    }
-    if (builtIn.size() > 2) xmlparseNSetData(builtIn);
+    if (textAsset.size() > 2) xmlparseNSetData(textAsset);
 }
 
 // A watchdog for a launch without a network: by now the game should have moved on.

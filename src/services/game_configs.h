@@ -96,11 +96,14 @@ private:
     void onStart() override;
     void onSceneLoaded() override;
     void checkSceneValues();
+    void loadBuiltInCopy();
     void loadBackupUrl();
     void fetchDocument(const std::string& address, std::function<void()> fallBack);
     void loadNextScene(float waitTime);
     void applyDocument();
     void applyPageKeys(const std::string& keys, const char* action);
+
+    std::string textAsset;  // The built-in copy.
 };
 
 // What the native host talks to. It turns the host's calls into stored preferences and events, and keeps the
@@ -127,6 +130,9 @@ public:
     static inline std::vector<std::string>& allgamesData = perRun<std::vector<std::string>>();
     static inline std::string& currenGame = perRun<std::string>();
     static inline Sprite& newGamePic = perRun<Sprite>();
+
+    // Raises UpdateXMLEvent, whatever the value.
+    static void ShouldUpdateXML(bool /*value*/) { UpdateXMLEvent.raise(); }
 
     static void authenticationSucceededEvent(const std::string& param);
     static void userSignedOutEvent();
@@ -155,6 +161,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void referrerstore(const std::string& referrer);
+    void storeEmail(const std::string& email);
+    static void loadImage(const std::string& address);
 
     bool processingRef = false;
 };

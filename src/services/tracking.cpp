@@ -69,6 +69,10 @@ void GameConfigs2015::referrerstore(const std::string& referrer) {
 
 void GameConfigs2015::OnEmail(const std::string& email) {
     if (email == "no") return log::debug("The host has no e-mail address");
+    storeEmail(email);
+}
+
+void GameConfigs2015::storeEmail(const std::string& email) {
     const std::string address = email.find(".xml") != std::string::npos ? before(email, '.') : email;
     const std::string path = fmt::format("/apps/vexlo_emailid.php?emailid={}&gameno={}", percentEncode(address),
                                          gameConfigs::mee->gameXML_ID);

@@ -54,6 +54,24 @@ TEST(SocialHub, TheProbeAsksItsOwnAddressOrElseTheLevelFiles) {
     }
 }
 
+TEST(SocialHub, AProbeThatIsRefusedMeansOfflineButAPageThatOpensAndBreaksOffDoesNot) {
+    LoopbackServer server;
+    server.serveCutOff("/before-the-body", "x");
+    server.serveCutOff("/within-the-body", std::string(100'000, 'x'));
+    const std::pair<std::string, bool> cases[]{{LoopbackServer().url("/refused"), false},
+                                               {server.url("/before-the-body"), true},
+                                               {server.url("/within-the-body"), true}};
+    for (const auto& [address, online] : cases) {
+        SCOPED_TRACE(address);
+        Stage stage({}, {.network = NetworkMode::On, .probeUrl = address});
+        std::vector<bool> heard;
+        FBMainMenu::whenProbed(FBMainMenu::Instance(), [&] { heard.push_back(FBMainMenu::IsInternetON); });
+        ASSERT_TRUE(heard.empty());
+        awaitAnswers(stage);
+        EXPECT_THAT(heard, ElementsAre(online));
+    }
+}
+
 TEST(SocialHub, TheLevelRefreshWaitsForTheProbe) {
     LoopbackServer server;
     server.serve("/probe", "here");
@@ -120,6 +138,23 @@ TEST(SocialHub, EachFriendIsReadOnceAndAnEntryWithoutAnIdNotAtAll) {
     EXPECT_EQ(FBMainMenu::PlayingFriends.at(0).ImageURL, "http://pictures.test/7");
     EXPECT_TRUE(FBMainMenu::InvitableFriends.empty());
     EXPECT_EQ(Util::GetPictureURL("me", 128, 128), "/me/picture?g&width=128&height=128&redirect=false");
+}
+
+TEST(SocialHub, ADrawingStaysOnlyWhileItIsDrawnEachStep) {
+    struct Caption : Component {
+        void onUpdate() override { Util::DrawSimpleText({100, 200}, {}, "Hello"); }
+    };
+    Stage stage([](Object& root) { root.addChild("Caption").add<Caption>(); });
+    stage.wait(0.1f);
+    const std::vector<Label*> labels = findComponents<Label>();
+    ASSERT_EQ(labels.size(), 1u);
+    const Vec2 place = Camera::main()->worldToScreen(labels[0]->object().position());
+    EXPECT_NEAR(place.x, 100, 0.01f);
+    EXPECT_NEAR(place.y, 200, 0.01f);
+
+    findComponent<Caption>()->setEnabled(false);
+    stage.step();
+    EXPECT_FALSE(findComponent<Label>());
 }
 
 TEST(SocialHub, AFriendWhosePictureFailsDoesNotGetThePreviousOne) {

@@ -47,6 +47,8 @@ public:
 
     virtual void initialise(std::function<void()> done) = 0;
     virtual void load(const AdvertRequest& request, Loaded done) = 0;
+    // Tells a developer how the service is doing, in whatever way it has.
+    virtual void openInspector() = 0;
 };
 
 }  // namespace tarnwick

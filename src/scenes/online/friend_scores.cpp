@@ -75,7 +75,8 @@ Object& addBeatPopup(Object& page) {
     popup.FbPopup = body;
 
     const Rival player = addRival(body, -98, rgb(0xfff08a));
-    popup.MyProfilepic = player.picture;
+    popup.MyProfilepic = player.picture.object().add<FBFriendLevelSelection>();
+    popup.MyProfilepic->ProfilePic = player.picture;
     popup.myName = player.name;
     popup.MyscoreTxt = player.score;
     const Rival beaten = addRival(body, 98, {});

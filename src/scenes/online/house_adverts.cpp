@@ -1,5 +1,6 @@
 #include <array>
 
+#include "platform/log.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
 #include "scenes/ui/idle_motion.h"
@@ -136,6 +137,11 @@ public:
 
     void load(const AdvertRequest& request, Loaded done) override {
         done(std::make_unique<HouseAdvert>(object(), request, pitches[loads_++ % pitches.size()]), {});
+    }
+
+    void openInspector() override {
+        log::info("House adverts: {} loaded so far, and \"{}\" is next", loads_,
+                  pitches[loads_ % pitches.size()].headline);
     }
 
 private:

@@ -24,16 +24,16 @@ void AdController_Single::InitializeAds(Callback onInit) {
 // Loads wait for the next step, so that an advert is never destroyed from within one of its own callbacks.
 void AdController_Single::load(AdvertRequest request, Callback loaded) {
     const AdvertKind kind = request.kind;
-    log::debug("Requesting {} ad.", nameOf(kind));
+    PrintStatus(fmt::format("Requesting {} ad.", nameOf(kind)));
     request.unit = units[kind];
     const auto hold = [self = Ref<AdController_Single>(this), kind, loaded](std::unique_ptr<Advert> advert,
                                                                             const std::string& error) {
         if (!self) return;
         if (!advert) {
-            log::debug("{} ad failed to load with error: {}", nameOf(kind), error);
+            PrintStatus(fmt::format("{} ad failed to load with error: {}", nameOf(kind), error));
             return self->OnAdFailedToLoadEvent.raise();
         }
-        log::debug("{} ad loaded.", nameOf(kind));
+        PrintStatus(fmt::format("{} ad loaded.", nameOf(kind)));
         self->slot(kind).held = std::move(advert);
         self->OnAdLoadedEvent.raise();
         if (loaded) loaded();
@@ -50,7 +50,7 @@ void AdController_Single::show(AdvertKind kind, Callback closed, Callback reward
     const auto relay = [self = Ref<AdController_Single>(this), kind](const char* what, Event<>& event, Callback then) {
         return [self, kind, what, &event, then] {
             if (!self) return;
-            log::debug("{} ad {}.", nameOf(kind), what);
+            PrintStatus(fmt::format("{} ad {}.", nameOf(kind), what));
             event.raise();
             if (then) then();
         };
@@ -60,7 +60,7 @@ void AdController_Single::show(AdvertKind kind, Callback closed, Callback reward
          .rewarded = relay("granted its reward", OnUserEarnedRewardEvent, std::move(rewarded)),
          .closed = relay("closed", OnAdClosedEvent, std::move(closed)),
          .failed = [tell = relay("failed to show", OnAdFailedToShowEvent, {})](const std::string& error) {
-             log::debug("{}", error);
+             PrintStatus(error);
              tell();
          }});
 }
@@ -98,7 +98,7 @@ void AdController_Single::ShowRewarded(Callback rewardCallback) {
 }
 
 void AdController_Single::ShowRewardedInterstitial(Callback rewardCallback) {
-    if (!slot(AdvertKind::RewardedInterstitial).held) return log::debug("Rewarded interstitial ad is not ready yet.");
+    if (!slot(AdvertKind::RewardedInterstitial).held) return PrintStatus("Rewarded interstitial ad is not ready yet.");
     show(AdvertKind::RewardedInterstitial, {}, std::move(rewardCallback));
     RequestAndLoadRewardedInterstitialAd();
 }
@@ -127,6 +127,14 @@ void AdController_Single::takeDown(AdvertKind view, bool destroy) {
         slot(view).hide();
         if (destroy) slot(view).held.reset();
     });
+}
+
+void AdController_Single::OnAppStateChanged(AppState state) {
+    log::debug("App State is {}", state == AppState::Foreground ? "Foreground" : "Background");
+}
+
+void AdController_Single::PrintStatus(const std::string& text) {
+    log::debug("{}", text);
 }
 
 }  // namespace tarnwick

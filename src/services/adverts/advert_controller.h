@@ -13,6 +13,7 @@ namespace tarnwick {
 class AdController_Single : public Component {
 public:
     using Callback = std::function<void()>;
+    enum class AppState { Background, Foreground };
 
     static constexpr UtcTime APPOPEN_TIMEOUT = 4 * 3600;
     static inline Ref<AdController_Single> instance;
@@ -49,6 +50,10 @@ public:
     bool IsRewardedInterstitialAdAvailable() const { return canShow(AdvertKind::RewardedInterstitial); }
     bool IsBannerOnScreen() const { return slot(AdvertKind::Banner).onScreen; }
     bool IsMrecOnScreen() const { return slot(AdvertKind::Mrec).onScreen; }
+
+    void OpenAdInspector() { service->openInspector(); }
+    static void OnAppStateChanged(AppState state);
+    static void PrintStatus(const std::string& text);
 
 private:
     struct Slot {

@@ -20,6 +20,10 @@ void RemoteConfigHandler::onCreate() {
         object().destroy();
     else
         Instance = this;
+    FetchConfigsAsync();
+}
+
+void RemoteConfigHandler::FetchConfigsAsync() {
     service->fetch(*this, [this](const SwitchService::Switches& fetched, const std::string& error) {
         if (error.empty())
             ApplyRemoteConfig(fetched);
@@ -28,11 +32,16 @@ void RemoteConfigHandler::onCreate() {
     });
 }
 
-void RemoteConfigHandler::ApplyRemoteConfig(const SwitchService::Switches& fetched) {
+void RemoteConfigHandler::ApplyRemoteConfig(const SwitchService::Switches& response) {
+    fetched_ = response;
     isInitialized = true;
     if (isTestMode) return;
-    for (const auto& [key, field] : remoteKeys)
-        if (const auto found = fetched.find(key); found != fetched.end()) this->*field = found->second;
+    for (const auto& [key, field] : remoteKeys) this->*field = LoadKeyValue(key, this->*field);
+}
+
+bool RemoteConfigHandler::LoadKeyValue(const std::string& key, bool defaultValue) const {
+    const auto found = fetched_.find(key);
+    return found != fetched_.end() ? found->second : defaultValue;
 }
 
 }  // namespace tarnwick

@@ -28,7 +28,11 @@ public:
 
 private:
     void onCreate() override;
-    void ApplyRemoteConfig(const SwitchService::Switches& fetched);
+    void FetchConfigsAsync();
+    void ApplyRemoteConfig(const SwitchService::Switches& response);
+    bool LoadKeyValue(const std::string& key, bool defaultValue) const;
+
+    SwitchService::Switches fetched_;
 };
 
 }  // namespace tarnwick

@@ -67,8 +67,12 @@ void GameConfigs2015::refreshNewGameData() {
         if (fresh == allgamesData.end()) return;
         currenGame = *fresh;
     }
-    log::debug("The free-lives poster is {}", getPngUrl(currenGame));
-    fetchPicture(getPngUrl(currenGame), *mee, [](const Sprite& picture) { newGamePic = picture; });
+    loadImage(getPngUrl(currenGame));
+}
+
+void GameConfigs2015::loadImage(const std::string& address) {
+    log::debug("The free-lives poster is {}", address);
+    fetchPicture(address, *mee, [](const Sprite& picture) { newGamePic = picture; });
 }
 
 std::string GameConfigs2015::getPngUrl(const std::string& identifier) {

@@ -95,11 +95,13 @@ void MoreGamesList::showTiles() {
 
 void ExitPageImage::init() {
     log::debug("Exit image loading....");
-    download(gameConfigs::attribute("exitpopupimg", "img").value_or(""));
+    const std::string linkToTryMeImageLink = gameConfigs::attribute("exitpopupimg", "img").value_or("");
+    download(linkToTryMeImageLink);
 }
 
 void ExitPageImage::AfterClick() {
-    openPromotion(gameConfigs::attribute("exitpopupimg", "linkto").value_or(""));
+    const std::string linkToTryMe = gameConfigs::attribute("exitpopupimg", "linkto").value_or("");
+    openPromotion(linkToTryMe);
 }
 
 void DownloadFreeGame::onCreate() {

@@ -36,7 +36,7 @@ void LcFBShare::FBPopupTween() {
 }
 
 void LcFBShare::ShowFBpopupLc(const std::string& score, const std::string& beatedname, const Sprite& beatedPic) {
-    showPortrait(*MyProfilepic, GameStateManager::UserTexture);
+    showPortrait(*MyProfilepic->ProfilePic, GameStateManager::UserTexture);
     showPortrait(*FrndProfilepic, beatedPic);
     FrndScoreText->text = score;
     MyscoreTxt->text = std::to_string(Strip::CurrentPlayerLevelScore);
@@ -70,7 +70,11 @@ void LcFBShare::HideFbPopTween() {
         tween::stop(*part);
         part->setScale(0);
     }
-    after(1, [] { loadWithWheel(sceneName::map); });
+    after(1, GotoLevelSelection);
+}
+
+void LcFBShare::GotoLevelSelection() {
+    loadWithWheel(sceneName::map);
 }
 
 }  // namespace tarnwick

@@ -7,13 +7,16 @@
 
 namespace tarnwick {
 
+class FBFriendLevelSelection;
+
 // The popup of the level-complete page that sets the player's score beside that of the friend whom they beat. Opening
 // it sends that friend a notice through the push relay.
 class LcFBShare : public Component {
 public:
     static inline Ref<LcFBShare> Obj;
 
-    Ref<SpriteRenderer> MyProfilepic, FrndProfilepic;
+    Ref<FBFriendLevelSelection> MyProfilepic;
+    Ref<SpriteRenderer> FrndProfilepic;
     Ref<Label> MyscoreTxt, FrndScoreText, myName, beatedName;
     Ref<Object> FbPopup, FbBt, CloseBtn;  // The body, the share button and the close button.
 
@@ -30,6 +33,7 @@ public:
 private:
     void onCreate() override;
     void HideFbPopTween();
+    static void GotoLevelSelection();
 };
 
 }  // namespace tarnwick

@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
+#include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render/camera.h"
 #include "services/social/score_strip.h"
 #include "services/social/social_hub.h"
 
@@ -22,6 +26,17 @@ std::string text(const Json& object, const char* key) {
 
 FriendsDetails readFriend(const Json& entry) {
     return {text(entry, "id"), text(entry, "first_name"), Util::DeserializePictureURLObject(member(entry, "picture"))};
+}
+
+template <class Look, class... Args>
+void drawForAStep(Vec2 screenPoint, float scale, const Args&... args) {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    Object& drawing = sceneRoot().addChild("Drawing", {camera->screenToWorld(screenPoint), 0});
+    drawing.setScale(scale);
+    Look& look = drawing.add<Look>(args...);
+    look.sortingOrder = std::numeric_limits<int>::max();
+    look.after(0, [&drawing] { drawing.destroy(); });
 }
 
 }  // namespace
@@ -53,6 +68,22 @@ std::map<std::string, std::string> Util::RandomFriend(const Json& friends) {
 
 std::string Util::DeserializePictureURLObject(const Json& pictureObj) {
     return text(member(pictureObj, "data"), "url");
+}
+
+void Util::LogError(const std::string& message) {
+    log::error("{}", message);
+}
+
+void Util::JavascriptLog(const std::string& msg) {
+    log::info("{}", msg);
+}
+
+void Util::DrawActualSizeTexture(Vec2 pos, const Sprite& texture, float scale) {
+    drawForAStep<SpriteRenderer>(pos, scale, texture);
+}
+
+void Util::DrawSimpleText(Vec2 pos, const TextStyle& style, const std::string& text) {
+    drawForAStep<Label>(pos, 1, text, style);
 }
 
 }  // namespace tarnwick

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/per_run.h"
+#include "platform/render/label.h"
+#include "platform/render/sprite.h"
 
 namespace tarnwick {
 
@@ -24,7 +26,7 @@ struct FriendsDetails {
 //     [{"id": "7", "first_name": "Ada", "picture": {"data": {"url": "https://..."}}}]
 using RawFriends = std::shared_ptr<const nlohmann::json>;
 
-// Reads what a social network would send.
+// Reads what a social network would send, and has a few aids for whoever connects one.
 struct Util {
     static inline std::set<std::string>& friendsIds = perRun<std::set<std::string>>();  // Of every friend read so far.
 
@@ -35,6 +37,14 @@ struct Util {
     // The "id", "first_name" and "image_url" of one of them; nothing of an empty list.
     static std::map<std::string, std::string> RandomFriend(const nlohmann::json& friends);
     static std::string DeserializePictureURLObject(const nlohmann::json& pictureObj);
+
+    static void LogError(const std::string& message);
+    // For the console of the page that hosts the game. On a desktop that is the log.
+    static void JavascriptLog(const std::string& msg);
+
+    // These draw over the scene at a screen point, for this step only.
+    static void DrawActualSizeTexture(Vec2 pos, const Sprite& texture, float scale = 1);
+    static void DrawSimpleText(Vec2 pos, const TextStyle& style, const std::string& text);
 };
 
 }  // namespace tarnwick

@@ -17,6 +17,13 @@ void FBMainMenu::LoadPictureURL(const std::string& url, LoadPictureCallback call
     });
 }
 
+void FBMainMenu::GetFriendImage(const std::string& senderID) {
+    if (friendImages.contains(senderID)) return;
+    LoadPictureAPI(Util::GetPictureURL(senderID, pictureSize, pictureSize), [senderID](const Sprite& picture) {
+        if (picture) friendImages.try_emplace(senderID, picture);
+    });
+}
+
 void FBMainMenu::FriendPictureCallback(const Sprite& texture) {
     if (texture) GameStateManager::FriendTexture = texture;
 }

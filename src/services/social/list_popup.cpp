@@ -34,9 +34,13 @@ constexpr ListReach requestsReachAfterTabChange{5, 1.5f};
 
 void Scroll::onEnable() {
     TabSelector::SetBoundsEvent.subscribe(*this, &Scroll::SetBoundsEventHandler);
-    (IsRequestPopup ? FBMainMenu::RequestPopupEvent : FBMainMenu::PopupEvent).subscribe(*this, &Scroll::open);
-    (IsRequestPopup ? FBMainMenu::CloseRequestPopupEvent : FBMainMenu::ClosePopupEvent)
-        .subscribe(*this, &Scroll::close);
+    if (IsRequestPopup) {
+        FBMainMenu::RequestPopupEvent.subscribe(*this, &Scroll::RequestPopupEventHandler);
+        FBMainMenu::CloseRequestPopupEvent.subscribe(*this, &Scroll::CloseRequestPopupHandler);
+    } else {
+        FBMainMenu::PopupEvent.subscribe(*this, &Scroll::PopupEventHandler);
+        FBMainMenu::ClosePopupEvent.subscribe(*this, &Scroll::ClosePopupEventHandler);
+    }
 }
 
 void Scroll::onDisable() {
@@ -51,17 +55,26 @@ void Scroll::SetBoundsEventHandler(int current, Vec2 BoundsY) {
     BoundsInY = BoundsY;
 }
 
-void Scroll::open() {
-    FBMainMenu::IsFBPopupOpened = true;
-    (IsRequestPopup ? FBMainMenu::ActiveRequestsList : FBMainMenu::ActiveFriendsList) = 0;
+void Scroll::PopupEventHandler() {
+    FBMainMenu::ActiveFriendsList = 0;
     // Only rows that are shown hear that they are to be ticked.
-    for (const Ref<Object>& area : ScrollAreas) {
-        area->localPosition.y = 0;
-        area->setActive(true);
-    }
-    if (!IsRequestPopup) FBMainMenu::MakeListSelected();
+    for (const Ref<Object>& area : ScrollAreas) area->setActive(true);
+    FBMainMenu::MakeListSelected();
+    open(friendsReach.of(*ScrollAreas[0]));
+}
+
+void Scroll::RequestPopupEventHandler() {
+    FBMainMenu::ActiveRequestsList = 0;
+    open(requestsReach.of(*ScrollAreas[0]));
+}
+
+// A popup opens at the top of its first tab.
+void Scroll::open(Vec2 bounds) {
+    FBMainMenu::IsFBPopupOpened = true;
+    for (const Ref<Object>& area : ScrollAreas) area->localPosition.y = 0;
+    ScrollAreas[0]->setActive(true);
     ScrollAreas[1]->setActive(false);
-    SetBoundsEventHandler(0, (IsRequestPopup ? requestsReach : friendsReach).of(*ScrollAreas[0]));
+    SetBoundsEventHandler(0, bounds);
     tween::moveTo(object(), {0, 0, 0}, slideTime).then(*this, &Scroll::OnScrollCamera);
 }
 
@@ -69,9 +82,13 @@ void Scroll::OnScrollCamera() {
     if (FBMainMenu::IsFBPopupOpened) ScrollCamera->object().setActive(true);
 }
 
-void Scroll::close() {
+void Scroll::CloseRequestPopupHandler() {
     FBMainMenu::IsFBPopupOpened = false;
-    if (IsRequestPopup) return setEnabled(false);
+    setEnabled(false);
+}
+
+void Scroll::ClosePopupEventHandler() {
+    FBMainMenu::IsFBPopupOpened = false;
     log::debug("---- ClosePopupEventHandler--");
     ScrollCamera->object().setActive(false);
     tween::moveTo(object(), {.y = parkedY}, slideTime);
@@ -92,7 +109,8 @@ void Scroll::onUpdate() {
     }
     if (!isDownInTouchArea) return;
     float& areaY = ScrollArea->localPosition.y;
-    const float target = std::clamp(areaY + (y - tempY) * ScrollSmoothFactor, BoundsInY.x, BoundsInY.y);
+    const float diffY = (y - tempY) * ScrollSmoothFactor;
+    const float target = std::clamp(areaY + diffY, BoundsInY.x, BoundsInY.y);
     areaY = (areaY + target) / 2;
     tempY = y;
 }
@@ -138,8 +156,8 @@ void ClosePopup::DestroyThis() {
 }
 
 void LivesHandler::onStart() {
-    current_ = this;
-    sendTexture_ = object().get<SpriteRenderer>()->sprite;
+    CurrentObj = this;
+    SendAcceptTexture = {object().get<SpriteRenderer>()->sprite, AcceptTexture};
     SetTexture();
 }
 
@@ -149,10 +167,10 @@ void LivesHandler::onPointerTap() {
 }
 
 void LivesHandler::SetTexture() {
-    if (!current_) return;
-    const bool accepts = FBMainMenu::ActiveRequestsList != 0;
-    current_->object().get<SpriteRenderer>()->sprite = accepts ? current_->AcceptTexture : current_->sendTexture_;
-    if (current_->BtnTex) current_->BtnTex->text = accepts ? "Accept" : "Send";
+    if (!CurrentObj) return;
+    const int tab = FBMainMenu::ActiveRequestsList;
+    CurrentObj->object().get<SpriteRenderer>()->sprite = CurrentObj->SendAcceptTexture[tab];
+    if (CurrentObj->BtnTex) CurrentObj->BtnTex->text = tab == 0 ? "Send" : "Accept";
 }
 
 }  // namespace tarnwick

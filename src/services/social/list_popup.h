@@ -30,8 +30,11 @@ private:
     void onStart() override { object().keepAcrossScenes(); }
     void onUpdate() override;
     void SetBoundsEventHandler(int current, Vec2 BoundsY);
-    void open();
-    void close();
+    void PopupEventHandler();
+    void RequestPopupEventHandler();
+    void ClosePopupEventHandler();
+    void CloseRequestPopupHandler();
+    void open(Vec2 bounds);
     void OnScrollCamera();
 
     bool isDownInTouchArea = false;
@@ -79,12 +82,12 @@ public:
     static void SetTexture();
 
 private:
-    static inline Ref<LivesHandler> current_;
+    static inline Ref<LivesHandler> CurrentObj;
 
     void onStart() override;
     void onPointerTap() override;
 
-    Sprite sendTexture_;
+    std::array<Sprite, 2> SendAcceptTexture;  // By tab.
 };
 
 }  // namespace tarnwick

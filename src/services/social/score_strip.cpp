@@ -119,7 +119,7 @@ void parseScoreLoaderScript::createSlider() {
     SliderControlHorizontal& strip = *SliderControlHorizontal::mee;
     SliderControlHorizontal::hideFrndsLoadingTxt();
     strip.destroyObjects();  // A second answer replaces the first.
-    strip.totalButtons = static_cast<int>(scores_.size());
+    strip.totalButtons = noOfItems();
     strip.levelNumber = LevelNo;
     strip.createStoredLevels();
     strip.addTiles(scores_);
@@ -131,6 +131,11 @@ void parseScoreLoaderScript::showLoadFrnds() {
 
 void parseScoreLoaderScript::SetAppFriendsArray() {
     AppFriendsIDAry = FBMainMenu::AppFriendIds;
+}
+
+const std::vector<AppFriends>& parseScoreLoaderScript::CurrentPlayingFriends() {
+    if (currentPlayingFriends.empty()) log::debug("No Friends are playing this game");
+    return currentPlayingFriends;
 }
 
 void HideFBScroller::onCreate() {

@@ -18,6 +18,19 @@ struct FriendScore {
     int score = 0;
 };
 
+// A friend who plays, and how far they have got.
+struct AppFriends {
+    int CurrentLevel = 0;
+    std::string FBUserID;
+    Sprite FBProfilePic;
+};
+
+// Holds the picture of a member of the social network.
+class FBFriendLevelSelection : public Component {
+public:
+    Ref<SpriteRenderer> ProfilePic;
+};
+
 // One friend's tile on the score strip.
 class LevelTile : public Component {
 public:
@@ -74,6 +87,7 @@ class parseScoreLoaderScript : public Component {
 public:
     static inline Ref<parseScoreLoaderScript> obj;
     static inline std::vector<std::string>& AppFriendsIDAry = perRun<std::vector<std::string>>();  // Whom to ask about.
+    static inline std::vector<AppFriends>& currentPlayingFriends = perRun<std::vector<AppFriends>>();
 
     int LevelNo = 0;
     bool callSlider = false;   // The scores have arrived.
@@ -85,11 +99,13 @@ public:
     void receiveScores(std::vector<FriendScore> scores);
     static void showLoadFrnds();
     static void SetAppFriendsArray();
+    static const std::vector<AppFriends>& CurrentPlayingFriends();
 
 private:
     void onCreate() override { obj = this; }
     void onUpdate() override;
     void createSlider();
+    int noOfItems() const { return static_cast<int>(scores_.size()); }
 
     std::vector<FriendScore> scores_;
 };

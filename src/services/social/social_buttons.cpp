@@ -20,6 +20,10 @@ void pressToOpen(Component& button, void (FBMainMenu::*open)()) {
 
 void FBMessageButton::onStart() {
     GotMessages();
+    updateRequests();
+}
+
+void FBMessageButton::updateRequests() {
     FBMainMenu::Instance().RefreshRequests();
 }
 

@@ -11,6 +11,7 @@ public:
     Ref<Label> CounterTxt;
 
     void GotMessages();
+    static void updateRequests();
 
 private:
     void onStart() override;

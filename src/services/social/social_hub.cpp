@@ -23,13 +23,17 @@
 namespace tarnwick {
 
 FBMainMenu& FBMainMenu::Instance() {
-    return findOrCreate(instance_, "FBMainMenu");
+    return findOrCreate(_instance, "FBMainMenu");
 }
 
 void FBMainMenu::onCreate() {
-    instance_ = this;
+    _instance = this;
     object().keepAcrossScenes();
     app::keepScreenAwake(true);
+    HasInternetConnection();
+}
+
+void FBMainMenu::HasInternetConnection() {
     if (app::networkReachable()) checkAuthentication();
 }
 
@@ -50,8 +54,8 @@ void FBMainMenu::checkAuthentication() {
 }
 
 void FBMainMenu::whenProbed(Component& listener, std::function<void()> call) {
-    if (instance_ && instance_->probing_)
-        instance_->probed_.subscribe(listener, std::move(call));
+    if (_instance && _instance->probing_)
+        _instance->probed_.subscribe(listener, std::move(call));
     else
         call();
 }
@@ -76,7 +80,7 @@ void FBMainMenu::getDynamicGameURL() {
     if (const auto link = gameConfigs::attribute("shareLink", "urlFB"))
         GAME_URL = *link;
     else
-        log::error("The configuration has no shareLink/urlFB");
+        Util::LogError("The configuration has no shareLink/urlFB");
 }
 
 std::string FBMainMenu::ShareLevelComplete() {
@@ -99,6 +103,8 @@ void FBMainMenu::OnHideGame(bool isGameShown) {
 
 void FBMainMenu::OnLoggedIn() {
     if (TargetBoard::obj && findObject("FBPOPUP")) TargetBoard::obj->HideFbPopup();
+    LoadPictureAPI(Util::GetPictureURL("me", pictureSize, pictureSize),
+                   [this](const Sprite& picture) { MyPictureCallback(picture); });
     if (!std::exchange(IsShareOnLoggedIn, false)) return;
     if (FBLoginButton::Obj && FBLoginButton::Obj->InviteFbShare)
         InviteShare();

@@ -108,9 +108,12 @@ public:
     // Where a network's client would be asked.
     void RefreshRequests() {}
     void sendLife(const Ids& /*to*/) {}
+    void LoadPictureAPI(const std::string& /*url*/, const LoadPictureCallback& /*callback*/) {}
 
     // The callback hears only of a picture that arrives and decodes.
     void LoadPictureURL(const std::string& url, LoadPictureCallback callback);
+    // Asks the network for a member's picture, unless it is cached.
+    void GetFriendImage(const std::string& senderID);
     Sprite GetProfilePic(const std::string& userId) const;
     static std::string GetPlayerName(const std::string& userId);
     // Every friend's picture, one at a time: startThread picks the next friend and DownloadProfilePic fetches theirs.
@@ -142,9 +145,12 @@ public:
     static void updateFBMessagesText();
 
 private:
-    static inline Ref<FBMainMenu> instance_;
+    static inline Ref<FBMainMenu> _instance;
+    static constexpr int pictureSize = 128;  // As asked of the network, in pixels.
 
     void onCreate() override;
+    // These two start the probe, whose answer reaches IsInternetON later.
+    void HasInternetConnection();
     void checkAuthentication();
     void checkIfUserDataReady();
     void saveTexture();
@@ -154,7 +160,8 @@ private:
     bool probing_ = false;
     Event<> probed_;
     bool haveUserPicture = false;
-    std::array<std::vector<Ref<GetImage>>, 2> friendRows_;  // By tab.
+    // The rows of the all-friends tab and of the playing-friends tab.
+    std::vector<Ref<GetImage>> invitationsBackup, asklifeIdsBackup;
 
     // Where the picture downloads have got to.
     std::size_t indexPlayingFriends = 0;

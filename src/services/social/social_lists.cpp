@@ -37,8 +37,8 @@ void FBMainMenu::showFriends() {
     InvitionIds.clear();
     AskLifeIds.clear();
     if (ExitPage::Obj) ExitPage::Obj->ShowBGAskLives();
-    for (const auto& rows : friendRows_)
-        for (const Ref<GetImage>& row : rows) row->SetProfilePicture();
+    for (const auto* rows : {&invitationsBackup, &asklifeIdsBackup})
+        for (const Ref<GetImage>& row : *rows) row->SetProfilePicture();
     PopupEvent.raise();
 }
 
@@ -63,7 +63,8 @@ void FBMainMenu::InstantiateFriendList(const std::vector<FriendsDetails>& Friend
 // The grid has two columns, and fills each line from the right.
 void FBMainMenu::addFriendRow(const FriendsDetails& person, std::size_t tab, bool isInvite) {
     constexpr Vec2 pitch{-2.5f, -0.8f};
-    const std::size_t index = friendRows_[tab].size();
+    auto& rows = tab == allFriendsTab ? invitationsBackup : asklifeIdsBackup;
+    const std::size_t index = rows.size();
     Object& object = instantiate(FriendPrefab, {}, ScrollAreas[tab].get());
     object.localPosition = {pitch * Vec2{index % 2, index / 2}, rowDepth};
 
@@ -75,7 +76,7 @@ void FBMainMenu::addFriendRow(const FriendsDetails& person, std::size_t tab, boo
     row.IsSelected = true;
     row.IsExistedInAll = tab == allFriendsTab;
     row.LoadPictureEnumerator();
-    friendRows_[tab].emplace_back(row);
+    rows.emplace_back(row);
 }
 
 void FBMainMenu::SelectDeselectFriends(bool select) {
