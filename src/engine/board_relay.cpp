@@ -39,13 +39,13 @@ void praiseCombo() {
 
 // Turns a piece of the bottom row into the next climber. When none will do, the request stands.
 void placeNewClimber() {
-    std::vector<Board*> candidates;
+    std::vector<Board*> FilledTile;
     for (int x = 0; x < gm().boardWidth; ++x)
         if (Board& cell = gm().cell(x, 0); cell.isFilled() && !cell.piece()->mustBeCollected())
-            candidates.push_back(&cell);
-    if (candidates.empty()) return;
+            FilledTile.push_back(&cell);
+    if (FilledTile.empty()) return;
 
-    Board& chosen = *randomOf(candidates);
+    Board& chosen = *randomOf(FilledTile);
     chosen.piece()->specialMe(*gm().pieceTypes[pieceKind::climber]);
     chosen.isActive = true;
     BoardUtils::wc->callNewCharpiece = false;

@@ -161,29 +161,29 @@ Routine GameManager::destroyInTimeMarkedRoutine(Board& target, float delay, int 
     if (!reached.panel->isDestructible()) reached.panelHit();
 }
 
-void GameManager::lockJustCreated(Cell at, float time) {
+Routine GameManager::lockJustCreatedRoutine(Cell at, float time) {
     Board& locked = board[at];
-    if (!locked.isFilled()) return;
+    if (!locked.isFilled()) co_return;
+    const std::shared_ptr<GamePiece> piece = locked.piece();
     locked.setJustCreated(true);
     locked.isActive = false;
-    after(time, [piece = locked.piece()] {
-        piece->justCreated = false;
-        piece->master->isActive = true;
-    });
+    co_await seconds(time);
+    piece->justCreated = false;
+    piece->master->isActive = true;
 }
 
 void GameManager::splashFromHere(Cell arrayRef) {
     for (Board* neighbour : board[arrayRef].allNeighbourBoards) neighbour->SplashDamage();
 }
 
-void GameManager::DestroyItZar(std::shared_ptr<GamePiece> pcc) {
-    after(1.3f, [pcc] {
-        if (pcc && pcc->thisPiece) pcc->destroy();
-    });
+Routine GameManager::destZar(std::shared_ptr<GamePiece> pcc) {
+    co_await seconds(1.3f);
+    if (pcc && pcc->thisPiece) pcc->destroy();
 }
 
-void GameManager::MakeitActive(Cell at) {
-    after(0.5f, [this, at] { board[at].isActive = true; });
+Routine GameManager::activobj(Cell at) {
+    co_await seconds(0.5f);
+    board[at].isActive = true;
 }
 
 }  // namespace tarnwick

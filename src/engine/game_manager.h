@@ -151,16 +151,20 @@ public:
     bool checkThisPosition(Cell at, int mType, Check dir) const;
     void playerMadeAMove();
     // Exchanges two pieces for the look of a merge. The first slides over; the second only with `both`.
-    void mergePieces(Cell arrayRef1, Cell arrayRef2, bool both);
+    void mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
+        start(mergePiecesRoutine(arrayRef1, arrayRef2, both));
+    }
 
     // Destruction of whatever is in the cell after the delay, as by a blast.
     void destroyInTime(Cell arrayRef, float delay, int mScore);
     // Destruction of the piece that is in the cell now, wherever it falls meanwhile, without firing its power.
     void destroyInTimeMarked(Cell arrayRef, float delay, int mScore);
-    void lockJustCreated(Cell at, float time);
+    void lockJustCreated(Cell at, float time) { start(lockJustCreatedRoutine(at, time)); }
     void splashFromHere(Cell arrayRef);
-    void DestroyItZar(std::shared_ptr<GamePiece> pcc);
-    void MakeitActive(Cell at);
+    // Destroys the piece a little later, if it is still there.
+    void DestroyItZar(std::shared_ptr<GamePiece> pcc) { start(destZar(std::move(pcc))); }
+    // Has the cell scanned again in a moment.
+    void MakeitActive(Cell at) { start(activobj(at)); }
 
     // Flights to the goal panel.
     Object& nextFlightCopy();
@@ -196,12 +200,16 @@ private:
     static bool offerMerge(Board& origin, Board& partner, bool execute);
     Routine switchPositions(Board& from, Board& to, bool byClimber);
     Routine revertMove(Board& from, Board& to);
+    Routine mergePiecesRoutine(Cell arrayRef1, Cell arrayRef2, bool both);
     bool lastMoveIsSpokenFor() const;
     void keepSwap(Board& from, Board& to, bool madeLine, bool byClimber);
     bool liesOnLine(const Board& place) const;
 
     Routine destroyInTimeRoutine(Board& target, float delay, int mScore);
     Routine destroyInTimeMarkedRoutine(Board& target, float delay, int mScore);
+    Routine lockJustCreatedRoutine(Cell at, float time);
+    Routine destZar(std::shared_ptr<GamePiece> pcc);
+    Routine activobj(Cell at);
     void throwAtCreature(Object& copy, float countDelay);
     void woundCreature();
 

@@ -110,8 +110,8 @@ Routine GameManager::suggestPiece() {
         if (!suggested || TargetBoard::IsHelpShowing) continue;
         Object& look = *suggested;
         pulsed_ = look;
-        const float fitted = look.localScale.x;
-        pulse_ = tween::value(look, fitted * 0.8f, fitted * 1.2f, 0.5f,
+        const float pieceOriginalSize = look.localScale.x;
+        pulse_ = tween::value(look, pieceOriginalSize * 0.8f, pieceOriginalSize * 1.2f, 0.5f,
                               [this, &look](float scale) { suggestPieceScaler(scale, look); })
                      .linear()
                      .pingPong();

@@ -153,13 +153,14 @@ void GameManager::playerMadeAMove() {
     notifyBoardHasChanged();
 }
 
-void GameManager::mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
+Routine GameManager::mergePiecesRoutine(Cell arrayRef1, Cell arrayRef2, bool both) {
     Board& first = board[arrayRef1];
     Board& second = board[arrayRef2];
     exchangePieces(first, second);
     if (both) first.applyTweening(gemSwitchSpeed);
     second.applyTweening(gemSwitchSpeed);
-    after(gemSwitchSpeed, [&first, &second] { first.isFalling = second.isFalling = false; });
+    co_await seconds(gemSwitchSpeed);
+    first.isFalling = second.isFalling = false;
 }
 
 }  // namespace tarnwick

@@ -63,7 +63,7 @@ void RopeJarAnimScript::swing(float angle, float next, float afterThat) {
         .then(*this, [=, this] { swing(next, afterThat, next); });
 }
 
-void NewLoadingAnim::onEnable() {
+void NewLoadingAnim::AnimIt() {
     tween::stop(object());  // The pulses of an earlier showing.
     tween::scaleTo(object(), {0.3f, 0.3f}, 0.5f).delay(Delay).linear().then(*this, &NewLoadingAnim::onCompleteFun);
 }

@@ -70,7 +70,8 @@ public:
     float Delay = 0;  // Sets it off against the other dots.
 
 private:
-    void onEnable() override;
+    void onEnable() override { AnimIt(); }
+    void AnimIt();
     void onCompleteFun();
     void AnimIt2();
 };

@@ -86,7 +86,7 @@ void AnimFalse::CheckLastFrame() {
     burst.destroyAfter(4);
     tween::shakePosition(*GamePlayCam, {0.5f, 0.5f, 0}, 0.5f);
     tween::scaleTo(lollipop, {1, 1}, 2.2f).delay(1);
-    after(0.2f, [this] { object().parent()->setActive(false); });
+    after(0.2f, &AnimFalse::activessfalse);
 }
 
 }  // namespace tarnwick

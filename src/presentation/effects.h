@@ -106,6 +106,9 @@ public:
     Ref<Object> GamePlayCam;
 
     void CheckLastFrame();
+
+private:
+    void activessfalse() { object().parent()->setActive(false); }
 };
 
 }  // namespace tarnwick

@@ -7,10 +7,12 @@
 namespace tarnwick {
 
 void PictureCycle::cycle(const std::vector<Sprite>& pictures, std::size_t count, float interval) {
-    every(interval, interval, [this, &pictures, count] {
-        if (textureCount < pictures.size()) object().get<SpriteRenderer>()->sprite = pictures[textureCount];
-        textureCount = (textureCount + 1) % count;
-    });
+    every(interval, interval, [this, &pictures, count] { changeTexture(pictures, count); });
+}
+
+void PictureCycle::changeTexture(const std::vector<Sprite>& pictures, std::size_t count) {
+    if (textureCount < pictures.size()) object().get<SpriteRenderer>()->sprite = pictures[textureCount];
+    textureCount = (textureCount + 1) % count;
 }
 
 void type1Script::onStart() {
@@ -48,7 +50,11 @@ void type3Script::runSide(std::size_t side) {
         float time;
     };
     const Axes left{.x = posX - 1.18f}, right{.x = posX + 1.13f}, low{.y = posY + 0.48f}, high{.y = posY + 1.25f};
-    const Side sides[]{{left, right, 1}, {low, low, 0.5f}, {right, left, 1}, {high, high, 0.5f}};
+    constexpr float sparkMoveSpeed = 1;  // Seconds for a long side.
+    const Side sides[]{{left, right, sparkMoveSpeed},
+                       {low, low, sparkMoveSpeed / 2},
+                       {right, left, sparkMoveSpeed},
+                       {high, high, sparkMoveSpeed / 2}};
 
     const Side& now = sides[side % std::size(sides)];
     tween::moveTo(*type3Spark1, now.first, now.time).linear();

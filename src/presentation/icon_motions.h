@@ -14,6 +14,8 @@ protected:
     void cycle(const std::vector<Sprite>& pictures, std::size_t count, float interval);
 
 private:
+    void changeTexture(const std::vector<Sprite>& pictures, std::size_t count);
+
     std::size_t textureCount = 1;
 };
 

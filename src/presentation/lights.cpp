@@ -18,8 +18,12 @@ void BlinkingLight::LightOff() {
 }
 
 void LightsEffect::stopeffect() {
-    tween::stop(object());
     object().opacity = 0;
+    stopp();
+}
+
+void LightsEffect::stopp() {
+    tween::stop(object());
     object().setActive(false);
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void onEnable() override { LightOn(); }
     void onStart() override { LightOff(); }
+    void stopp();
 };
 
 // A flash that grows and fades each time it is shown. It starts as it was built, however often it is reused.
@@ -45,6 +46,8 @@ class Flash : public Component {
 public:
     // Cuts the flash short and shrinks it away.
     virtual void init();
+    // Not the scene's onDisable: hiding a flash does not call it.
+    void OnDisble() { init(); }
 
 protected:
     explicit Flash(Vec2 fullSize) : fullSize_(fullSize) {}

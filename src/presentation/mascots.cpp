@@ -110,9 +110,12 @@ void FoxAnimss::DieAnim() {
 }
 
 void RescueObject::RescueEnd() {
-    const Ref<Animator> animator = object().get<Animator>();
-    animator->setEnabled(false);
-    after(2, [animator] { animator->setEnabled(true); });
+    object().get<Animator>()->setEnabled(false);
+    after(2, &RescueObject::PlayAfter);
+}
+
+void RescueObject::PlayAfter() {
+    object().get<Animator>()->setEnabled(true);
 }
 
 }  // namespace tarnwick

@@ -96,6 +96,9 @@ private:
 class RescueObject : public Component {
 public:
     void RescueEnd();
+
+private:
+    void PlayAfter();
 };
 
 }  // namespace tarnwick

@@ -42,9 +42,9 @@ void ChallengeModeCam::AssignChallengeLevs(Object& pce) {
         Object& face = button->object();
         Dclevels.emplace_back(face);
         button->clevel = static_cast<int>(Dclevels.size());
-        const std::string number = std::to_string(button->clevel);
-        face.name = "DCLevel" + number;
-        face.find("Lev_No")->get<Label>()->text = number;
+        const std::string Dcno = std::to_string(button->clevel);
+        face.name = "DCLevel" + Dcno;
+        face.find("Lev_No")->get<Label>()->text = Dcno;
         face.find("Coins")->get<Label>()->text = std::to_string(challengeReward(button->clevel));
         button->CheckChallengeLocks();
         face.setActive(button->clevel <= DailyChallengeTotlevels);

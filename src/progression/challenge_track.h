@@ -10,7 +10,9 @@ namespace tarnwick {
 
 // The coins that a challenge, numbered from 1, pays.
 constexpr int challengeReward(int challenge) {
-    return challenge <= 10 ? 50 : 100;
+    constexpr int DCMoney1 = 50;
+    constexpr int DCMoney2 = 100;
+    return challenge <= 10 ? DCMoney1 : DCMoney2;
 }
 
 // The view of the challenge track: it lays the track out downwards and scrolls along it.

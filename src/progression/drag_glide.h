@@ -13,28 +13,28 @@ public:
     float step() {
         const Pointer& pointer = input::pointer();
         const float now = pointer.position.*axis_;
-        if (pointer.pressed) last_ = now;
+        if (pointer.pressed) inity = now;
         // A press that began while the scroll was suspended belongs to a popup.
-        dragging_ = pointer.held && (dragging_ || pointer.pressed);
-        speed_ = dragging_ ? (now - last_) * unitsPerPixel : speed_ * glide;
-        last_ = now;
-        return speed_;
+        onpress = pointer.held && (onpress || pointer.pressed);
+        offset = onpress ? (now - inity) * unitsPerPixel : offset * glide;
+        inity = now;
+        return offset;
     }
 
     // A step that scrolls this far is a drag, and no longer a tap on the button where it began.
     static bool cancelsTap(float scrolled) { return scrolled > 0.05f || scrolled < -0.05f; }
 
     // For the steps in which the scroll is suspended.
-    void letGo() { dragging_ = false; }
+    void letGo() { onpress = false; }
 
 private:
     static constexpr float unitsPerPixel = 0.013f;
     static constexpr float glide = 0.95f;
 
     float Vec2::*axis_;
-    float last_ = 0;
-    float speed_ = 0.0023f;
-    bool dragging_ = false;
+    float inity = 0;         // Where the pointer was along the axis in the last step.
+    float offset = 0.0023f;  // The scroll of one step.
+    bool onpress = false;    // The pointer is dragging.
 };
 
 }  // namespace tarnwick

@@ -14,9 +14,9 @@ namespace {
 // "false" once a period has begun.
 constexpr const char* periodOverKey = "test";
 
-void storeStart(UtcTime start) {
+void storeStart(UtcTime currenttime) {
     namespace chrono = std::chrono;
-    const chrono::sys_seconds moment{chrono::seconds{start}};
+    const chrono::sys_seconds moment{chrono::seconds{currenttime}};
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date{midnight};
     const chrono::hh_mm_ss time{moment - midnight};
@@ -41,8 +41,8 @@ std::optional<UtcTime> storedStart() {
 
 void Dailynew::onStart() {
     const bool firstRun = prefs().getString(testnew).empty();
-    if (const std::optional<UtcTime> start = storedStart(); start && !firstRun)
-        runPeriodFrom(*start);
+    if (const std::optional<UtcTime> currenttime = storedStart(); currenttime && !firstRun)
+        runPeriodFrom(*currenttime);
     else
         NewAcheivement();
     if (firstRun) prefs().setString(testnew, "ok");
@@ -54,8 +54,8 @@ void Dailynew::NewAcheivement() {
     runPeriodFrom(wallClock());
 }
 
-void Dailynew::runPeriodFrom(UtcTime start) {
-    nexttime = start + static_cast<UtcTime>(maintime * 3600);
+void Dailynew::runPeriodFrom(UtcTime currenttime) {
+    nexttime = currenttime + static_cast<UtcTime>(maintime * 3600);
     running_ = true;
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
-    void runPeriodFrom(UtcTime start);
+    void runPeriodFrom(UtcTime currenttime);
     void timecompleted();
 
     UtcTime nexttime = 0;  // The end of the period.

@@ -81,7 +81,11 @@ void TargetBoard::TargetBoardAnim() {
     LS_TargetBoard->setActive(true);
     PopupName = LS_TargetBoard;
     stopMoving_.cancel();
-    stopMoving_ = after(0.2f, [] { LController::isEnabled = false; });
+    stopMoving_ = after(0.2f, StopMoving);
+}
+
+void TargetBoard::StopMoving() {
+    LController::isEnabled = false;
 }
 
 void TargetBoard::DisplayStars(char num) {

@@ -56,7 +56,11 @@ void RefillLives::AfterClick() {
         return;
     }
     closer->BoardAnim();
-    pending_ = after(1.5f, [] { TargetBoard::obj->ShowStorepage(); });
+    pending_ = after(1.5f, ShowBuyCoins);
+}
+
+void RefillLives::ShowBuyCoins() {
+    TargetBoard::obj->ShowStorepage();
 }
 
 void Closeit::onPointerDown() {

@@ -31,6 +31,7 @@ public:
 private:
     void onPointerDown() override;
     void AfterClick();
+    static void ShowBuyCoins();
 
     Task pending_;
 };

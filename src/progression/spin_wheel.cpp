@@ -103,12 +103,12 @@ void Spinit::payOut() {
     rott = Motion::AtRest;
     const float multimoney = Calc::obj->getvalues();
     const float win = multimoney * static_cast<float>(stake_);
-    const int total = StoreManager::SHOWCOINS() + static_cast<int>(win);
-    StoreManager::SaveCoins(total);
+    const int totalmoney = StoreManager::SHOWCOINS() + static_cast<int>(win);
+    StoreManager::SaveCoins(totalmoney);
     GetCoins->text = win == 0 ? "000" : fmt::format(" {}", win);
     GetNo->text = fmt::format("{}", multimoney);
-    TotalMoney->text = std::to_string(total);
-    unlockingBet_ = after(0.5f, [] { raisemoney = true; });
+    TotalMoney->text = std::to_string(totalmoney);
+    unlockingBet_ = after(0.5f, changebet);
 }
 
 void Calc::onCreate() {

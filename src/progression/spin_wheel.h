@@ -48,6 +48,7 @@ private:
     void showQuestion();
     void turn();
     void payOut();
+    static void changebet() { raisemoney = true; }
 
     float speed = 0;  // Degrees a step.
     Motion rott = Motion::AtRest;

@@ -67,7 +67,11 @@ void TargetBoard::ShowBlackImage() {
 
 void TargetBoard::HideBlackImage() {
     tintFade_.cancel();
-    tintFade_ = tween::fadeTo(*BlackImage, 0, 0.8f).then(*this, [this] { BlackImage->setActive(false); });
+    tintFade_ = tween::fadeTo(*BlackImage, 0, 0.8f).then(*this, &TargetBoard::HideBlackImg);
+}
+
+void TargetBoard::HideBlackImg() {
+    BlackImage->setActive(false);
 }
 
 void TargetBoard::coverMap() {
@@ -165,9 +169,11 @@ void TargetBoard::ShowFBpopup() {
 void TargetBoard::HideFbPopup() {
     LController::isEnabled = true;
     FBpopup->setActive(false);
-    after(1, [] {
-        if (ExitPage::Obj) ExitPage::Obj->ShowInviteOnly();
-    });
+    after(1, ShowInvitePOpup);
+}
+
+void TargetBoard::ShowInvitePOpup() {
+    if (ExitPage::Obj) ExitPage::Obj->ShowInviteOnly();
 }
 
 void TargetBoard::ShowPurchaseDonePage() {

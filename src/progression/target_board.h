@@ -112,7 +112,10 @@ private:
     void showBoosterStocks();
     void DisplayStars(char num);
     void TargetBoardAnim();
+    static void StopMoving();
     void ShowFriendsList();
+    void HideBlackImg();
+    static void ShowInvitePOpup();
     void placeSettings(float z);
     // The tint, together with the map's drag.
     void coverMap();

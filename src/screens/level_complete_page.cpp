@@ -81,22 +81,28 @@ void LcAnim::onStart() {
     ShuffleAnimation::Instance().Reset();
     storeBestScore();
 
-    tween::moveLocalTo(*Welldone_Char, {2.47f, 3.47f}).ease(Ease::InOutBack).then(*this, [] {
-        if (auto* character = MainCharacter::Instance()) character->StartAnimation();
-    });
+    tween::moveLocalTo(*Welldone_Char, {2.47f, 3.47f}).ease(Ease::InOutBack).then(*this, AfterWelldone);
     after(0.9f, &LcAnim::Disablechar);
 
     RPlayer::PlayClip(0, 1);
     RPlayer::PlaySource4Clip(3, RPlayer::usualDelay, true);
     RPlayer::PlaySource5Clip(7);
-    after(2, [] { RPlayer::PlayBgM(false); });
+    after(2, playbgsndfun);
+}
+
+void LcAnim::AfterWelldone() {
+    if (auto* character = MainCharacter::Instance()) character->StartAnimation();
+}
+
+void LcAnim::playbgsndfun() {
+    RPlayer::PlayBgM(false);
 }
 
 void LcAnim::storeBestScore() {
     const int level = KovoLevelParserXML::currentLevel;
     if (LController::ChallengeMode) {
         raiseBestScore(StoreManager::DAILY_BEST_SCORE, level - LoadThisLevel::challengeOffset - 1, firstChallengeSlots);
-        High_Score = prefs().getIntArray(StoreManager::BEST_SCORES);
+        High_Score = prefs().getIntArray(StoreManager::BEST_SCORES, 0, LController::totallevels);
     } else {
         High_Score = raiseBestScore(StoreManager::BEST_SCORES, level - 1, LController::totallevels);
     }
@@ -138,10 +144,12 @@ void LcAnim::startPageAnimation() {
     tween::moveLocalTo(*Board2, {0.17f, -3}, 0.5f).delay(0.3f);
     tween::scaleTo(*NextBtn, {0.9f, 0.9f}, 0.5f).delay(1.8f).ease(Ease::OutBounce);
     tween::scaleTo(*FBButton, {1, 1}, 0.5f).delay(1.7f).ease(Ease::OutBounce);
-    after(0.5f, [this, challenge] {
-        Score->object().setActive(true);
-        BestScore->object().setActive(!challenge);
-    });
+    after(0.5f, &LcAnim::ShowScores);
+}
+
+void LcAnim::ShowScores() {
+    Score->object().setActive(true);
+    BestScore->object().setActive(!LController::ChallengeMode);
 }
 
 void LcAnim::ShowScore() {
@@ -183,10 +191,11 @@ void LcAnim::flyStar(int star) {
 
 void LcAnim::starLanded(int star) {
     if (star + 1 < std::min<int>(bar::StarCount, std::ssize(Stars))) flyStar(star + 1);
-    if (star != 0) return;
-    after(gameConfigs::LcAdDelay, [] {
-        if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELCOMPLETE_page);
-    });
+    if (star == 0) after(gameConfigs::LcAdDelay, Delayadd);
+}
+
+void LcAnim::Delayadd() {
+    if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELCOMPLETE_page);
 }
 
 void LcAnim::StarEffect(int star) {

@@ -48,12 +48,16 @@ private:
     void onStart() override;
     void HidePageAnimation();
     void storeBestScore();
+    static void AfterWelldone();
+    static void playbgsndfun();
     void Disablechar();
     void startPageAnimation();
+    void ShowScores();  // Only shows the labels that ShowScore fills in.
     void ShowScore();
     void flyStar(int star);
     void starLanded(int star);
     void StarEffect(int star);
+    static void Delayadd();
 
     std::vector<int> High_Score;  // By level, from level 1.
 };

@@ -139,10 +139,12 @@ void PopUpNavigator::ShowPurchasePage() {
     storePage->setActive(true);
     GameManager::gamePaused = true;
     // The popup that led here may still be closing, and unpauses as it goes.
-    stopGame_ = after(0.6f, [] {
-        log::debug("The coin store holds the game");
-        GameManager::gamePaused = true;
-    });
+    stopGame_ = after(0.6f, StopGame);
+}
+
+void PopUpNavigator::StopGame() {
+    log::debug("The coin store holds the game");
+    GameManager::gamePaused = true;
 }
 
 void PopUpNavigator::HidePurchases() {
@@ -169,9 +171,11 @@ void PopUpNavigator::ShowLevelFail() {
     levelFailPage->get<LFAnim>()->startPageAnimation();
     CountTimer::Instance().DecreaseLive();
     GameManager::gamePaused = true;
-    after(gameConfigs::LfAdDelay, [] {
-        if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELFAIL_page);
-    });
+    after(gameConfigs::LfAdDelay, delayAdLF);
+}
+
+void PopUpNavigator::delayAdLF() {
+    if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELFAIL_page);
 }
 
 void PopUpNavigator::HideLevelFail() {

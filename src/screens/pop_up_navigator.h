@@ -80,6 +80,8 @@ private:
     void onStart() override;
     void remember(ShowPopup popup);
     void showOffer(Object& popup, Label& balance, ShowPopup self);
+    static void StopGame();
+    static void delayAdLF();
     void switchSound(bool on);
     void switchMusic(bool on);
 

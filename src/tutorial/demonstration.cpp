@@ -79,19 +79,18 @@ void Help::InstantiateHelp() {
     const Script& script = scriptOf(HelpType);
     std::vector<Cell> cells;
     if (script.shape == Shape::Pair)
-        cells = layOutPair();
+        cells = rowColAllignment();
     else if (script.shape == Shape::Tee || script.shape == Shape::Ell)
-        cells = layOutCorner(script.shape == Shape::Tee);
+        cells = lortAllignment(script.shape == Shape::Tee);
     else
-        cells = layOutLine(static_cast<int>(script.kinds.size()), script.shape == Shape::Column);
+        cells = rowColAllignment(static_cast<int>(script.kinds.size()), script.shape == Shape::Column);
 
-    piecesParent = object().addChild("Pieces", {placeOf({0, 0}), 0});
-    for (std::size_t i = 0; i < cells.size(); ++i) pieces.push_back({addPiece(script.kinds[i], cells[i]), cells[i]});
+    InstantiatePieces(script.kinds, cells);
     if (script.kinds.back() == colourBall) InstantiateTempPieces(3);
     start(play());
 }
 
-std::vector<Cell> Help::layOutLine(int count, bool upright) {
+std::vector<Cell> Help::rowColAllignment(int count, bool upright) {
     const Cell first{randomInt(0, columns - count), upright ? 0 : randomInt(0, rows)};
     randVal = count == 5 ? 2 : randomInt(count == 4 ? 1 : 0, 3);
     std::vector<Cell> cells;
@@ -106,7 +105,7 @@ std::vector<Cell> Help::layOutLine(int count, bool upright) {
     return cells;
 }
 
-std::vector<Cell> Help::layOutCorner(bool tee) {
+std::vector<Cell> Help::lortAllignment(bool tee) {
     std::vector<Cell> cells = tee ? std::vector<Cell>{{2, 0}, {2, 1}, {2, 3}, {1, 2}, {3, 2}}
                                   : std::vector<Cell>{{2, 0}, {2, 1}, {1, 2}, {4, 2}, {3, 2}};
     randVal = 2;
@@ -118,12 +117,17 @@ std::vector<Cell> Help::layOutCorner(bool tee) {
     return cells;
 }
 
-std::vector<Cell> Help::layOutPair() {
+std::vector<Cell> Help::rowColAllignment() {
     const int row = randomInt(1, 3);
     const std::vector<Cell> cells{{2, row}, {3, row}};
     randVal = randomInt(0, 2);
     target_ = cells[1 - randVal];
     return cells;
+}
+
+void Help::InstantiatePieces(const std::vector<int>& kinds, const std::vector<Cell>& cells) {
+    piecesParent = object().addChild("Pieces", {placeOf({0, 0}), 0});
+    for (std::size_t i = 0; i < cells.size(); ++i) pieces.push_back({addPiece(kinds[i], cells[i]), cells[i]});
 }
 
 void Help::InstantiateTempPieces(int pieceCount) {
@@ -142,7 +146,8 @@ bool Help::checkPossibleMatch(Cell cell) const {
 }
 
 Object& Help::addPiece(int kind, Cell cell) {
-    Object& piece = instantiate(HelpManager::Instance()->PiecesTypes.at(kind)->getSkin(SlotNum), {}, piecesParent.get());
+    Object& piece =
+        instantiate(HelpManager::Instance()->PiecesTypes.at(kind)->getSkin(SlotNum), {}, piecesParent.get());
     piece.localPosition = onMockBoard(cell);
     piece.localScale = HelpManager::DefaultScale;
     return piece;
@@ -153,28 +158,37 @@ Object& Help::addEffect(const Template& effect, Vec2 place) {
 }
 
 Routine Help::play() {
-    const Script& script = scriptOf(HelpType);
     while (true) {
-        for (const Ref<Object>& leftover : std::exchange(passing_, {}))
-            if (leftover) leftover->destroy();
-        for (const auto* group : {&pieces, &tempPieces}) {
-            for (const MockPiece& piece : *group) {
-                piece.object->localPosition = onMockBoard(piece.home);
-                piece.object->setActive(true);
-            }
-        }
-        tween::moveLocalTo(*pieces[randVal].object, axes(onMockBoard(target_)), slideTime).linear();
+        setPositionsAndScales();
         co_await seconds(slideTime);
-
-        if (!tempPieces.empty())
-            co_await destroyEffectFivePower(script.kinds.front());
-        else if (script.shape == Shape::Pair)
-            destroyEffectPowerMerge();
-        else
-            destroyEffect();
-        for (const MockPiece& piece : pieces) piece.object->setActive(false);
-        co_await seconds(effectTime);
+        co_await tweenCompleted();
     }
+}
+
+// Puts the mock board back as it was laid out, and begins the slide.
+void Help::setPositionsAndScales() {
+    for (const Ref<Object>& leftover : std::exchange(passing_, {}))
+        if (leftover) leftover->destroy();
+    for (const auto* group : {&pieces, &tempPieces}) {
+        for (const MockPiece& piece : *group) {
+            piece.object->localPosition = onMockBoard(piece.home);
+            piece.object->setActive(true);
+        }
+    }
+    tween::moveLocalTo(*pieces[randVal].object, axes(onMockBoard(target_)), slideTime).linear();
+}
+
+// Acts out what follows the slide.
+Routine Help::tweenCompleted() {
+    const Script& script = scriptOf(HelpType);
+    if (!tempPieces.empty())
+        co_await destroyEffectFivePower(script.kinds.front());
+    else if (script.shape == Shape::Pair)
+        destroyEffectPowerMerge();
+    else
+        destroyEffect();
+    for (const MockPiece& piece : pieces) piece.object->setActive(false);
+    co_await seconds(effectTime);
 }
 
 void Help::destroyEffect() {

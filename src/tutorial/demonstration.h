@@ -51,15 +51,19 @@ private:
     void onEnable() override;
 
     void InstantiateHelp();
-    std::vector<Cell> layOutLine(int count, bool upright);
-    std::vector<Cell> layOutCorner(bool tee);
-    std::vector<Cell> layOutPair();
+    // The layouts of a line, of an L or a T, and of a pair. Each also chooses the slide.
+    std::vector<Cell> rowColAllignment(int count, bool upright);
+    std::vector<Cell> lortAllignment(bool tee);
+    std::vector<Cell> rowColAllignment();
+    void InstantiatePieces(const std::vector<int>& kinds, const std::vector<Cell>& cells);
     void InstantiateTempPieces(int pieceCount);
     bool checkPossibleMatch(Cell cell) const;
     Object& addPiece(int kind, Cell cell);
     Object& addEffect(const Template& effect, Vec2 place);
 
     Routine play();
+    void setPositionsAndScales();
+    Routine tweenCompleted();
     void destroyEffect();
     void destroyEffectPowerMerge();
     Routine destroyEffectFivePower(int partner);

@@ -15,7 +15,9 @@ TEST(StoredArrays, KeepTheirTextFormAndReadAsEmptyWhenDamaged) {
         stored.setIntArray("key", values);
         EXPECT_EQ(stored.getString("key"), text);
         EXPECT_EQ(stored.getIntArray("key"), values);
+        EXPECT_EQ(stored.getIntArray("key", 7, 9), values);
     }
+    EXPECT_EQ(stored.getIntArray("missing", 7, 2), (std::vector{7, 7}));
     for (const char* damaged : {"", "AQIA", "AgEAAAA=", "AQ!AAAA="}) {
         stored.setString("key", damaged);
         EXPECT_TRUE(stored.getIntArray("key").empty()) << damaged;

@@ -74,9 +74,13 @@ void KovoLevelParserXML::readLocalData() {
 void KovoLevelParserXML::xmlReady(std::shared_ptr<LevelDocument> document) {
     xmlDoc = std::move(document);
     GameIsReadyToplay = true;
+    getTotalLevels();
+    LController::StarsStringSet();
+}
+
+void KovoLevelParserXML::getTotalLevels() {
     LController::totallevels = xmlDoc->mapLevels();
     ChallengeModeCam::DailyChallengeTotlevels = xmlDoc->challengeLevels();
-    LController::StarsStringSet();
 }
 
 void KovoLevelParserXML::ReadXML() {

@@ -50,6 +50,7 @@ private:
 
     void onCreate() override;
     static void xmlReady(std::shared_ptr<LevelDocument> document);
+    static void getTotalLevels();
     void Completed(const HttpResponse& answer);
     static void refuseLevel(const std::string& message);
 

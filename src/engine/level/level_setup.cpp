@@ -42,7 +42,8 @@ std::optional<int> placeForBooster(const BoardColumns& level) {
     if (cells <= skippedFirst + skippedLast) return randomOf(vacant);
 
     for (int attempt = 0; attempt <= tries; ++attempt) {
-        const auto found = std::ranges::lower_bound(vacant, randomInt(skippedFirst, cells - skippedLast));
+        const int randompiece = randomInt(skippedFirst, cells - skippedLast);
+        const auto found = std::ranges::lower_bound(vacant, randompiece);
         if (found != vacant.end()) return *found;
     }
     return std::nullopt;

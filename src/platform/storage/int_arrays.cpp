@@ -60,6 +60,10 @@ std::vector<int> Preferences::getIntArray(std::string_view key) const {
     return values;
 }
 
+std::vector<int> Preferences::getIntArray(std::string_view key, int defaultValue, std::size_t defaultSize) const {
+    return hasKey(key) ? getIntArray(key) : std::vector<int>(defaultSize, defaultValue);
+}
+
 void Preferences::setIntArray(std::string_view key, const std::vector<int>& values) {
     std::string bytes{int32Kind};
     for (const int value : values)

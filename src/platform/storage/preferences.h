@@ -42,6 +42,8 @@ public:
 
     // An array is kept as one text. A missing or damaged one reads as empty.
     std::vector<int> getIntArray(std::string_view key) const;
+    // A missing one reads as `defaultSize` copies of `defaultValue`; a stored one keeps its own length.
+    std::vector<int> getIntArray(std::string_view key, int defaultValue, std::size_t defaultSize) const;
     void setIntArray(std::string_view key, const std::vector<int>& values);
 
     // Costs nothing when nothing has changed. Writes that could not be saved go with the next that can.
