@@ -5,7 +5,7 @@
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
 #include "scenes/level/referee_displays.h"
-#include "scenes/ui/widgets.h"
+#include "scenes/ui/showcase.h"
 
 namespace tarnwick {
 namespace {
@@ -14,6 +14,26 @@ constexpr float panelDepth = 5;
 constexpr float barWidth = 440;
 constexpr Color navy = rgb(0x173f8f);
 constexpr Color paleGold = rgb(0xfff08a);
+
+// Ticks a goal off once its counter has run down.
+class GoalTick : public Component {
+public:
+    GoalTick(Label& count, Object& tick) : count_(count), tick_(tick) {}
+
+private:
+    void onUpdate() override { tick_->setActive(count_->text == "0"); }
+
+    Ref<Label> count_;
+    Ref<Object> tick_;
+};
+
+void buildGoalCount(Object& count) {
+    Label& number = ui::label(count, "", {0, -7}, ui::outlined(31));
+    Object& tick = ui::picture(count, "ui/tick", {14, 14, -0.1f}, 38);
+    tick.add<ui::PopIn>();
+    tick.setActive(false);
+    count.add<GoalTick>(number, tick);
+}
 
 // Draws the bar's fill with round ends, gliding after the fill object's scale instead of jumping with it.
 class GlidingFill : public Component {
@@ -81,7 +101,7 @@ void addGoalPanel(Object& panel, WinningConditions& referee) {
         ui::panel(marker, "ui/inset", {72, 108}, {0, -93});
         referee.CollectObjBoards.emplace_back(marker);
     }
-    referee.textHolder = {"GoalCount", [](Object& count) { ui::label(count, "", {0, -7}, ui::outlined(31)); }};
+    referee.textHolder = {"GoalCount", buildGoalCount};
 
     Object& scoreGoal = ui::group(card, "ScoreGoal");
     ui::picture(scoreGoal, "icons/trophy", {-100, 2}, 78);
