@@ -10,8 +10,10 @@ fail() {
     exit 1
 }
 
+package_lists=("$root/packages.txt")
+
 wanted_packages() {
-    grep -Ev '^[[:space:]]*(#|$)' "$root/packages.txt"
+    grep -Ehv '^[[:space:]]*(#|$)' "${package_lists[@]}"
 }
 
 missing_packages() {

@@ -11,6 +11,7 @@
 #include "platform/host/app.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/saturating.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 #include "progression/store_manager.h"
@@ -38,7 +39,7 @@ std::vector<Cell> lowestCells(GameManager& gm) {
 
 // Writes what is left of a counted goal, adds to its lifetime counter, and tells whether it is met.
 bool refreshCounter(Label& counter, int wanted, int collected, const std::string& lifetimeKey) {
-    if (collected > 0) prefs().setInt(lifetimeKey, prefs().getInt(lifetimeKey) + 1);
+    if (collected > 0) prefs().setInt(lifetimeKey, saturatingAdd(prefs().getInt(lifetimeKey), 1));
     counter.text = std::to_string(std::max(0, wanted - collected));
     return collected >= wanted;
 }

@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "presentation/celebration.h"
 #include "presentation/shuffle_animation.h"
+#include "progression/challenge_track.h"
 #include "progression/level_button.h"
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
@@ -20,19 +21,23 @@ namespace {
 
 constexpr float celebrationTime = 2.5f;
 
-void unlockNextLevel() {
+}  // namespace
+
+void WinningConditions::storeWin() {
+    if (std::exchange(winStored_, true)) return;
     const int level = KovoLevelParserXML::currentLevel;
     if (LController::ChallengeMode) {
-        const int unlocked = prefs().getInt(StoreManager::levelsUnlockedDaillyChallenge);
-        if (level - LoadThisLevel::challengeOffset >= unlocked)
-            prefs().setInt(StoreManager::levelsUnlockedDaillyChallenge, unlocked + 1);
-    } else if (level >= prefs().getInt(StoreManager::levelsUnlockedStr)) {
+        const int challenge = level - LoadThisLevel::challengeOffset, unlocked = StoreManager::unlockedChallenge();
+        if (challenge >= unlocked) prefs().setInt(StoreManager::levelsUnlockedDaillyChallenge, unlocked + 1);
+        StoreManager::oweCoins(challengeReward(challenge));
+        return;
+    }
+    StoreManager::raiseStars(level, '1');
+    if (level >= StoreManager::unlockedLevel()) {
         prefs().setInt(StoreManager::levelsUnlockedStr, level + 1);
-        WinningConditions::Maxlevelplayed = true;
+        Maxlevelplayed = true;
     }
 }
-
-}  // namespace
 
 Routine WinningConditions::gameOver(bool isOverd, float aa) {
     if (beginEnd(isOverd ? Outcome::Lost : Outcome::Won)) end_ = start(playOutEnd(aa));
@@ -103,7 +108,7 @@ void WinningConditions::showResult() {
         PopUpNavigator::obj->closeMenus();
         PopUpNavigator::obj->ShowLeveComplete();
     }
-    unlockNextLevel();
+    storeWin();
 }
 
 }  // namespace tarnwick

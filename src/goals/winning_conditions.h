@@ -172,6 +172,8 @@ private:
     void freezeBoard();
     Routine playOutEnd(float delay);
     void showResult();
+    // The unlock, the first star and a challenge's reward, all in one step and only once.
+    void storeWin();
     Routine showVelmo(float waitTime);
     Routine payOutLeftovers();
     Routine waitForSearchedBoard();
@@ -192,6 +194,7 @@ private:
     Routine hidehintTarget();
 
     Outcome outcome_ = Outcome::Open;
+    bool winStored_ = false;
     Task checks_;
     Task clock_;
     Task end_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "platform/host/app.h"
 #include "platform/log.h"
@@ -75,6 +76,7 @@ void Spinit::spin() {
         prefs().setInt(spinCountKey, spincount);
         speed = randomFloat(4, 8) + 1;
         rott = Motion::SpeedingUp;
+        StoreManager::oweCoins(static_cast<int>(foreseeMultiplier() * static_cast<float>(stake_)));
     } else {
         log::debug("Too few coins for a bet of {}", betAmount);
     }
@@ -83,6 +85,21 @@ void Spinit::spin() {
 
 void Spinit::onUpdate() {
     showBet();
+    if (!isSpinning()) return;
+    advance();
+    if (!isSpinning()) payOut();
+}
+
+// Plays the whole spin out and puts the wheel back, so that the win can be saved together with the bet.
+float Spinit::foreseeMultiplier() {
+    const auto before = std::tuple(SpinWheel->localRotation, speed, rott);
+    while (isSpinning()) advance();
+    const float multiplier = Calc::obj->getvalues();
+    std::tie(SpinWheel->localRotation, speed, rott) = before;
+    return multiplier;
+}
+
+void Spinit::advance() {
     if (rott == Motion::SpeedingUp) {
         turn();
         speed += acceleration;
@@ -91,7 +108,7 @@ void Spinit::onUpdate() {
     if (rott == Motion::SlowingDown) {
         turn();
         speed -= friction;
-        if (speed <= 0) payOut();
+        if (speed <= 0) rott = Motion::AtRest;
     }
 }
 
@@ -100,11 +117,10 @@ void Spinit::turn() {
 }
 
 void Spinit::payOut() {
-    rott = Motion::AtRest;
     const float multimoney = Calc::obj->getvalues();
     const float win = multimoney * static_cast<float>(stake_);
-    const int totalmoney = StoreManager::SHOWCOINS() + static_cast<int>(win);
-    StoreManager::SaveCoins(totalmoney);
+    StoreManager::payOwedCoins();
+    const int totalmoney = StoreManager::SHOWCOINS();
     GetCoins->text = win == 0 ? "000" : fmt::format(" {}", win);
     GetNo->text = fmt::format("{}", multimoney);
     TotalMoney->text = std::to_string(totalmoney);

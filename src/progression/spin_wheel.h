@@ -46,6 +46,8 @@ private:
     void initall();
     void showBet();
     void showQuestion();
+    float foreseeMultiplier();
+    void advance();
     void turn();
     void payOut();
     static void changebet() { raisemoney = true; }

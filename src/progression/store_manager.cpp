@@ -1,10 +1,10 @@
 #include "progression/store_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/host/app.h"
 #include "platform/log.h"
+#include "platform/saturating.h"
 #include "platform/storage/preferences.h"
 #include "progression/events.h"
 #include "progression/level_map.h"
@@ -14,10 +14,14 @@ namespace tarnwick {
 namespace {
 
 constexpr int firstCoins = 50;
-constexpr std::array firstPowerStocks{2, 1, 0, 0, 2, 2, 2, 0};
 constexpr int mostBoosters = 3;
 
 }  // namespace
+
+void StoreManager::onCreate() {
+    initKEYS();
+    payOwedCoins();
+}
 
 std::string StoreManager::APP_PERSISTENT_PATH() {
     return app::dataFolder() + "/zeviraruv.xml";
@@ -52,6 +56,14 @@ char StoreManager::starsDigit(int level) {
     return level >= 1 && level <= std::ssize(digits) ? digits[level - 1] : '0';
 }
 
+void StoreManager::raiseStars(int level, char digit) {
+    if (level < 1) return;
+    std::string digits = prefs().getString(levelstarsStr);
+    if (std::ssize(digits) < level) digits.resize(level, '0');
+    digits[level - 1] = std::max(digits[level - 1], digit);
+    prefs().setString(levelstarsStr, digits);
+}
+
 int StoreManager::SHOWCOINS() {
     initKEYS();
     return coins = prefs().getInt(KEY_COINS);
@@ -63,7 +75,7 @@ void StoreManager::SaveCoins(int _coins) {
 }
 
 void StoreManager::AddCoins(int tcoins) {
-    coins = prefs().getInt(KEY_COINS) + tcoins;
+    coins = saturatingAdd(prefs().getInt(KEY_COINS), tcoins);
     SaveCoins(coins);
     gameConfigs::jarToast(fmt::format("{} Coins Added Successfully..!", tcoins));
 }
@@ -74,6 +86,16 @@ bool StoreManager::CHECK_COINS_AND_DEDUCT(int deductCoins) {
     coins -= deductCoins;
     SaveCoins(coins);
     return true;
+}
+
+void StoreManager::oweCoins(int prize) {
+    prefs().setInt(owedCoinsKey, saturatingAdd(prefs().getInt(owedCoinsKey), prize));
+}
+
+void StoreManager::payOwedCoins() {
+    const int owed = prefs().getInt(owedCoinsKey);
+    prefs().deleteKey(owedCoinsKey);
+    if (owed > 0) AddCoins(owed);
 }
 
 std::vector<int> StoreManager::getBoosterArray() {

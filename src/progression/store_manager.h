@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 namespace tarnwick {
 
 // The owner of the player's stored progress and coins: it names the keys, sets the prices and makes every payment.
-// A payment either succeeds completely or changes nothing. As a component it only grants the first coins.
+// A payment either succeeds completely or changes nothing. As a component it only grants the first coins, and
+// those still owed from the last run.
 class StoreManager : public Component {
 public:
     static constexpr const char* prev_saved_key = "Tarnwick";  // Set once the first coins have been granted.
     static constexpr const char* KEY_COINS = "GAMEKEY4COINS";
+    static constexpr const char* owedCoinsKey = "CoinsOwed";
     static constexpr const char* BOOSTER_KEY1 = "myBoosterKey1";       // Colour ball.
     static constexpr const char* BOOSTER_KEY2 = "myBoosterKey2";       // Vertical stripe.
     static constexpr const char* BOOSTER_KEY3 = "myBoosterKey3";       // Horizontal stripe.
@@ -49,6 +52,8 @@ public:
     static constexpr const char* CHOCOGRID = "chocogrid_pwr";
     static constexpr const char* COLORCHANGER = "colorchanger_pwr";
 
+    static constexpr std::array firstPowerStocks{2, 1, 0, 0, 2, 2, 2, 0};
+
     static constexpr int moves_amt = 25;
     static constexpr int life_amt = 100;
     static constexpr int time_amt = 25;
@@ -81,11 +86,17 @@ public:
     static int unlockedChallenge();
     // The level's digit of the stored stars; '0' where there is none.
     static char starsDigit(int level);
+    // A level never loses a star.
+    static void raiseStars(int level, char digit);
 
     static int SHOWCOINS();
     static void SaveCoins(int _coins);
     static void AddCoins(int tcoins);
     static bool CHECK_COINS_AND_DEDUCT(int deductCoins);
+    // A prize is stored as soon as it is won, and joins the balance when it has been shown. Should the game be closed
+    // in between, the next launch pays it.
+    static void oweCoins(int prize);
+    static void payOwedCoins();
 
     static bool GETMOVES() { return CHECK_COINS_AND_DEDUCT(moves_amt); }
     static bool GETTIME() { return CHECK_COINS_AND_DEDUCT(time_amt); }
@@ -122,7 +133,7 @@ public:
     static void clearBoosterChoices() { isBooster1_selected = isBooster2_selected = isBooster3_selected = 0; }
 
 private:
-    void onCreate() override { initKEYS(); }
+    void onCreate() override;
 
     static int boosterStock(const char* key);
     static void setBoosterStock(const char* key, int stock);

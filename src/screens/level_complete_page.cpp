@@ -138,7 +138,7 @@ void LcAnim::ShowFBpopup() {
 void LcAnim::startPageAnimation() {
     const bool challenge = LController::ChallengeMode;
     shareTickFunctonSetup(!challenge && KovoLevelParserXML::currentLevel % shareEvery == 0);
-    if (challenge) StoreManager::AddCoins(GoldCoinBox::amountearned);
+    if (challenge) StoreManager::payOwedCoins();
 
     tween::moveLocalTo(*Board1, {.x = 0}, 0.5f);
     tween::moveLocalTo(*Board2, {0.17f, -3}, 0.5f).delay(0.3f);

@@ -1,14 +1,12 @@
 #include "screens/pop_up_navigator.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
-#include "platform/host/app.h"
 #include "platform/log.h"
-#include "platform/storage/preferences.h"
 #include "presentation/shuffle_animation.h"
 #include "progression/count_timer.h"
 #include "progression/level_button.h"
@@ -22,13 +20,9 @@
 namespace tarnwick {
 namespace {
 
-// A won level has at least one star, and never loses one.
-void storeStars(int level) {
-    const char earned = bar::barDisplay >= bar::starFills[2] ? '3' : bar::barDisplay >= bar::starFills[1] ? '2' : '1';
-    std::string digits = prefs().getString(StoreManager::levelstarsStr);
-    if (std::ssize(digits) < level) digits.resize(level, '0');
-    digits[level - 1] = std::max(digits[level - 1], earned);
-    prefs().setString(StoreManager::levelstarsStr, digits);
+// A won level has at least one star.
+char starsEarned() {
+    return bar::barDisplay >= bar::starFills[2] ? '3' : bar::barDisplay >= bar::starFills[1] ? '2' : '1';
 }
 
 }  // namespace
@@ -185,8 +179,7 @@ void PopUpNavigator::HideLevelFail() {
 }
 
 void PopUpNavigator::ShowLeveComplete() {
-    if (!LController::ChallengeMode && KovoLevelParserXML::currentLevel > 0)
-        storeStars(KovoLevelParserXML::currentLevel);
+    if (!LController::ChallengeMode) StoreManager::raiseStars(KovoLevelParserXML::currentLevel, starsEarned());
     remember(&PopUpNavigator::ShowLeveComplete);
     HideAllPages();
     Levelcomplete->setActive(true);

@@ -2,6 +2,7 @@
 
 #include "platform/host/app.h"
 #include "platform/log.h"
+#include "platform/saturating.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
@@ -21,7 +22,8 @@ std::vector<int>& GSConfig::counters() {
 }
 
 void GSConfig::count(Lifetime counter) {
-    ++counters()[static_cast<std::size_t>(counter)];
+    int& total = counters()[static_cast<std::size_t>(counter)];
+    total = saturatingAdd(total, 1);
     prefs().setIntArray(countersKey, counters_);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/app.h"
 #include "platform/log.h"
+#include "platform/saturating.h"
 #include "platform/storage/preferences.h"
 #include "presentation/holders.h"
 #include "progression/count_timer.h"
@@ -87,7 +88,7 @@ void GameConfigs2015::onCreate() {
 void GameConfigs2015::onStart() {
     expireFreeLives();
     storeFirstRunValues();
-    prefs().setInt("gameOpenCount", prefs().getInt("gameOpenCount") + 1);
+    prefs().setInt("gameOpenCount", saturatingAdd(prefs().getInt("gameOpenCount"), 1));
 }
 
 // The argument names the player's account, so it stays out of the log.

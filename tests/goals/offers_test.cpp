@@ -63,6 +63,8 @@ TEST(Offers, APaidSkipWinsAndAnUnpaidOneLeavesTheBoardUp) {
     StoreManager::AddCoins(1);
     level.click("Skip_Level_Yes");
     EXPECT_EQ(level.referee().movesLeft(), 10);
+    // What was paid for is saved with the payment, long before the result page.
+    EXPECT_EQ(StoreManager::starsDigit(StoreManager::unlockedLevel() - 1), '1');
     untilWon(level);
     EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
     EXPECT_EQ(storedLives(), 5);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr UtcTime day = 24 * 3600;
 
-Spinit& openWheel(MapGame& game) {
+Spinit& openWheel(Game& game) {
     game.click("SpinWheelBtn");
     game.wait(2);
     return *findComponent<Spinit>();
@@ -53,6 +53,25 @@ TEST(SpinWheel, PaysWhatItsPointerShows) {
     }
     EXPECT_EQ(seen, (std::set<float>{0, 0.5f, 1, 2, 3}));
     EXPECT_EQ(prefs().getInt(Spinit::spinCountKey), 10);
+}
+
+TEST(SpinWheel, ASpinThatIsCutShortIsPaidAtTheNextLaunch) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const auto coinsAfterSpinning = [seed](float duration) {
+            const TempFolder folder;
+            {
+                Game game({.dataDir = folder.path()}, seed);
+                game.openMap();
+                openWheel(game);
+                game.click("SpinBtn");
+                game.wait(duration);
+            }
+            Game game({.dataDir = folder.path()});
+            game.launch();
+            return StoreManager::SHOWCOINS();
+        };
+        EXPECT_EQ(coinsAfterSpinning(0), coinsAfterSpinning(10));
+    }
 }
 
 TEST(SpinWheel, TheBetStaysWithinItsBoundsAndThePurse) {

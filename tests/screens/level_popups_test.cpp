@@ -54,7 +54,8 @@ TEST(LevelComplete, AChallengeGoesByItsOwnNumberAndPaysItsBoxOnce) {
     const std::string stars = prefs().getString(StoreManager::levelstarsStr);
     const int coins = StoreManager::SHOWCOINS();
     level.gm().score = 4321;
-    PopUpNavigator::obj->ShowLeveComplete();
+    level.referee().specialTheLeftovers = false;
+    level.referee().CallGameOver();
     level.click("GoldBoxCLose");
     untilWon(level);
     LcAnim::Obj->ShowLevelCompletepage();

@@ -55,6 +55,7 @@ void Driver::step() {
     const std::vector<std::string>& abandoned = runtime_->world.abandonedCallbacks();
     const int known = std::exchange(abandonedCallbacks_, static_cast<int>(abandoned.size()));
     if (known < abandonedCallbacks_) throw DriverError("a callback was abandoned: " + abandoned[known]);
+    if (afterStep) afterStep();
 }
 
 void Driver::wait(float duration) {
@@ -222,10 +223,18 @@ bool Driver::hasQuit() const {
     return runtime_->quitRequested;
 }
 
-void Driver::screenshot(const std::string& file) {
+Window& Driver::window() {
     launch();
     if (!window_) window_ = std::make_unique<Window>(*runtime_, Window::Kind::Offscreen);
-    window_->saveScreenshot(file);
+    return *window_;
+}
+
+void Driver::draw() {
+    window().draw();
+}
+
+void Driver::screenshot(const std::string& file) {
+    window().saveScreenshot(file);
 }
 
 }  // namespace tarnwick

@@ -71,12 +71,17 @@ public:
     const std::vector<std::string>& openedUrls() const;
     int liveObjects() const;
     bool hasQuit() const;
+    void draw();
     void screenshot(const std::string& file);
+
+    // Called after every step, when what that step stored has been saved.
+    std::function<void()> afterStep;
 
     Runtime& runtime() { return *runtime_; }
 
 private:
     Object* tappableNamed(const std::string& name);
+    Window& window();
 
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Window> window_;

@@ -17,6 +17,8 @@ constexpr int fewestColours = 3;
 constexpr int unsetColour = 9;
 // The numbers above these are the daily challenges'.
 constexpr int mostLevels = 999;
+// Beyond anybody's reach, and far enough from the ends of an int for play to add to it and take from it.
+constexpr int largestCount = 1'000'000;
 
 int toNumber(std::string_view text) {
     const std::string_view written = text;
@@ -134,6 +136,8 @@ void LevelDocument::readAttributes(int number, LevelVO& record) const {
     record.CharCount = toNumber(characters.substr(0, characters.find('_')));
     setUnlessEmpty(record.showhelp, level.attribute("showhelp").value());
     record.collectTargets = toNumbers(required(level, "collecttarget"));
+    for (int& target : record.collectTargets) target = std::clamp(target, 0, largestCount);
+    record.moves = std::clamp(record.moves, 0, largestCount);
 }
 
 int LevelDocument::backgroundOf(int number) const {
