@@ -108,6 +108,11 @@ TEST(LevelDocument, RefusesALevelThatCouldNotBePlayed) {
     };
     for (const auto& [attributes, rows] : cases)
         EXPECT_THROW(Read(attributes, rows), LevelFileError) << testing::PrintToString(attributes) << rows;
+
+    std::string tower;
+    for (int row = 0; row < 30; ++row) tower += plainRow;
+    EXPECT_NO_THROW(Read({}, tower));
+    EXPECT_THROW(Read({}, tower + plainRow), LevelFileError);
 }
 
 }  // namespace

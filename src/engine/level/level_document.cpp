@@ -17,6 +17,8 @@ constexpr int fewestColours = 3;
 constexpr int unsetColour = 9;
 // The numbers above these are the daily challenges'.
 constexpr int mostLevels = 999;
+// The cells of a larger board could not be told apart, and a vast one would hang the game.
+constexpr int longestSide = 30;
 // Beyond anybody's reach, and far enough from the ends of an int for play to add to it and take from it.
 constexpr int largestCount = 1'000'000;
 
@@ -153,6 +155,9 @@ LevelDocument::Layout LevelDocument::readBoard(LevelVO& record) const {
     for (const pugi::xml_node row : element(*xml_, record.myBoardID)) {
         if (row.type() != pugi::node_element) continue;
         if (height++ == 0) width = required(row, "panels").size();
+        if (height > longestSide || width > longestSide)
+            throw LevelFileError(
+                fmt::format("the board \"{}\" is more than {} cells a side", record.myBoardID, longestSide));
         const std::size_t first = columns.panels.size();
         appendDigits(columns.panels, row, "panels", width, 10);
         appendDigits(columns.strengths, row, "pStrength", width, 10);
