@@ -21,7 +21,7 @@ public:
     GoalTick(Label& count, Object& tick) : count_(count), tick_(tick) {}
 
 private:
-    void onUpdate() override { tick_->setActive(count_->text == "0"); }
+    void onUpdate() override { tick_->setActive(count_->text.starts_with('0')); }
 
     Ref<Label> count_;
     Ref<Object> tick_;
