@@ -178,7 +178,7 @@ void SceneChanges(benchmark::State& state) {
 }
 
 void MemoryOverAHundredLevels(benchmark::State& state) {
-    report(state, 1, {"first_level_MB", "most_MB", "levels_11_to_30_MB", "levels_81_to_100_MB"}, [] {
+    report(state, 1, {"first_level_MB", "most_MB", "levels_41_to_60_MB", "levels_81_to_100_MB"}, [] {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         Game game;
         Window window(game.runtime(), Window::Kind::Offscreen);
@@ -193,7 +193,7 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
             }
             sizes.push_back(residentMegabytes());
         }
-        return Figures{sizes.front(), std::ranges::max(sizes), median({&sizes[10], &sizes[30]}),
+        return Figures{sizes.front(), std::ranges::max(sizes), median({&sizes[40], &sizes[60]}),
                        median({sizes.begin() + 80, sizes.end()})};
     });
 }

@@ -16,7 +16,8 @@ constexpr std::size_t mostNotedClips = 4096;
 constexpr unsigned leastMillisecondsBetweenRepeats = 40;
 
 int toVolume(float gain) {
-    return static_cast<int>(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME);
+    constexpr float headroom = 0.6f;  // The clips of a big cascade add up, and would distort.
+    return static_cast<int>(std::clamp(gain, 0.f, 1.f) * headroom * MIX_MAX_VOLUME);
 }
 
 }  // namespace
