@@ -22,7 +22,7 @@ constexpr Words containerMessages[]{
     {1, "pieces/fruit_0", "Drag a fruit onto its neighbour to line up three of a kind.", 420},
     {2, "pieces/stripe_v_0", "Line up four to make a striped fruit."},
     {6, "pieces/bomb_5", "Make an L or a T of five to get a bomb.", -50},
-    {7, "pieces/stripe_h_0", "Now line it up with its own colour. It clears the way its stripes run!"},
+    {7, "icons/power_cross", "Now line it up with its own colour. It clears the way its stripes run!"},
     {9, "pieces/colour_ball", "Line up five to grow a rainbow flower."},
     {10, "pieces/colour_ball", "Brilliant! Swap a flower with a stripe or a bomb for even more.", -80},
     {11, "pieces/colour_ball", "Swap the flower with a fruit to clear every one of that kind."},
