@@ -31,8 +31,12 @@ HelpStep lastWord(int number, int entry, float delay = 0) {
 }
 
 HelpStep blocker(int number, int entry, Lift panel, std::vector<Cell> pieces = {}) {
-    return {.number = number, .message = Message{entry}, .lifted = std::move(pieces), .liftedPanel = panel,
-            .okButton = besideTeachingCell, .closes = true};
+    return {.number = number,
+            .message = Message{entry},
+            .lifted = std::move(pieces),
+            .liftedPanel = panel,
+            .okButton = besideTeachingCell,
+            .closes = true};
 }
 
 HelpStep bunch(int number, int entry, int column, float arrowX, float frameX) {
@@ -72,7 +76,11 @@ const std::vector<HelpStep> steps{
     {.number = 14},
 
     // Treasures, the lollipop, shade, frost and locks.
-    {.number = 16, .message = Message{14, local(0, 3)}, .lifted = {teachingCell}, .okButton = local(-43.4f, -11.3f, -4), .closes = true},
+    {.number = 16,
+     .message = Message{14, local(0, 3)},
+     .lifted = {teachingCell},
+     .okButton = local(-43.4f, -11.3f, -4),
+     .closes = true},
     {.number = 17, .message = Message{17}, .okButton = world(6.4f, 1.1f, -8), .closes = true},
     blocker(18, 18, Lift::Back, {teachingCell}),
     blocker(19, 15, Lift::Front),

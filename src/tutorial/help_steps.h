@@ -38,10 +38,10 @@ struct HelpStep {
     int number;
     std::optional<Message> message;  // A step without one hides the dimming.
     std::optional<Swap> swap;
-    std::vector<Cell> lifted;        // These pieces stand in front of the dimming,
-    std::vector<Cell> foremost;      // and these in front of its second layer too,
-    bool secondLayer = false;        // which is shown.
-    Lift liftedPanel = Lift::None;   // Of the cell that teaches a blocker.
+    std::vector<Cell> lifted;         // These pieces stand in front of the dimming,
+    std::vector<Cell> foremost;       // and these in front of its second layer too,
+    bool secondLayer = false;         // which is shown.
+    Lift liftedPanel = Lift::None;    // Of the cell that teaches a blocker.
     std::optional<Cell> untouchable;  // A piece that would spoil the lesson.
     std::optional<HelpPlace> okButton;
     bool closes = false;

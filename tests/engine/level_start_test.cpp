@@ -18,11 +18,11 @@ namespace {
 
 TEST(LevelStart, NothingThatTheLastLevelLeftSteersTheNext) {
     Level level{"r r g r", ". . . ."};
-    const std::array flags{&FoxAnimss::StopAnimating,     &SpecialFive::BoardShouldNotStable,
-                           &BoardRelay::isStabled,        &Board::IsShuffling,
-                           &onMouseDownFun::EndCLick,     &GameManager::PlayerMadeAMoveCheck,
-                           &ExtraPack::Switchfreely,      &PieceTracker::isBeingDragged,
-                           &Zar_charpiece::switchChar,    &Zar_charpiece::ReadyForDie};
+    const std::array flags{&FoxAnimss::StopAnimating,  &SpecialFive::BoardShouldNotStable,
+                           &BoardRelay::isStabled,     &Board::IsShuffling,
+                           &onMouseDownFun::EndCLick,  &GameManager::PlayerMadeAMoveCheck,
+                           &ExtraPack::Switchfreely,   &PieceTracker::isBeingDragged,
+                           &Zar_charpiece::switchChar, &Zar_charpiece::ReadyForDie};
     for (bool* flag : flags) *flag = true;
     Board::foxNumhealth = 0;
     WinningConditions::prevX = WinningConditions::prevY = 2;

@@ -46,8 +46,8 @@ public:
         }
     }
 
-    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG. A copy of half the size
-    // saves a small window three quarters of the time and the memory.
+    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG. A copy of half the
+    // size saves a small window three quarters of the time and the memory.
     void addOwnPage(Drawing& drawing) {
         const std::string extension = drawing.picture.opaque() ? ".jpg" : ".png";
         describe(drawing, 0, 0);

@@ -75,7 +75,8 @@ void Painter::paint() {
     const SceneLoader& scenes = Runtime::current().scenes;
     if (const SceneDefinition& coming = scenes.comingOrLoaded(); std::exchange(artScene_, &coming) != &coming) {
         wantedArt_.clear();
-        for (const std::string& folder : coming.art) std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
+        for (const std::string& folder : coming.art)
+            std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
     }
     textures_.endFrame(wantedArt_, std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount());
 }
