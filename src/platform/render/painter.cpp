@@ -14,8 +14,9 @@ SDL_Color toSdl(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-SDL_BlendMode toSdl(Blend blend) {
-    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+SDL_BlendMode blendModeOf(const Textures::Texture& texture, const DrawList::Item& quad) {
+    if (quad.blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+    return texture.opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 // Rounds the edges, not the size, so that boxes which touch leave no seam.
@@ -110,9 +111,10 @@ void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
 }
 
 void Painter::batch(const Textures::Texture& texture, const DrawList::Item& quad) {
-    if (texture.handle.get() != batchTexture_ || quad.blend != batchBlend_) flush();
+    const SDL_BlendMode blend = blendModeOf(texture, quad);
+    if (texture.handle.get() != batchTexture_ || blend != batchBlend_) flush();
     batchTexture_ = texture.handle.get();
-    batchBlend_ = quad.blend;
+    batchBlend_ = blend;
 
     const int first = static_cast<int>(vertices_.size());
     for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
@@ -129,7 +131,7 @@ void Painter::batch(const Textures::Texture& texture, const DrawList::Item& quad
 
 void Painter::flush() {
     if (vertices_.empty()) return;
-    SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -142,7 +144,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_Texture* handle = texture.handle.get();
     SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(handle, color.a);
-    SDL_SetTextureBlendMode(handle, toSdl(quad.blend));
+    SDL_SetTextureBlendMode(handle, blendModeOf(texture, quad));
 
     const Pose& pose = quad.pose;
     const SDL_Rect source = toSdl({quad.region.left, quad.region.top}, {quad.region.right, quad.region.bottom});

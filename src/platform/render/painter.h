@@ -33,7 +33,7 @@ private:
     std::vector<const Image*> wantedArt_;
 
     SDL_Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@ public:
     struct Texture {
         std::shared_ptr<SDL_Texture> handle;
         Vec2 size{0};
+        bool opaque = false;
         Bounds box;  // Of a label, in its design pixels.
         int lastFrame = 0;
         std::shared_ptr<const Image> source;  // Held, so that no other image can take its address.
@@ -27,18 +29,23 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
-    // Ends a frame. One of the `wanted` images is made ready, if the frame has had time to spare. After the first frame
-    // of a new scene, the pictures that it neither showed nor wants are let go.
+    // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. After the first
+    // frame of a new scene, the pictures that it neither showed nor wants are let go.
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
+    using Mipmaps = std::vector<Surface>;  // A picture, and any copies of it, each half the size of the last.
+
+    Mipmaps read(const Image& image) const;  // On any thread.
     Texture upload(SDL_Surface& pixels) const;
-    void addMipmaps(SDL_Texture* texture, SDL_Surface& pixels) const;
+    Texture upload(const Mipmaps& levels) const;
+    void prepare(const Image& image);
 
     SDL_Renderer* renderer_;
     bool openGl_;
     std::unordered_map<const Image*, Texture> images_;
     std::unordered_map<std::string, Texture> labels_;
+    std::unordered_map<const Image*, std::future<Mipmaps>> reading_;
     std::string key_;
     int frame_ = 0;
     int lastLoadFrame_ = -1;
