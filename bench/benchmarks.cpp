@@ -88,7 +88,7 @@ void BusiestStep(benchmark::State& state) {
 }
 
 // The plain sprites are as many as the level's and cover the same rectangles, but are straight SDL copies of one
-// picture of the art's own resolution.
+// small picture.
 void DrawingALevel(benchmark::State& state, const char* renderer) {
     report(state, 3, {"level_ms", "plain_ms", "ratio", "sprites"}, [renderer] {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);

@@ -46,15 +46,10 @@ public:
         }
     }
 
-    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG. A copy of half the
-    // size saves a small window three quarters of the time and the memory.
+    // An opaque picture of this size is a backdrop, which decodes almost twice as fast as a JPEG.
     void addOwnPage(Drawing& drawing) {
-        const std::string extension = drawing.picture.opaque() ? ".jpg" : ".png";
         describe(drawing, 0, 0);
-        save(drawing.picture, extension);
-        sprites_[drawing.name]["halfPage"] = pages_.size();
-        Picture half = drawing.picture.halved();
-        save(half, extension);
+        save(drawing.picture, drawing.picture.opaque() ? ".jpg" : ".png");
     }
 
     void addSharedPage(const std::vector<stbrp_rect>& places, const std::vector<Drawing>& drawings) {
@@ -63,7 +58,7 @@ public:
             width = std::max(width, place.x + place.w);
             height = std::max(height, place.y + place.h);
         }
-        Picture page(width, height);
+        Picture page(width + width % 2, height + height % 2);  // Even, so that it halves exactly.
         for (const stbrp_rect& place : places) {
             page.paste(drawings[place.id].picture, place.x + border, place.y + border, border);
             describe(drawings[place.id], place.x + border, place.y + border);
@@ -88,14 +83,17 @@ private:
         if (drawing.slice) sprite["slice"] = *drawing.slice;
     }
 
+    // Every page comes with a copy of half its size, for whatever is drawn small.
     void save(Picture& page, const std::string& extension) {
-        pages_.push_back(prefix_ + std::to_string(pages_.size()) + extension);
-        page.save(index_.parent_path() / pages_.back());
+        const std::string stem = prefix_ + std::to_string(pages_.size());
+        pages_.push_back({{"full", stem + extension}, {"half", stem + ".half" + extension}});
+        page.save(index_.parent_path() / (stem + extension));
+        page.halved().save(index_.parent_path() / (stem + ".half" + extension));
     }
 
     fs::path index_;
     std::string prefix_;
-    std::vector<std::string> pages_;
+    nlohmann::json pages_ = nlohmann::json::array();
     nlohmann::json sprites_ = nlohmann::json::object();
 };
 

@@ -9,7 +9,7 @@ namespace tarnwick::atlas {
 
 // Packs the drawings onto pages, which it writes beside `index` as NAME.0.png, NAME.1.jpg..., and then writes `index`:
 //
-//   {"pages": ["pieces.0.png"],
+//   {"pages": [{"full": "pieces.0.png", "half": "pieces.0.half.png"}],
 //    "sprites": {"pear": {"page": 0, "rect": [x, y, w, h], "size": [w, h], "pivot": [x, y], "slice": [l, t, r, b]}}}
 //
 // "rect" is in the page's pixels, the rest in design pixels; only nine-slice sprites have "slice". Small drawings

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -96,9 +97,10 @@ Picture Picture::halved() const {
     Picture half(width_ / 2, height_ / 2);
     for (int y = 0; y < half.height_; ++y) {
         for (int x = 0; x < half.width_; ++x) {
+            const std::array block{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)};
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                const int sum = at(2 * x, 2 * y).*channel + at(2 * x + 1, 2 * y).*channel +
-                                at(2 * x, 2 * y + 1).*channel + at(2 * x + 1, 2 * y + 1).*channel;
+                int sum = 0;
+                for (const Pixel& pixel : block) sum += pixel.*channel;
                 half.at(x, y).*channel = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }

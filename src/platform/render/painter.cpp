@@ -37,11 +37,13 @@ float letteringFactor(float scale) {
     return scale <= 2.6f ? 3 : 5;
 }
 
-// The half-size copy serves until it would have to be magnified by more than this.
+// Art is drawn for a screen twice the usual window. A backdrop takes its half-size copy as soon as that will do, which
+// saves time and memory; a sprite only when it is so small that it would shimmer.
 void preferHalfSize(DrawList::Item& quad) {
-    constexpr float mostMagnification = 1.15f;
+    const float mostMagnification = quad.image->spriteCount == 1 ? 1.15f : 0.72f;
     const auto [left, top, right, bottom] = quad.region;
-    if (quad.pose.scale().x > (right - left) / 2 * mostMagnification) return;
+    const Vec2 magnification = quad.pose.scale() / (Vec2{right - left, bottom - top} / 2.f);
+    if (std::max(magnification.x, magnification.y) > mostMagnification) return;
     quad.image = quad.image->half.get();
     quad.region = {left / 2, top / 2, right / 2, bottom / 2};
 }

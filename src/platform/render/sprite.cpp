@@ -17,20 +17,27 @@ constexpr int largestDecodedSide = 4096;
 
 using Atlas = std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>;
 
+std::shared_ptr<Image> imageIn(const std::string& file) {
+    auto image = std::make_shared<Image>();
+    image->file = assetPath("art/" + file);
+    return image;
+}
+
 Atlas readAtlas(const std::string& folder) {
     const auto text = readFile(assetPath("art/" + folder + ".json"));
     if (!text) return {};
     const auto index = nlohmann::json::parse(*text);
 
     std::vector<std::shared_ptr<Image>> pages;
-    for (const auto& file : index.at("pages"))
-        pages.emplace_back(std::make_shared<Image>())->file = assetPath("art/" + file.get<std::string>());
+    for (const auto& files : index.at("pages")) {
+        pages.push_back(imageIn(files.at("full")));
+        pages.back()->half = imageIn(files.at("half"));
+    }
 
     Atlas atlas;
     for (const auto& [name, entry] : index.at("sprites").items()) {
         const auto& page = pages.at(entry.at("page"));
         ++page->spriteCount;
-        if (entry.contains("halfPage")) page->half = pages.at(entry.at("halfPage"));
         const std::array<float, 4> rect = entry.at("rect");
         const std::array<float, 2> size = entry.at("size"), pivot = entry.at("pivot");
         atlas[name] = std::make_shared<SpriteData>(SpriteData{
@@ -92,7 +99,7 @@ std::vector<const Image*> sharedPagesOf(std::string_view folder) {
     std::vector<const Image*> pages;
     for (const auto& [name, sprite] : atlasOf(folder))
         if (sprite->image->spriteCount > 1 && std::ranges::count(pages, sprite->image.get()) == 0)
-            pages.push_back(sprite->image.get());
+            pages.insert(pages.end(), {sprite->image.get(), sprite->image->half.get()});
     return pages;
 }
 

@@ -21,10 +21,10 @@ struct Image : std::enable_shared_from_this<Image> {
     std::string file;
     Surface pixels;
     int spriteCount = 0;
-    std::shared_ptr<const Image> half;  // A large picture also comes at half its size.
+    std::shared_ptr<const Image> half;  // A page also comes at half its size.
 };
 
-// The pages of an art folder that hold more than one sprite.
+// The pages of an art folder that hold more than one sprite, at both sizes.
 std::vector<const Image*> sharedPagesOf(std::string_view folder);
 
 // A rectangle of an image, in its pixels from the top left.

@@ -1,7 +1,6 @@
 #include "platform/render/textures.h"
 
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 #include <malloc.h>
 
 #include <stdexcept>
@@ -12,11 +11,11 @@ namespace tarnwick {
 namespace {
 
 constexpr int framesThatLabelsLinger = 120;
-constexpr std::size_t mipmapLevels = 3;
 
-template <class Function>
-Function* glFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+Surface decode(const Image& image) {
+    Surface pixels(IMG_Load(image.file.c_str()));
+    if (!pixels) throw std::runtime_error("the picture " + image.file + " cannot be read");
+    return pixels;
 }
 
 }  // namespace
@@ -27,9 +26,6 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Or the first threads to read a picture would race to do it.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    openGl_ = std::string_view(info.name) == "opengl";
 }
 
 Textures::Texture Textures::upload(SDL_Surface& pixels) const {
@@ -39,49 +35,12 @@ Textures::Texture Textures::upload(SDL_Surface& pixels) const {
     return {.handle = {texture, SDL_DestroyTexture}, .size = {pixels.w, pixels.h}, .opaque = pixels.format->Amask == 0 && !pixels.format->palette};
 }
 
-// Art is drawn for a screen twice the usual window, so a small icon would shimmer without the smaller copies. Halving
-// here is several times faster than glGenerateMipmap where OpenGL runs in software.
-Textures::Mipmaps Textures::read(const Image& image) const {
-    Mipmaps levels;
-    levels.emplace_back(IMG_Load(image.file.c_str()));
-    if (!levels.front()) throw std::runtime_error("the picture " + image.file + " cannot be read");
-    if (!openGl_ || image.spriteCount <= 1 || levels.front()->format->format != SDL_PIXELFORMAT_RGBA32) return levels;
-    while (levels.size() < mipmapLevels) {
-        SDL_Surface& larger = *levels.back();
-        Surface half(SDL_CreateRGBSurfaceWithFormat(0, larger.w / 2, larger.h / 2, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!half || SDL_SoftStretchLinear(&larger, nullptr, half.get(), nullptr) != 0) break;
-        levels.push_back(std::move(half));
-    }
-    return levels;
-}
-
-// SDL has no call for mipmaps.
-Textures::Texture Textures::upload(const Mipmaps& levels) const {
-    const Texture texture = upload(*levels.front());
-    if (!texture.handle || levels.size() == 1) return texture;
-    auto* send = glFunction<decltype(glTexImage2D)>("glTexImage2D");
-    auto* store = glFunction<decltype(glPixelStorei)>("glPixelStorei");
-    auto* set = glFunction<decltype(glTexParameterf)>("glTexParameterf");
-    if (!send || !store || !set || SDL_GL_BindTexture(texture.handle.get(), nullptr, nullptr) != 0) return texture;
-
-    for (int number = 1; number < std::ssize(levels); ++number) {
-        const SDL_Surface& level = *levels[number];
-        store(GL_UNPACK_ROW_LENGTH, level.pitch / 4);
-        send(GL_TEXTURE_2D, number, GL_RGBA8, level.w, level.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels);
-    }
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels.size() - 1));
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.9f);
-    SDL_GL_UnbindTexture(texture.handle.get());
-    return texture;
-}
-
 const Textures::Texture& Textures::of(const Image& image) {
     auto [entry, isNew] = images_.try_emplace(&image);
     Texture& texture = entry->second;
     if (isNew) {
         auto readAhead = reading_.extract(&image);
-        texture = image.pixels ? upload(*image.pixels) : upload(readAhead ? readAhead.mapped().get() : read(image));
+        texture = image.pixels ? upload(*image.pixels) : upload(*(readAhead ? readAhead.mapped().get() : decode(image)));
         texture.source = image.shared_from_this();
         lastLoadFrame_ = frame_;
     }
@@ -91,9 +50,9 @@ const Textures::Texture& Textures::of(const Image& image) {
 
 void Textures::prepare(const Image& image) {
     if (!images_.contains(&image)) {
-        std::future<Mipmaps>& levels = reading_[&image];
-        if (!levels.valid()) levels = std::async(std::launch::async, [this, &image] { return read(image); });
-        if (lastLoadFrame_ == frame_ || levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        std::future<Surface>& pixels = reading_[&image];
+        if (!pixels.valid()) pixels = std::async(std::launch::async, decode, std::cref(image));
+        if (lastLoadFrame_ == frame_ || pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     }
     of(image);
 }

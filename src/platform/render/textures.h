@@ -34,18 +34,13 @@ public:
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
-    using Mipmaps = std::vector<Surface>;  // A picture, and any copies of it, each half the size of the last.
-
-    Mipmaps read(const Image& image) const;  // On any thread.
     Texture upload(SDL_Surface& pixels) const;
-    Texture upload(const Mipmaps& levels) const;
     void prepare(const Image& image);
 
     SDL_Renderer* renderer_;
-    bool openGl_;
     std::unordered_map<const Image*, Texture> images_;
     std::unordered_map<std::string, Texture> labels_;
-    std::unordered_map<const Image*, std::future<Mipmaps>> reading_;
+    std::unordered_map<const Image*, std::future<Surface>> reading_;
     std::string key_;
     int frame_ = 0;
     int lastLoadFrame_ = -1;
