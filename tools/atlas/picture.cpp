@@ -97,7 +97,8 @@ Picture Picture::halved() const {
     Picture half(width_ / 2, height_ / 2);
     for (int y = 0; y < half.height_; ++y) {
         for (int x = 0; x < half.width_; ++x) {
-            const std::array block{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)};
+            const std::array block{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                   at(2 * x + 1, 2 * y + 1)};
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
                 int sum = 0;
                 for (const Pixel& pixel : block) sum += pixel.*channel;

@@ -1,6 +1,8 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <span>
 
 #include "platform/host/runtime.h"
 
@@ -23,6 +25,11 @@ SDL_BlendMode blendModeOf(const Textures::Texture& texture, const DrawList::Item
 SDL_Rect toSdl(Vec2 least, Vec2 most) {
     const auto whole = [](float value) { return static_cast<int>(std::floor(value + 0.501f)); };
     return {whole(least.x), whole(least.y), whole(most.x) - whole(least.x), whole(most.y) - whole(least.y)};
+}
+
+Bounds joined(const Bounds& a, const Bounds& b) {
+    const Vec2 least = glm::min(a.min(), b.min()), most = glm::max(a.max(), b.max());
+    return {(least + most) / 2.f, most - least};
 }
 
 void setDrawColor(SDL_Renderer* renderer, Color color) {
@@ -112,32 +119,46 @@ void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
     software_ ? copy(texture, quad) : batch(texture, quad);
 }
 
-void Painter::batch(const Textures::Texture& texture, const DrawList::Item& quad) {
-    const SDL_BlendMode blend = blendModeOf(texture, quad);
-    if (texture.handle.get() != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture.handle.get();
-    batchBlend_ = blend;
+// A change of texture costs more than many quads, so a quad joins an earlier batch of its kind when nothing drawn since
+// then overlaps it.
+Painter::Batch& Painter::batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area) {
+    constexpr std::size_t farthestBack = 24;
+    for (std::size_t back = 1; back <= std::min(batchCount_, farthestBack); ++back) {
+        Batch& earlier = batches_[batchCount_ - back];
+        if (earlier.texture == texture && earlier.blend == blend) {
+            earlier.area = joined(earlier.area, area);
+            return earlier;
+        }
+        if (earlier.area.overlaps(area)) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& fresh = batches_[batchCount_++];
+    fresh.texture = texture;
+    fresh.blend = blend;
+    fresh.area = area;
+    fresh.vertices.clear();
+    return fresh;
+}
 
-    const int first = static_cast<int>(vertices_.size());
-    for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+void Painter::batch(const Textures::Texture& texture, const DrawList::Item& quad) {
+    Batch& batch = batchFor(texture.handle.get(), blendModeOf(texture, quad), quad.pose.apply(Bounds{{}, {1, 1}}));
     const SDL_Color color = toSdl(quad.color);
-    const auto addCorner = [&](Vec2 corner, float u, float v) {
-        const Vec2 place = quad.pose.apply(corner);
-        vertices_.push_back({{place.x, place.y}, color, {u / texture.size.x, v / texture.size.y}});
+    const auto corner = [&](Vec2 unit, float u, float v) {
+        const Vec2 place = quad.pose.apply(unit);
+        return SDL_Vertex{{place.x, place.y}, color, {u / texture.size.x, v / texture.size.y}};
     };
-    addCorner({-0.5f, 0.5f}, quad.region.left, quad.region.top);
-    addCorner({0.5f, 0.5f}, quad.region.right, quad.region.top);
-    addCorner({-0.5f, -0.5f}, quad.region.left, quad.region.bottom);
-    addCorner({0.5f, -0.5f}, quad.region.right, quad.region.bottom);
+    const auto [left, top, right, bottom] = quad.region;
+    const SDL_Vertex topRight = corner({0.5f, 0.5f}, right, top), bottomLeft = corner({-0.5f, -0.5f}, left, bottom);
+    batch.vertices.insert(batch.vertices.end(), {corner({-0.5f, 0.5f}, left, top), topRight, bottomLeft, bottomLeft,
+                                                 topRight, corner({0.5f, -0.5f}, right, bottom)});
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+    for (const Batch& batch : std::span(batches_).first(std::exchange(batchCount_, 0))) {
+        SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           nullptr, 0);
+    }
 }
 
 // The software renderer filters rectangles that it copies, but not triangles.

@@ -17,6 +17,15 @@ public:
     Vec2 toScreen(Vec2 output) const;
 
 private:
+    // Triangles that are drawn with one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Bounds area;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
     Pose screenToOutput() const;
     void paint(const Camera& camera, const Pose& toOutput);
     void paint(const DrawList::Item& item, const Pose& toOutput);
@@ -32,10 +41,8 @@ private:
     const SceneDefinition* artScene_ = nullptr;
     std::vector<const Image*> wantedArt_;
 
-    SDL_Texture* batchTexture_ = nullptr;
-    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
+    std::size_t batchCount_ = 0;  // so many are in use.
 };
 
 }  // namespace tarnwick

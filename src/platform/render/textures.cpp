@@ -32,7 +32,9 @@ Textures::Texture Textures::upload(SDL_Surface& pixels) const {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &pixels);
     if (!texture) return {};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {.handle = {texture, SDL_DestroyTexture}, .size = {pixels.w, pixels.h}, .opaque = pixels.format->Amask == 0 && !pixels.format->palette};
+    return {.handle = {texture, SDL_DestroyTexture},
+            .size = {pixels.w, pixels.h},
+            .opaque = pixels.format->Amask == 0 && !pixels.format->palette};
 }
 
 const Textures::Texture& Textures::of(const Image& image) {
@@ -40,7 +42,8 @@ const Textures::Texture& Textures::of(const Image& image) {
     Texture& texture = entry->second;
     if (isNew) {
         auto readAhead = reading_.extract(&image);
-        texture = image.pixels ? upload(*image.pixels) : upload(*(readAhead ? readAhead.mapped().get() : decode(image)));
+        texture =
+            image.pixels ? upload(*image.pixels) : upload(*(readAhead ? readAhead.mapped().get() : decode(image)));
         texture.source = image.shared_from_this();
         lastLoadFrame_ = frame_;
     }
