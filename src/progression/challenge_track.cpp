@@ -41,10 +41,7 @@ void ChallengeModeCam::AssignChallengeLevs(Object& pce) {
     for (LoadThisLevel* button : LoadThisLevel::allOn(pce)) {
         Object& face = button->object();
         Dclevels.emplace_back(face);
-        button->clevel = static_cast<int>(Dclevels.size());
-        const std::string Dcno = std::to_string(button->clevel);
-        face.name = "DCLevel" + Dcno;
-        face.find("Lev_No")->get<Label>()->text = Dcno;
+        button->setNumber(static_cast<int>(Dclevels.size()));
         face.find("Coins")->get<Label>()->text = std::to_string(challengeReward(button->clevel));
         button->CheckChallengeLocks();
         face.setActive(button->clevel <= DailyChallengeTotlevels);

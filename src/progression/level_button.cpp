@@ -64,6 +64,12 @@ bool LoadThisLevel::isBeyond(int unlocked) const {
     return awaitsWalker || (clevel > unlocked && clevel != 1);
 }
 
+void LoadThisLevel::setNumber(int number) {
+    clevel = number;
+    object().name = (IsChallengeMode ? "DCLevel" : "Level") + std::to_string(number);
+    object().find("Lev_No")->get<Label>()->text = std::to_string(number);
+}
+
 void LoadThisLevel::CheckLocks() {
     isLocked = isBeyond(StoreManager::unlockedLevel());
     object().find("Level_Icon")->opacity = isLocked ? lockedOpacity : 1;

@@ -24,6 +24,8 @@ public:
     // The buttons on a piece of the map or of the track, in order.
     static std::vector<LoadThisLevel*> allOn(const Object& piece);
 
+    // Sets clevel, and shows it on the button and in its object's name.
+    void setNumber(int number);
     void CheckLocks();
     void CheckChallengeLocks();
     void starSetupFun();

@@ -79,10 +79,7 @@ void LController::AssignLevs(Object& pce) {
     for (LoadThisLevel* button : LoadThisLevel::allOn(pce)) {
         Object& face = button->object();
         levels.emplace_back(face);
-        button->clevel = static_cast<int>(levels.size());
-        const std::string number = std::to_string(button->clevel);
-        face.name = "Level" + number;
-        face.find("Lev_No")->get<Label>()->text = number;
+        button->setNumber(static_cast<int>(levels.size()));
         button->starSetupFun();
         button->CheckLocks();
         face.setActive(button->clevel <= totallevels);
