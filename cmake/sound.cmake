@@ -1,16 +1,18 @@
 # The `sounds` target: every recipe under assets/sound becomes a clip under assets/sound of the build folder.
 
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 
 add_library(synthesiser STATIC
   tools/sound/clip_file.cpp
   tools/sound/harmony.cpp
   tools/sound/instruments.cpp
+  tools/sound/loudness.cpp
   tools/sound/mixer.cpp
   tools/sound/recipe.cpp
   tools/sound/samples.cpp
   tools/sound/voice.cpp)
-target_link_libraries(synthesiser PRIVATE PkgConfig::VORBIS)
+target_link_libraries(synthesiser PRIVATE PkgConfig::VORBIS PkgConfig::EBUR128)
 
 add_executable(synthesise tools/sound/synthesise.cpp)
 target_link_libraries(synthesise PRIVATE synthesiser)
@@ -42,4 +44,4 @@ synthesise_folder(music ogg)
 add_custom_target(sounds ALL DEPENDS ${sound_clips})
 
 enable_testing()
-add_test(NAME sound_clips COMMAND check_clips ${sound_clips})
+add_test(NAME sound_clips COMMAND check_clips ${PROJECT_SOURCE_DIR}/assets/sound ${sound_clips})

@@ -1,15 +1,18 @@
 #include "mixer.h"
 
 #include <algorithm>
+#include <deque>
 #include <numbers>
 
+#include "loudness.h"
 #include "voice.h"
 
 namespace tarnwick::sound {
 namespace {
 
-constexpr double reverbTime = 1.3;  // seconds to fall by 60 dB
-constexpr double peakCeiling = -2;  // dBFS
+constexpr double reverbTime = 1.3;        // seconds to fall by 60 dB
+constexpr double truePeakCeiling = -1.6;  // dBTP: under -1 with room for what the Vorbis encoder adds
+constexpr double limiterCeiling = -2.2;   // dBFS: under the true peak, which can pass the samples
 
 Samples sumNotes(const std::vector<Note>& notes) {
     std::minstd_rand random;
@@ -70,6 +73,53 @@ void fadeFrom(auto edge, std::size_t count) {
     }
 }
 
+// Holds every sample under `ceiling` with a gain that dips just ahead of a peak and recovers over a few dozen
+// milliseconds, so that a sharp hit can be as loud as a sustained note without clipping.
+void limit(Samples& clip, float ceiling) {
+    constexpr double recovery = 0.08;  // seconds
+    const std::size_t ahead = samplesIn(0.002);
+    const auto rise = static_cast<float>(1 - std::exp(-1 / (recovery * sampleRate)));
+
+    const auto wanted = [&](std::size_t i) { return std::min(1.f, ceiling / std::max(std::abs(clip[i]), 1e-9f)); };
+    // The least gain wanted over the next `ahead` samples, allowed back up towards 1 no faster than `rise`.
+    Samples gain(clip.size());
+    std::deque<std::size_t> least;  // indices in order, their wanted gains rising
+    float last = 1;
+    for (std::size_t i = 0, next = 0; i < clip.size(); ++i) {
+        for (; next < std::min(clip.size(), i + ahead); ++next) {
+            while (!least.empty() && wanted(least.back()) >= wanted(next)) least.pop_back();
+            least.push_back(next);
+        }
+        while (least.front() < i) least.pop_front();
+        last = gain[i] = std::min(wanted(least.front()), last + (1 - last) * rise);
+    }
+    // Averaged over the last `ahead` samples, the gain at a peak is still no more than that peak wants.
+    double sum = ahead * gain.front();
+    Samples smooth(clip.size());
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        sum += gain[i] - gain[i >= ahead ? i - ahead : 0];
+        smooth[i] = static_cast<float>(sum / ahead);
+    }
+    for (std::size_t i = 0; i < clip.size(); ++i) clip[i] *= smooth[i];
+}
+
+// Brings the clip to the loudness that the score asks for at the volume that the game plays it at, limiting its peaks.
+void setLoudness(Samples& clip, const Score& score) {
+    const double wanted = score.loudness - toDecibels(static_cast<float>(score.volume));
+    const Samples dry = clip;
+    double gain = wanted - loudnessOf(dry).integrated;
+    for (int pass = 0; pass < 12; ++pass) {
+        std::ranges::transform(dry, clip.begin(), [&](float sample) { return sample * fromDecibels(gain); });
+        limit(clip, fromDecibels(limiterCeiling));
+        const double miss = wanted - loudnessOf(clip).integrated;
+        if (std::abs(miss) < 0.05) break;
+        gain += miss;
+    }
+    const float over = static_cast<float>(loudnessOf(clip).truePeak - truePeakCeiling);
+    if (over > 0)
+        for (float& sample : clip) sample *= fromDecibels(-over);
+}
+
 }  // namespace
 
 Samples mix(const Score& score) {
@@ -82,12 +132,10 @@ Samples mix(const Score& score) {
     }
 
     // Loops are also played once through, so they fade as well, but briefly enough to hide under the downbeat.
-    fadeFrom(clip.begin(), std::min(clip.size(), samplesIn(0.002)));
+    fadeFrom(clip.begin(), std::min(clip.size(), samplesIn(0.006)));
     fadeFrom(clip.rbegin(), std::min(clip.size(), samplesIn(score.loopLength ? 0.003 : 0.03)));
 
-    const float gain =
-        std::min(fromDecibels(score.loudness) / loudnessOf(clip), fromDecibels(peakCeiling) / peakOf(clip));
-    for (float& sample : clip) sample *= gain;
+    setLoudness(clip, score);
     return clip;
 }
 

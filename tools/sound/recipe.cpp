@@ -91,6 +91,8 @@ public:
             score.reverb = parseNumber(line[1]);
         else if (command == "loudness")
             score.loudness = parseNumber(line[1]);
+        else if (command == "volume")
+            score.volume = parsePositive(line[1]);
         else if (command == "chords")
             addChords(line.subspan(1));
         else if (command == "phrase")

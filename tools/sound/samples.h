@@ -26,7 +26,4 @@ inline double toDecibels(float amplitude) {
 
 float peakOf(std::span<const float> samples);
 
-// The RMS amplitude of the loudest tenth of a second, which compares a pop with a tune more fairly than peaks do.
-float loudnessOf(std::span<const float> samples);
-
 }  // namespace tarnwick::sound

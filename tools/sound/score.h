@@ -22,7 +22,9 @@ struct Score {
     std::vector<Note> notes;
     std::optional<double> loopLength;
     double reverb = 0.1;
-    double loudness = -16;  // in dBFS, as loudnessOf measures it
+    // The loudness that the player hears, in LUFS, when the game plays the clip at `volume`.
+    double loudness = -18;
+    double volume = 1;
 };
 
 }  // namespace tarnwick::sound

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+namespace tarnwick::sound {
+
+// Loudness as ITU-R BS.1770 defines it, the way broadcasters and players measure it.
+struct Loudness {
+    double integrated;  // LUFS, gated over the whole clip
+    double truePeak;    // dBTP: the highest level between the samples as well as on them
+};
+
+// A clip shorter than one 400 ms block of the measure is heard as that block, padded with silence.
+Loudness loudnessOf(std::span<const float> samples);
+
+}  // namespace tarnwick::sound
