@@ -150,6 +150,7 @@ public:
     // Whether a piece of that colour, arriving in that direction, would complete a line here.
     bool checkThisPosition(Cell at, int mType, Check dir) const;
     void playerMadeAMove();
+    void climberMoved();
     // Exchanges two pieces for the look of a merge. The first slides over; the second only with `both`.
     void mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
         start(mergePiecesRoutine(arrayRef1, arrayRef2, both));

@@ -53,9 +53,13 @@ bool GameManager::draggedFromHere(Cell pos, Cell partner) {
     if (!from.canBeSwapped() || !to.canBeSwapped()) return false;
 
     if (offerMerge(from, to, true)) {
-        ++moves;
         log::debug("swiching 2");
-        playerMadeAMove();
+        if (PieceTracker::ZarekCharswitch) {
+            climberMoved();
+        } else {
+            ++moves;
+            playerMadeAMove();
+        }
     } else {
         start(switchPositions(from, to, PieceTracker::ZarekCharswitch));
     }
@@ -99,9 +103,15 @@ Routine GameManager::switchPositions(Board& from, Board& to, bool byClimber) {
     }
 }
 
+// Only the player's own swaps are moves: a climber's step spends none, counts no timer bomb down and, line or not,
+// gives the climbers no further step.
 void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber) {
     endSlide(from, to);
-    Zar_charpiece::switchChar = madeLine;
+    Zar_charpiece::switchChar = madeLine && !byClimber;
+    if (byClimber) {
+        climberMoved();
+        return;
+    }
     if (madeLine) {
         log::debug("switch pices 1{}", ExtraPack::Switchfreely);
         ++moves;
@@ -109,7 +119,7 @@ void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber
     }
     playerMadeAMove();
 
-    if (byClimber || !ExtraPack::Switchfreely) return;
+    if (!ExtraPack::Switchfreely) return;
     if (!madeLine) animScript->start(animScript->HandAnimSwitchFree(from.position, to.position));
     ExtraPack::spend(Power::FreeSwitch);
     ExtraPack::Switchfreely = false;
@@ -143,6 +153,12 @@ bool GameManager::checkThisPosition(Cell at, int mType, Check dir) const {
         if (axis[0] == ahead || axis[1] == ahead) return board[at].runLength(ahead, mType) >= 2;
         return board[at].runLength(axis[0], mType) + board[at].runLength(axis[1], mType) >= 2;
     });
+}
+
+// The board has changed and is to be looked over again, but no move was made.
+void GameManager::climberMoved() {
+    BoardRelay::isStabled = false;
+    notifyBoardHasChanged();
 }
 
 void GameManager::playerMadeAMove() {

@@ -69,6 +69,18 @@ TEST(Climber, ClimbsARowAMoveAndEscapesAMoveAfterReachingTheTop) {
     EXPECT_FALSE(level.referee().isWon());
 }
 
+TEST(Climber, AStepThatMakesALineIsNoMove) {
+    // The orange above the climber comes down onto the two below it.
+    Level level({.moves = 1, .characters = 1}, besideAColumn({"b", "o", "rC", "o", "o", "y!3"}));
+    makeAMove(level);
+    EXPECT_EQ(level.count(Kind::Climber), 1);
+    EXPECT_NE(level.kind({0, 3}), Kind::Climber) << "The climber has climbed, and fallen with the line.";
+    EXPECT_EQ(level.gm().moves, 1);
+    EXPECT_EQ(level.referee().movesLeft(), 0);
+    EXPECT_EQ(dial(level, {0, 0}), "2") << "The bomb counts the player's move, and that one only.";
+    EXPECT_FALSE(Zar_charpiece::switchChar) << "Nor does the line let the climber climb again.";
+}
+
 TEST(Climber, RemovedByABlasterItIsSwappedWithItCountsAsCollected) {
     HeldBoard level({.characters = 1}, {{{3, 4}, "rC"}, {{3, 3}, "%"}});
     level.startSwap({3, 4}, {3, 3});
