@@ -211,6 +211,10 @@ std::vector<std::string> Driver::sounds() {
     return runtime_->mixer.takeStarted();
 }
 
+std::vector<StartedClip> Driver::soundsAsPlayed() {
+    return runtime_->mixer.takeStartedClips();
+}
+
 const std::vector<std::string>& Driver::openedUrls() const {
     return runtime_->linksToOpen;
 }

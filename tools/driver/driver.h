@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/mixer.h"
 #include "platform/host/settings.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -68,6 +69,7 @@ public:
     bool showsText(const std::string& part);
     // The clips started since the last ask.
     std::vector<std::string> sounds();
+    std::vector<StartedClip> soundsAsPlayed();
     const std::vector<std::string>& openedUrls() const;
     int liveObjects() const;
     bool hasQuit() const;

@@ -40,7 +40,7 @@ void Mixer::openDevice() {
 }
 
 int Mixer::play(const ClipData& clip, float gain, bool loop) {
-    if (gain > 0 && started_.size() < mostNotedClips) started_.push_back(&clip);
+    if (gain > 0 && started_.size() < mostNotedClips) started_.push_back({&clip, gain, loop});
     ++lastVoice_;
     if (open_) clip.streamed ? playMusic(clip, gain, loop) : playEffect(clip, gain, loop);
     return lastVoice_;
@@ -104,9 +104,15 @@ void Mixer::setGain(int voice, float gain) {
 
 std::vector<std::string> Mixer::takeStarted() {
     std::vector<std::string> names;
-    for (const ClipData* clip : started_) names.push_back(clip->name);
-    started_.clear();
+    for (const StartedClip& clip : takeStartedClips()) names.push_back(clip.name);
     return names;
+}
+
+std::vector<StartedClip> Mixer::takeStartedClips() {
+    std::vector<StartedClip> clips;
+    for (const auto& [clip, gain, loop] : started_) clips.push_back({clip->name, gain, loop});
+    started_.clear();
+    return clips;
 }
 
 }  // namespace tarnwick

@@ -20,6 +20,13 @@ struct ClipData {
     bool streamed;
 };
 
+// A clip as it was started: at the gain of its source, before the mixer's headroom, which all clips share.
+struct StartedClip {
+    std::string name;
+    float gain;
+    bool loop;
+};
+
 // Plays clips on the sound device. Until that is open, or if there is none, it only takes note of them.
 class Mixer {
 public:
@@ -38,6 +45,7 @@ public:
 
     // The clips started since the last ask, or the first so many of them.
     std::vector<std::string> takeStarted();
+    std::vector<StartedClip> takeStartedClips();
 
 private:
     static constexpr int channelCount = 32;
@@ -59,7 +67,12 @@ private:
         unsigned lastStart = 0;
     };
     std::map<const ClipData*, Effect> effects_;
-    std::vector<const ClipData*> started_;
+    struct Start {
+        const ClipData* clip;
+        float gain;
+        bool loop;
+    };
+    std::vector<Start> started_;
 };
 
 }  // namespace tarnwick
