@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,8 +116,26 @@ TEST_F(Program, RefusesBadInputInOneLine) {
     expectRefusal({"--config", data + "/absent.toml"}, "absent.toml");
     expectRefusal({"--config", settingsFile("unknown.toml", "colour = 1")}, "colour");
     expectRefusal({"--config", settingsFile("size.toml", "size = \"big\"")}, "expected WxH");
+    const std::string pipe = folder.path() / "pipe.toml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& endless : {std::string("/dev/zero"), pipe, folder.path().string()})
+        expectRefusal({"--config", endless}, endless + " is not a plain file");
+    expectRefusal({"--config", settingsFile("long.toml", std::string(100'000, '#'))}, "larger than");
     expectRefusal({"--data-dir", settingsFile("a file", "") + "/data"}, "cannot make the data folder");
     expectRefusal({}, "--data-dir");
+}
+
+TEST_F(Program, RefusesAStoreThatAnotherProgramKeepsLocked) {
+    {
+        Preferences saved(data);
+        saved.setInt("coins", 900);
+        saved.commit();
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data + "/preferences.db").c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    expectRefusal({"--data-dir", data}, "another program is holding");
+    sqlite3_close(other);
 }
 
 TEST_F(Program, SaysWhenThereIsNoDisplay) {

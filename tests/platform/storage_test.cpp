@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "driver/temp_folder.h"
@@ -34,6 +37,31 @@ public:
 private:
     void (*handler_)(int);
     rlimit limit_{};
+};
+
+// A second connection to the store, as another program would open it.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& store) { sqlite3_open(store.c_str(), &database_); }
+    ~OtherProgram() {
+        if (releasing_.joinable()) releasing_.join();
+        sqlite3_close(database_);
+    }
+
+    int run(const std::string& sql) { return sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr); }
+    // Takes the lock that a writer needs; EXCLUSIVE keeps readers out as well.
+    void lock(const char* kind = "IMMEDIATE") { ASSERT_EQ(run(std::string("BEGIN ") + kind), SQLITE_OK); }
+    void unlock() { ASSERT_EQ(run("ROLLBACK"), SQLITE_OK); }
+    void unlockAfter(std::chrono::milliseconds delay) {
+        releasing_ = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            run("ROLLBACK");
+        });
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+    std::thread releasing_;
 };
 
 class Storage : public testing::Test {
@@ -120,6 +148,88 @@ TEST_F(Storage, WritesThatCouldNotBeSavedGoWithTheNextThatCan) {
         prefs->setInt("lives", coins);
         prefs->commit();
         EXPECT_EQ(relaunch().getInt("coins"), coins);
+    }
+}
+
+TEST_F(Storage, ASaveThatFailsIsTriedAgainUntilItSucceeds) {
+    relaunch().setInt("coins", 1);
+    prefs->commit();
+    OtherProgram other(folder / "preferences.db");
+    std::optional<FullDisk> full;
+    struct Fault {
+        const char* name;
+        std::function<void()> begin, end;
+    };
+    const Fault faults[] = {
+        {"a lock", [&] { other.lock(); }, [&] { other.unlock(); }},
+        {"a full disk", [&] { full.emplace(); }, [&] { full.reset(); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        EXPECT_TRUE(prefs->saving());
+        fault.begin();
+        prefs->setInt("stars", 3);
+        prefs->commit();
+        prefs->commit();
+        EXPECT_FALSE(prefs->saving());
+        fault.end();
+        prefs->commit();  // With nothing new to save.
+        EXPECT_TRUE(prefs->saving());
+        EXPECT_EQ(relaunch().getInt("stars"), 3);
+        prefs->setInt("stars", 0);
+        prefs->commit();
+    }
+}
+
+TEST_F(Storage, TheLastSaveOfARunWaitsForALock) {
+    relaunch().setInt("coins", 1);
+    prefs->commit();
+    relaunch();  // At rest, so that its first save also turns the write-ahead log on, which takes the lock too.
+    OtherProgram other(folder / "preferences.db");
+    other.lock();
+    prefs->setInt("stars", 2);
+    prefs->commit();
+    EXPECT_FALSE(prefs->saving());
+    other.unlockAfter(std::chrono::milliseconds(300));
+    prefs->commitBeforeClosing();
+    EXPECT_EQ(relaunch().getInt("stars"), 2);
+}
+
+TEST_F(Storage, AStoreLockedAtLaunchIsWaitedForAndThenRefused) {
+    relaunch().setInt("coins", 900);
+    prefs->commit();
+    prefs.reset();
+    OtherProgram other(folder / "preferences.db");
+    other.lock("EXCLUSIVE");
+    EXPECT_THAT([&] { relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another program is holding")));
+    other.unlockAfter(std::chrono::milliseconds(300));
+    EXPECT_EQ(relaunch().getInt("coins"), 900);
+}
+
+// Another tool may make the table anew. What keeps each key to one row is what matters, not how it was written.
+TEST_F(Storage, AStoreWhoseKeysAreNotKeptUniqueIsSetAside) {
+    const std::pair<const char*, bool> tables[] = {
+        {"(key, value)", false},
+        {"(key, value, UNIQUE (key, value))", false},
+        {"(key TEXT UNIQUE, value)", true},
+        {"(key TEXT PRIMARY KEY, value)", true},
+        {"(key TEXT PRIMARY KEY, value) WITHOUT ROWID", true},
+    };
+    for (const auto& [columns, sound] : tables) {
+        SCOPED_TRACE(columns);
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        {
+            OtherProgram other(folder / "preferences.db");
+            ASSERT_EQ(other.run(std::string("CREATE TABLE preferences ") + columns), SQLITE_OK);
+            ASSERT_EQ(other.run("INSERT INTO preferences VALUES ('coins', 40)"), SQLITE_OK);
+        }
+        EXPECT_EQ(relaunch().getInt("coins"), sound ? 40 : 0);
+        EXPECT_EQ(std::filesystem::exists(folder / "preferences.db.damaged"), !sound);
+        prefs->setInt("coins", 41);
+        prefs->commit();
+        EXPECT_EQ(relaunch().getInt("coins"), 41);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 #include "platform/host/app.h"
 
 namespace tarnwick {
@@ -38,13 +40,27 @@ void readSize(const std::string& text, Settings& settings) {
                                    fmt::format("expected WxH, such as 540x960, each from {} to {}", least, most));
 }
 
+// Checked before it is opened: a pipe would keep the game waiting at launch, and a device could be endless.
+std::string checkSettingsFile(const std::string& path) {
+    constexpr std::uintmax_t most = 64 * 1024;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return fmt::format("cannot read {}: {}", path, error.message());
+    if (!std::filesystem::is_regular_file(status)) return fmt::format("{} is not a plain file", path);
+    if (std::filesystem::file_size(path, error) > most || error)
+        return fmt::format("{} is larger than a settings file can be ({} KiB)", path, most / 1024);
+    return {};
+}
+
 }  // namespace
 
 std::optional<int> readCommandLine(int argc, char** argv, const std::string& description, Settings& settings,
                                    const std::vector<ExtraOption>& extras) {
     CLI::App parser(description);
     parser.set_version_flag("--version", fmt::format("Tarnwick {}", app::version()));
-    parser.set_config("--config", "", "A file of these options, one `name = \"value\"` a line")->type_name("FILE");
+    parser.set_config("--config", "", "A file of these options, one `name = \"value\"` a line")
+        ->type_name("FILE")
+        ->check(CLI::Validator(checkSettingsFile, "FILE"));
     parser.allow_config_extras(CLI::config_extras_mode::error);
     parser.add_option("--data-dir", settings.dataDir, "Where progress is kept")->type_name("DIR");
     parser

@@ -48,7 +48,7 @@ Runtime::Runtime(Settings chosen, std::vector<SceneDefinition> definitions, unsi
 Runtime::~Runtime() {
     world.clear();
     scheduler.dropStopped();
-    preferences->commit();
+    preferences->commitBeforeClosing();
     resetPerRunState();
     current_ = nullptr;
 }

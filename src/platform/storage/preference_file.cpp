@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <thread>
 
 namespace tarnwick {
 namespace {
@@ -18,6 +19,8 @@ int check(int result) {
         case SQLITE_NOTADB:
         case SQLITE_ERROR:  // Our statements are sound, so the table is not as we made it.
             throw PreferenceFile::Damaged(sqlite3_errstr(result));
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw PreferenceFile::Locked(sqlite3_errstr(result));
         default: throw std::runtime_error(sqlite3_errstr(result));
     }
 }
@@ -78,18 +81,51 @@ PreferenceFile::~PreferenceFile() {
     if (readyToWrite_) tryToRun("PRAGMA journal_mode = DELETE");
 }
 
+void PreferenceFile::setPatience(std::chrono::milliseconds wait) {
+    patience_ = wait;
+    sqlite3_busy_timeout(database_.get(), static_cast<int>(wait.count()));
+}
+
+// SQLite's own wait gives up at once where waiting could deadlock two writers, as when a reader would become one.
+// Starting the whole work again cannot.
+template <class Work>
+auto PreferenceFile::patiently(Work work) {
+    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    for (;;) {
+        try {
+            return work();
+        } catch (const Locked&) {
+            if (std::chrono::steady_clock::now() >= deadline) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+}
+
 Preferences::Values PreferenceFile::load() {
+    return patiently([this] { return loadOnce(); });
+}
+
+Preferences::Values PreferenceFile::loadOnce() {
     Statement verdict(database_.get(), "PRAGMA quick_check(1)");
     if (!verdict.nextRow() || verdict.text(0) != "ok") throw Damaged("it fails its integrity check");
 
     Preferences::Values values;
     if (!Statement(database_.get(), "SELECT 1 FROM sqlite_master").nextRow()) return values;
     Statement rows(database_.get(), "SELECT key, value FROM preferences");
+    // Without a unique key a save adds a row beside the old one, which a later launch could read instead.
+    Statement uniqueKey(database_.get(),
+                        "SELECT 1 FROM pragma_index_list('preferences') AS list WHERE list.\"unique\" AND NOT "
+                        "list.partial AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'");
+    if (!uniqueKey.nextRow()) throw Damaged("its keys are not kept unique");
     while (rows.nextRow()) values.emplace(rows.text(0), rows.value(1));
     return values;
 }
 
 void PreferenceFile::save(const Preferences::Keys& keys, const Preferences::Values& values) {
+    patiently([&] { saveOnce(keys, values); });
+}
+
+void PreferenceFile::saveOnce(const Preferences::Keys& keys, const Preferences::Values& values) {
     if (!readyToWrite_) {
         // A write-ahead log makes a commit safe from power cuts with a single sync, which fits in a frame.
         run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -17,9 +18,16 @@ public:
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // Another program holds a lock on it for longer than this one would wait.
+    struct Locked : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     explicit PreferenceFile(const std::filesystem::path& path);
     ~PreferenceFile();
+
+    // How long each statement waits for another program's lock before it gives up.
+    void setPatience(std::chrono::milliseconds wait);
 
     Preferences::Values load();
     // In one transaction, stores each of `keys` that is among `values` and deletes the others.
@@ -29,11 +37,16 @@ public:
     static std::filesystem::path setAside(const std::filesystem::path& path);
 
 private:
+    template <class Work>
+    auto patiently(Work work);
+    Preferences::Values loadOnce();
+    void saveOnce(const Preferences::Keys& keys, const Preferences::Values& values);
     void run(const char* sql);
     void tryToRun(const char* sql) noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     bool readyToWrite_ = false;
+    std::chrono::milliseconds patience_{0};
 };
 
 }  // namespace tarnwick

@@ -15,6 +15,11 @@ namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Another program may hold the store for a moment, to read it or to copy it. A step waits a little for it, but not
+// again and again while it stays locked, which would stall the game; a launch and a quit can afford to wait longer.
+constexpr std::chrono::milliseconds launchPatience = 3s, stepPatience = 50ms, closingPatience = 3s;
 
 // The system drops the lock when the process ends, however it ends.
 std::unique_ptr<Descriptor> claimFolder(const fs::path& folder) {
@@ -41,6 +46,7 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
     try {
         try {
             file_ = std::make_unique<PreferenceFile>(path);
+            file_->setPatience(launchPatience);
             values_ = file_->load();
         } catch (const PreferenceFile::Damaged& damage) {
             file_.reset();
@@ -48,6 +54,10 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
             log::warn("The saved game is damaged ({}); it is kept as {}", damage.what(), kept.string());
             file_ = std::make_unique<PreferenceFile>(path);
         }
+        file_->setPatience(stepPatience);
+    } catch (const PreferenceFile::Locked&) {
+        // Played on, the game would start afresh and never save.
+        throw std::runtime_error(fmt::format("another program is holding {}; close it and try again", path.string()));
     } catch (const std::runtime_error& error) {
         file_.reset();
         log::error("Cannot use {} ({}); progress will not be saved", path.string(), error.what());
@@ -119,14 +129,28 @@ void Preferences::markChanged(std::string_view key) {
 }
 
 void Preferences::commit() {
-    if (!std::exchange(changed_, false) || !file_) return;
+    if (!changed_ || !file_) return;
     try {
         file_->save(unsaved_, values_);
         unsaved_.clear();
-        if (std::exchange(failing_, false)) log::info("Progress is being saved again");
+        changed_ = false;
+        if (std::exchange(failing_, false)) {
+            log::info("Progress is being saved again");
+            file_->setPatience(stepPatience);
+        }
     } catch (const std::runtime_error& error) {
-        if (!std::exchange(failing_, true)) log::error("Cannot save progress: {}", error.what());
+        if (!std::exchange(failing_, true)) {
+            log::error("Cannot save progress ({}); it is tried again at every step", error.what());
+            file_->setPatience(0ms);
+        }
     }
+}
+
+void Preferences::commitBeforeClosing() {
+    if (!changed_ || !file_) return;
+    file_->setPatience(closingPatience);
+    commit();
+    if (changed_) log::error("The progress of this run since the last save is lost");
 }
 
 }  // namespace tarnwick

@@ -16,15 +16,16 @@ class Descriptor;
 class PreferenceFile;
 
 // The player's stored keys and values. Reads and writes touch only memory; commit() then saves every write since the
-// last one, all together or not at all. A damaged store is set aside and a fresh one begun. A store that cannot be
-// read or written is reported, and the values last for this run only.
+// last one, all together or not at all, and a save that fails is tried again at the next commit. A damaged store is
+// set aside and a fresh one begun. A store that cannot be read is reported, and the values last for this run only.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    // Throws std::runtime_error when the folder cannot be made or another copy of the game is using it.
+    // Throws std::runtime_error when the folder cannot be made, another copy of the game is using it, or another
+    // program keeps the store locked for more than a few seconds.
     explicit Preferences(const std::filesystem::path& dataFolder);
     ~Preferences();
 
@@ -46,8 +47,12 @@ public:
     std::vector<int> getIntArray(std::string_view key, int defaultValue, std::size_t defaultSize) const;
     void setIntArray(std::string_view key, const std::vector<int>& values);
 
-    // Costs nothing when nothing has changed. Writes that could not be saved go with the next that can.
+    // Costs nothing when nothing has changed. While saves fail, each call tries again without waiting for a lock.
     void commit();
+    // The last commit of a run, which waits longer for another program's lock.
+    void commitBeforeClosing();
+    // False from the moment a save fails, or when the store could not be read, until a save succeeds.
+    bool saving() const { return file_ && !failing_; }
 
 private:
     template <class T>
