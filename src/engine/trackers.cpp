@@ -27,7 +27,7 @@ class PanelTouchArea : public Collider {
 void PieceTracker::onPointerDown() {
     if (GameManager::gamePaused) return;
     GameManager& gm = *BoardUtils::gm;
-    if (SETTINGUTILS::music) gm.audioScript->switchSoundFx.play();
+    gm.audioScript->switchSoundFx.play();  // The slot obeys the sound switch.
     if (gm.selecetedcandyobj) {
         gm.selecetedcandyobj->setActive(true);
         gm.selecetedcandyobj->setPosition(object().position());

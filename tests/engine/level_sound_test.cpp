@@ -29,6 +29,20 @@ TEST(LevelSound, ASlotRestsBetweenPlaysAndObeysBothSwitches) {
     EXPECT_TRUE(player.DropSoundFx.canPlay);
 }
 
+TEST(LevelSound, ATouchedPieceIsHeardWithTheSoundSwitchWhateverTheMusic) {
+    Level level{"r r g r"};
+    for (const bool sound : {true, false}) {
+        for (const bool music : {true, false}) {
+            SETTINGUTILS::sound = sound;
+            SETTINGUTILS::music = music;
+            level.sounds();
+            level.tapCell({0, 0});
+            level.wait(0.15f);
+            EXPECT_EQ(std::ranges::count(level.sounds(), "effects/pick"), sound ? 1 : 0) << sound << music;
+        }
+    }
+}
+
 TEST(LevelSound, MusicComesBackUntilTheLevelIsOver) {
     Level level{"r r g r"};
     AudioSource& music = *level.gm().audioScript->bgmPlayer;
