@@ -78,9 +78,13 @@ void CountTimer::GetTimeDifference() {
         return;
     }
     const UtcTime now = wallClock();
-    const bool lifeIsDue = now >= CounterTime + TimeToGetLife;
-    if (lifeIsDue) storeLives(storedLives() + 1);
-    if (lifeIsDue || now < CounterTime) startPeriodAt(now);
+    if (now < CounterTime) {
+        startPeriodAt(now);
+    } else if (const UtcTime periods = (now - CounterTime) / TimeToGetLife; periods > 0) {
+        // Every whole period that has passed brings a life, and the part of the next one carries over.
+        storeLives(storedLives() + static_cast<int>(std::min<UtcTime>(periods, MAX_NO_OF_LIVES)));
+        startPeriodAt(CounterTime + periods * TimeToGetLife);
+    }
     UpdateTimerTextsEvent.raise(static_cast<int>(CounterTime + TimeToGetLife - now));
 }
 

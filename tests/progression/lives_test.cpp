@@ -69,6 +69,20 @@ TEST(LivesClock, SettingTheClockBackWhilePlayingNeverLengthensTheWait) {
     EXPECT_EQ(stage.count->text, "3");
 }
 
+TEST(LivesClock, WhileTheGameRunsEveryPeriodThatHasPassedBringsALife) {
+    const struct {
+        int lives;
+        UtcTime passed;
+        const char *count, *timer;
+    } cases[]{{2, 3600, "5", "Full"}, {1, 2000, "3", "11 : 40"}, {3, 900, "4", "15 : 00"}};
+    for (const auto& each : cases) {
+        ClockStage stage(each.lives, 0);
+        stage.pass(each.passed);
+        EXPECT_EQ(stage.count->text, each.count) << each.passed;
+        EXPECT_EQ(stage.timer->text, each.timer) << each.passed;
+    }
+}
+
 TEST(LivesClock, AClaimedGameGivesTwoLivesAndAGrantMakesLossesFree) {
     ClockStage stage(1, 0);
     GameConfigs2015::ClaimedSuccessEvent.raise();
