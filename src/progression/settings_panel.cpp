@@ -76,7 +76,7 @@ void SettingPageAnim::AfterAnim() {
 void SettingPageAnim::ShowHelp() {
     HideSettingPage();
     if (HelpCam) HelpCam->setActive(true);
-    HelpManager::Instance()->StartHelp("1#2#7#3#8#11#4#9#5#9#6#10#14#15#16", true);
+    HelpManager::Instance()->StartHelp("1#2#7#3#8#11#4#9#5#12#13#6#10#14#15#16", true);
 }
 
 }  // namespace tarnwick

@@ -36,12 +36,16 @@ TEST(HelpPages, TheSettingsPanelRunsThroughTheSeriesAndGivesTheMapBack) {
     EXPECT_TRUE(game.showsText("Match three"));
 
     int pages = 0;
+    std::set<std::vector<std::string>> seen;
     for (; HelpManager::Instance()->isOpen(); ++pages) {
         EXPECT_TRUE(GameManager::gamePaused);
         game.wait(4);
+        std::vector<std::string> texts = game.texts();
+        std::ranges::sort(texts);
+        EXPECT_TRUE(seen.insert(texts).second) << "page " << pages + 1 << " has been shown before";
         game.click("HelpContinue");
     }
-    EXPECT_EQ(pages, 15);
+    EXPECT_EQ(pages, 16);
     EXPECT_FALSE(GameManager::gamePaused);
     game.untilButton("Setting_Btn");
 }
