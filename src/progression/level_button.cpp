@@ -125,8 +125,7 @@ void LoadThisLevel::AfterClick() {
     if (name == "OK Button") {
         changeScene(sceneName::map);
     } else if (name == "skip") {
-        KovoLevelParserXML::Dummies_ShowHelp = false;
-        ButtonsHandler::mee->endRun();
+        ButtonsHandler::mee->endRun();  // This lesson only: later levels still teach theirs.
     } else if (name == "Exit") {
         QuitBoard::obj->ShowQuitBoard();
         GameManager::gamePaused = true;

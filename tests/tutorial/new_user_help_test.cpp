@@ -137,6 +137,9 @@ TEST(NewUserHelp, SkipEndsTheRunAndPutsEverythingBack) {
     pupil.click("Ingame_Exit");
     pupil.wait(0.1f);
     EXPECT_TRUE(GameManager::gamePaused);
+
+    startLevel(pupil, 3);
+    EXPECT_TRUE(pupil.awaitSwap()) << "A later level still teaches its lesson.";
 }
 
 TEST(NewUserHelp, EveryLevelThatTeachesEndsItsHelpAndOthersNeverBeginIt) {
