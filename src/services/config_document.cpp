@@ -91,7 +91,7 @@ void gameConfigs::applySkipSwitch() {
     if (const auto value = attribute("skip", "On")) VexloLogoAnim::isSkipLeelbtn = toNumber<int>(*value) == 1;
 }
 
-void gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
+bool gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
     xmlDoc = std::make_shared<pugi::xml_document>();
     try {
         if (const pugi::xml_parse_result parsed = xmlDoc->load_buffer(wwwtext.data(), wwwtext.size()); !parsed) {
@@ -101,11 +101,12 @@ void gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
         applyDocument();
     } catch (const DocumentFault& fault) {
         log::warn("The configuration is read only up to a fault: {}", fault.what());
-        return;
+        return false;
     }
     if (!prefs().hasKey("rated")) prefs().setString("rated", "false");
     applySkipSwitch();
     GameConfigs2015::ShouldUpdateXML(false);
+    return true;
 }
 
 // The order matters: what is read before a fault stays in force.

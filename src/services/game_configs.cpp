@@ -51,19 +51,18 @@ void gameConfigs::loadBackupUrl() {
     fetchDocument(backupLink, [this] { forlocalXML(); });
 }
 
-// Only a transport error falls back: a document that arrives is the one that counts, even if it is faulty.
+// An answer that does not parse is as good as none: the next source is tried.
 void gameConfigs::fetchDocument(const std::string& address, std::function<void()> fallBack) {
     if (address.empty()) {
         fallBack();
         return;
     }
     app::fetch({.url = address}, *this, [this, fallBack = std::move(fallBack)](const HttpResponse& answer) {
-        if (answer.ok()) {
-            xmlparseNSetData(answer.body);
-        } else {
+        if (!answer.ok())
             log::warn("The configuration could not be fetched: {}", answer.error);
-            fallBack();
-        }
+        else if (xmlparseNSetData(answer.body))
+            return;
+        fallBack();
     });
 }
 

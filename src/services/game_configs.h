@@ -72,8 +72,8 @@ public:
     // Sets VexloLogoAnim::isSkipLeelbtn from the document, unless that is silent about it.
     static void applySkipSwitch();
 
-    // Applies a document, up to its first fault.
-    void xmlparseNSetData(const std::string& wwwtext);
+    // Applies a document, up to its first fault; false when there was one.
+    bool xmlparseNSetData(const std::string& wwwtext);
     void forlocalXML();
 
     static bool IsInternetON();

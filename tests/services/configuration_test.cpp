@@ -58,7 +58,7 @@ struct Blank : Loaders {
     void parse(const Document& document) { gameConfigs::mee->xmlparseNSetData(document.text()); }
 };
 
-TEST(Configuration, FallsBackOnlyOnTransportErrors) {
+TEST(Configuration, FallsBackOnTransportErrorsAndOnAnswersThatDoNotParse) {
     LoopbackServer server;
     server.serve("/first", Document{.lcaddelay = "3"}.text());
     server.serve("/second", Document{.lcaddelay = "4"}.text());
@@ -72,9 +72,9 @@ TEST(Configuration, FallsBackOnlyOnTransportErrors) {
         bool local, applied;
         std::size_t requests;
     } cases[]{
-        {"/first", "/second", 3, false, true, 1},       {"/failing", "/second", 4, false, true, 2},
-        {"/cut", "/second", 4, false, true, 2},         {"/missing", "/failing", 1.3f, true, true, 2},
-        {"/garbage", "/second", 1.3f, false, false, 1},
+        {"/first", "/second", 3, false, true, 1},   {"/failing", "/second", 4, false, true, 2},
+        {"/cut", "/second", 4, false, true, 2},     {"/missing", "/failing", 1.3f, true, true, 2},
+        {"/garbage", "/second", 4, false, true, 2}, {"/garbage", "/garbage", 1.3f, true, true, 2},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.primary);
