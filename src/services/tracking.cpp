@@ -42,8 +42,9 @@ void gameConfigs::clickstorePHP(const std::string& to, const std::string& typee)
                                 percentEncode(to), percentEncode(typee))));
 }
 
+// A referrer too short to send leaves the way open for a later one.
 void GameConfigs2015::myreferrer(const std::string& myref) {
-    if (std::exchange(processingRef, true)) return;
+    if (processingRef) return;
     const std::string stored = prefs().getString(referrerKey, "no");
     if (stored == "yes") return;
     if (myref.size() > 2) {
@@ -57,6 +58,7 @@ void GameConfigs2015::myreferrer(const std::string& myref) {
 
 // A referrer is the game that it came from, and may go on with "_" and the kind of promotion.
 void GameConfigs2015::referrerstore(const std::string& referrer) {
+    processingRef = true;
     std::string page = fmt::format("download.php?download_from={}&download_to={}", percentEncode(before(referrer, '_')),
                                    percentEncode(gameConfigs::gamePackageID));
     if (const std::size_t split = referrer.find('_'); split != std::string::npos)

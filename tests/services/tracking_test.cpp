@@ -28,18 +28,21 @@ TEST(Tracking, ReportsHaveTheirExactPathsAndEscapedValues) {
 TEST(Tracking, AReferrerIsRetriedOnLaterLaunchesUntilItIsDelivered) {
     const TempFolder folder;
     const struct {
-        const char* referrer;
+        const char *referrer, *then;
         int status;
         std::size_t requests;
         const char* stored;
-    } launches[]{{"ab", 200, 0, ""}, {"friend", 500, 1, "friend"}, {"", 200, 1, "yes"}, {"another", 200, 0, "yes"}};
+    } launches[]{{"ab", "friend", 500, 1, "friend"},
+                 {"friend", "a second call", 500, 1, "friend"},
+                 {"", "a second call", 200, 1, "yes"},
+                 {"another", "a second call", 200, 0, "yes"}};
     for (const auto& launch : launches) {
         LoopbackServer server;
         server.serve("/gamedownload/download.php", "", launch.status);
         Game game({.dataDir = folder.path(), .network = NetworkMode::On, .trackingUrl = server.url()});
         game.step();
         GameConfigs2015::mee->myreferrer(launch.referrer);
-        GameConfigs2015::mee->myreferrer("a second call");
+        GameConfigs2015::mee->myreferrer(launch.then);
         finishRequests(game);
         EXPECT_EQ(targetsOf(server),
                   Texts(launch.requests, "/gamedownload/download.php?download_from=friend&download_to="));
