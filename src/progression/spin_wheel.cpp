@@ -118,10 +118,11 @@ void Spinit::turn() {
 
 void Spinit::payOut() {
     const float multimoney = Calc::obj->getvalues();
-    const float win = multimoney * static_cast<float>(stake_);
+    // What is paid, in whole coins, is what is shown.
+    const int win = static_cast<int>(multimoney * static_cast<float>(stake_));
     StoreManager::payOwedCoins();
     const int totalmoney = StoreManager::SHOWCOINS();
-    GetCoins->text = win == 0 ? "000" : fmt::format(" {}", win);
+    GetCoins->text = fmt::format(" {}", win);
     GetNo->text = fmt::format("{}", multimoney);
     TotalMoney->text = std::to_string(totalmoney);
     unlockingBet_ = after(0.5f, changebet);

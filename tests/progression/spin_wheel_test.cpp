@@ -50,6 +50,8 @@ TEST(SpinWheel, PaysWhatItsPointerShows) {
         const float multiplier = *seen.insert(multiplierShown(wheel)).first;
         EXPECT_EQ(StoreManager::SHOWCOINS(), before - 15 + static_cast<int>(15 * multiplier));
         EXPECT_EQ(std::stof(wheel.GetNo->text), multiplier);
+        EXPECT_EQ(wheel.GetCoins->text, " " + std::to_string(StoreManager::SHOWCOINS() - before + 15))
+            << "The win reads what was paid.";
     }
     EXPECT_EQ(seen, (std::set<float>{0, 0.5f, 1, 2, 3}));
     EXPECT_EQ(prefs().getInt(Spinit::spinCountKey), 10);
