@@ -1,7 +1,9 @@
 #include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "presentation/sound_player.h"
+#include "progression/count_timer.h"
 #include "progression/target_board.h"
 #include "screens/click_actions.h"
 #include "screens/exit_page.h"
@@ -41,8 +43,10 @@ void quitLevel(onMouseDownFun&) {
     popups.ShowLevelFail();
 }
 
+// Leaving a level that is under way costs the life that giving it up costs.
 void goHome(onMouseDownFun&) {
     need(QuitBoard::obj).HideQuitBoard();
+    if (WinningConditions::obj && WinningConditions::obj->concede()) CountTimer::Instance().DecreaseLive();
     GameManager::gamePaused = false;
     changeScene(sceneName::title);
 }

@@ -144,6 +144,17 @@ TEST(Click, OnlyTheQuitBoardAnswersWhileItIsUp) {
     EXPECT_TRUE(PopUpNavigator::obj->OnExit);
 }
 
+TEST(Click, EitherWayOutOfTheQuitBoardCostsTheSameLife) {
+    for (const char* wayOut : {"Quit_Yes", "HomeBT"}) {
+        SCOPED_TRACE(wayOut);
+        Level level({}, oneLineBoard);
+        level.key(Key::Back);
+        level.click(wayOut);
+        level.wait(2);
+        EXPECT_EQ(storedLives(), 4);
+    }
+}
+
 TEST(Click, ASkipIsPaidForOrLeadsToTheCoinStoreAndBack) {
     Offer level(299);
     level.click("SkipMoveLevel");
