@@ -32,4 +32,9 @@ Object& addMapWalker(Object& parent, ui::Place at, float heightPx);
 Object& addCheeringMonkey(Object& parent, ui::Place at, float heightPx);
 Object& addSadMonkey(Object& parent, ui::Place at, float heightPx);
 
+// A chick of the level-complete page, with CharacterLevelComplete, and a frog of a won challenge's prize, with
+// LevelCompleteCharacterAnim. Each dances while it is shown: its parts carry ButtonAnims.
+Object& addDancingChick(Object& parent, ui::Place at, float heightPx);
+Object& addDancingFrog(Object& parent, ui::Place at, float heightPx);
+
 }  // namespace tarnwick

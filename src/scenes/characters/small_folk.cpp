@@ -1,3 +1,4 @@
+#include "presentation/button_anims.h"
 #include "presentation/characters.h"
 #include "scenes/characters/characters.h"
 #include "scenes/characters/clip_writer.h"
@@ -13,7 +14,57 @@ void takeTurns(Object& pet, ClipWriter& clip) {
     pet.add<Animator>().addState(clip.atEnd([&handOver] { handOver.AnimDone(); }));
 }
 
+// Sets its character dancing each time it is shown, and stops it when it is hidden.
+// The first time waits for the character to have found its parts, which it does as it starts.
+template <class Character>
+class DancesWhileShown : public Component {
+    void onStart() override {
+        started_ = true;
+        onEnable();
+    }
+    void onEnable() override {
+        if (started_) object().get<Character>()->StartAnimation();
+    }
+    void onDisable() override { object().get<Character>()->StopAnimation(); }
+
+    bool started_ = false;
+};
+
+ButtonAnims& addMotion(Object& part, AnimType kind, float amount, float time, float wait = 0) {
+    auto& motion = part.add<ButtonAnims>();
+    motion.TargetAnim = kind;
+    motion.Amount = amount;
+    motion.TargetTime = time;
+    motion.WaitTimeToLoop = wait;
+    return motion;
+}
+
 }  // namespace
+
+Object& addDancingChick(Object& parent, ui::Place at, float heightPx) {
+    Object& character = ui::group(parent, "DancingChick", at);
+    Object& body = addPart(addFigure(character, heightPx), "chick");
+    addPart(body, "chick_eyes", {0, 114}).name = "eyes";
+    const Pair wings = addPair(body, "chick_wing", {62, 84});
+    addMotion(body, AnimType::UPDOWN, 40, 0.45f, 0.05f);
+    for (const auto& wing : {wings.left, wings.right}) addMotion(*wing, AnimType::ROTATE, 55, 0.25f);
+    character.add<CharacterLevelComplete>();
+    character.add<DancesWhileShown<CharacterLevelComplete>>();
+    return character;
+}
+
+Object& addDancingFrog(Object& parent, ui::Place at, float heightPx) {
+    Object& character = ui::group(parent, "DancingFrog", at);
+    Object& figure = addFigure(character, heightPx);
+    Object& body = addPart(figure, "frog");
+    Object& eyes = addPart(body, "frog_eyes", {0, 136});
+    addMotion(body, AnimType::BOUNCE, 30, 0.6f, 0.25f);
+    addMotion(eyes, AnimType::ZOOMINOUT, 0.15f, 0.4f, 0.45f);
+    addMotion(figure, AnimType::ROTATE, 8, 1.7f);
+    character.add<LevelCompleteCharacterAnim>();
+    character.add<DancesWhileShown<LevelCompleteCharacterAnim>>();
+    return character;
+}
 
 Object& addFrog(Object& parent, ui::Place at, float heightPx) {
     Object& pet = ui::group(parent, "Frog", at);

@@ -21,6 +21,7 @@
 #include "pieces/timer_bomb.h"
 #include "pieces/treasure.h"
 #include "platform/tween/tween.h"
+#include "presentation/decorations.h"
 #include "presentation/shuffle_animation.h"
 #include "progression/level_map.h"
 #include "scenes/level/board_effects.h"
@@ -84,6 +85,15 @@ std::vector<PanelDefinition*> addPanelKinds(Object& manager, const PanelSkins& l
     };
 }
 
+// A glove at the end of the praise, raised as it comes and brought down as it goes. It turns about its cuff.
+void addHighFive(Object& praise, float halfWidth) {
+    constexpr float gloveWidth = 62;
+    Object& wrist = ui::group(praise, "Wrist", {halfWidth - 6, -46, -0.1f});
+    wrist.localRotation.z = 60;
+    ui::picture(wrist, "effects/hand", {-17, 54}, gloveWidth);
+    praise.add<ComboCharAnim>().Ch_Joint = wrist;
+}
+
 Object& addPraise(Object& stage) {
     Object& holder = ui::group(stage, "Combo", ui::units(0, -1, -9));
     ComboPopUp& popup = holder.add<ComboPopUp>();
@@ -91,7 +101,9 @@ Object& addPraise(Object& stage) {
     for (const char* rank : {"1", "3", "4", "5", "2"})
         popup.skin.push_back({"Praise", [art = std::string("effects/praise_") + rank](Object& praise) {
                                   praise.setUnitsPerPixel(levelPixel * 1.2f / 5);  // It is shown at scale 5.
-                                  praise.add<SpriteRenderer>(Sprite(art));
+                                  const Sprite lettering(art);
+                                  praise.add<SpriteRenderer>(lettering);
+                                  addHighFive(praise, lettering.size().x / 2);
                               }});
     return holder;
 }

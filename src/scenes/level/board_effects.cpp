@@ -9,6 +9,8 @@
 #include "engine/piece_definition.h"
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
+#include "presentation/effects.h"
+#include "presentation/lights.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/piece_skins.h"
 #include "scenes/ui/widgets.h"
@@ -155,10 +157,51 @@ void addRay(Object& front, float angle, float length) {
     });
 }
 
+// A glow that swells across the line and fades. The frame gives the flash its long, thin shape.
+void addFlash(Object& front, float angle, bool row) {
+    Object& frame = ui::group(front, "FlashFrame", {0, 0, -0.1f});
+    frame.localRotation.z = angle;
+    frame.localScale = row ? Vec3{3, 0.35f, 1} : Vec3{2.5f, 0.45f, 1};
+    Object& glow = ui::picture(frame, "light/glow", {}, 60);
+    glow.get<SpriteRenderer>()->blend = Blend::Additive;
+    glow.setScale(0.3f);
+    if (row)
+        glow.add<horizontalAnimScript>();
+    else
+        glow.add<verticalAnimScript>();
+}
+
+// Two sparks that skid out along the line, each time the effect is shown, and fade as they go.
+void addSkids(Object& front, float angle, float length) {
+    constexpr float travel = 0.4f;
+    constexpr float stepsPerSecond = 60;
+    Object& line = ui::group(front, "Skids");
+    line.localRotation.z = angle;
+    const float reach = length * levelPixel * 0.45f;
+    std::vector<Object*> sparks;
+    for (const float side : {-1.f, 1.f}) {
+        Object& holder = ui::group(line, "Skid");
+        Object& spark = ui::picture(holder, "effects/sparkle", {}, 34);
+        spark.get<SpriteRenderer>()->color = gold;
+        auto& slide = spark.add<Anims>();
+        slide.TimetoTravel = travel;
+        slide.Speed = side * reach / (travel * travel * stepsPerSecond);
+        sparks.push_back(&spark);
+    }
+    line.add<Replay>([sparks] {
+        for (Object* spark : sparks) {
+            spark->opacity = 1;
+            tween::fadeTo(*spark, 0, travel).ease(Ease::InQuad);
+        }
+    });
+}
+
 Template beam(std::string name, float angle, float length, float rise = 0) {
     return effect(std::move(name), {}, [angle, length, rise](Object& front) {
         front.localPosition.y = rise;
+        addFlash(front, angle, angle == 0);
         addRay(front, angle, length);
+        addSkids(front, angle, length);
     });
 }
 
@@ -216,6 +259,17 @@ void addLightning(Object& front) {
     });
 }
 
+// A mallet that comes down on the rock, bounces, and fades before the dust has settled. It turns about the end of
+// its handle, to the right of the rock.
+void addHammer(Object& front) {
+    Object& hammer = ui::picture(front, "effects/hammer", {44, 14, -0.2f}, 64);
+    hammer.add<HammerAnimation>();
+    hammer.add<Replay>([&hammer] {
+        hammer.opacity = 1;
+        tween::fadeTo(hammer, 0, 0.3f).delay(0.45f).linear();
+    });
+}
+
 // The glory behind the reshuffle's banner.
 Template noMoreMovesSign() {
     Emission rays = swell("effects/celebration_rays", 260, 300, 2.4f);
@@ -244,7 +298,8 @@ void setBoardEffects(CustomAnimations& effects) {
     effects.rainbowAnim = effect("Rainbow", {flash(260, 0.5f), ring(320, 0.5f), sparkles(24, 520, rainbow)});
 
     effects.rockAnim =
-        effect("RockHit", {dust(6, 190, rgb(0xd8ccb8, 0.9f)), debris({"debris_rock_1", "debris_rock_2"}, 9, {14, 28})});
+        effect("RockHit", {dust(6, 190, rgb(0xd8ccb8, 0.9f)), debris({"debris_rock_1", "debris_rock_2"}, 9, {14, 28})},
+               addHammer);
     effects.lockAnim =
         effect("LockHit", {flash(110, 0.2f), debris({"debris_chain"}, 7, {18, 26}), sparkles(5, 260, {gold})});
     effects.iceAnim =

@@ -6,7 +6,10 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "presentation/characters.h"
+#include "presentation/mascots.h"
 #include "scenes/characters/characters.h"
+#include "scenes/characters/clip_writer.h"
+#include "scenes/characters/rig.h"
 #include "scenes/level/level_units.h"
 
 namespace tarnwick {
@@ -54,12 +57,37 @@ void addGuard(const LevelAnchors& level) {
     addGuardBear(*gm.Fox, {0, -height / 2}, height);
 }
 
+// On a rescue level the monkey leaves, and the chick that the bear keeps from home takes his place. She calls for
+// help, and rests for a while before she calls again.
+void addCaptive(Object& stage) {
+    using enum Channel;
+    Object& captive = ui::group(stage, "Captive", {-180, -382, castDepth});
+    Object& body = addPart(addFigure(captive, 58), "chick");
+    Object& eyes = addPart(body, "chick_eyes", {0, 114});
+    const Pair wings = addPair(body, "chick_wing", {62, 84});
+    Object& bubble = ui::picture(captive, "ui/bubble", {66, 40, -45}, 92);
+    bubble.get<SpriteRenderer>()->flipX = true;
+    ui::label(bubble, "Help!", {0, 5}, ui::body(23));
+    bubble.opacity = 0;
+
+    auto& rest = captive.add<RescueObject>();
+    captive.add<Animator>().addState(ClipWriter("CallForHelp", 2.4f)
+                                         .keys(bubble, Opacity, {{0.1f, 0}, {0.3f, 1}, {1.9f, 1}, {2.3f, 0}})
+                                         .keys(bubble, Scale, {{0.1f, 0.6f}, {0.35f, 1, Ease::OutBack}})
+                                         .hop(body, 60, 2, {0.2f, 1.6f})
+                                         .swing(wings, 30, 105, 6, {0.2f, 1.6f})
+                                         .blink(eyes, 2)
+                                         .atEnd([&rest] { rest.RescueEnd(); }));
+}
+
 }  // namespace
 
 void addCast(const LevelAnchors& level) {
     addMascot(level);
     addPets(level.stage);
-    if (KovoLevelParserXML::isanimalRescueGame) addGuard(level);
+    if (!KovoLevelParserXML::isanimalRescueGame) return;
+    addGuard(level);
+    addCaptive(level.stage);
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "platform/render/particles.h"
+#include "platform/tween/animator.h"
+#include "presentation/effects.h"
 #include "progression/challenge_track.h"
 #include "scenes/characters/characters.h"
 #include "scenes/level/level_popups.h"
@@ -37,6 +39,57 @@ void buildStarBurst(Object& burst) {
                                        .gravity = 200,
                                        .drag = 3,
                                        .spin = {-240, 240}});
+}
+
+// A burst of stars and streamers over the page, which ends its own life once its clip is done.
+void buildFirework(Object& burst, const Object& spot) {
+    using enum Channel;
+    burst.setUnitsPerPixel(spot.unitsPerPixel());
+    burst.localPosition = spot.position();
+    Object& glow = ui::picture(burst, "light/glow", {}, 220);
+    glow.get<SpriteRenderer>()->blend = Blend::Additive;
+    glow.opacity = 0;
+    ui::group(burst, "Sparks", {0, 0, -0.1f})
+        .add<ParticleSystem>(
+            Emission{.sprites = {Sprite("effects/star"), Sprite("effects/sparkle"), Sprite("effects/confetti")},
+                     .colors = {rgb(0xffffff), rgb(0xffe45c), rgb(0xff8ab8), rgb(0x8fdcff)},
+                     .burst = 26,
+                     .lifetime = {0.7f, 1.2f},
+                     .size = {20, 40},
+                     .endScale = 0.35f,
+                     .speed = {160, 380},
+                     .gravity = 160,
+                     .drag = 2.5f,
+                     .spin = {-300, 300}});
+    auto& clips = burst.add<Animator>();
+    clips.addState({.name = "Waiting"});
+    clips.addState({.name = "Burst",
+                    .length = 1.2f,
+                    .tracks = {{glow, Opacity, {{0, 0}, {0.08f, 0.9f}, {0.6f, 0}}},
+                               {glow, Scale, {{0, 0.4f}, {0.5f, 1.3f, Ease::OutQuad}}}}},
+                   "StartEffect", 1);
+    clips.addState({.name = "Complete"});
+    clips.addTransition({.from = "Burst", .to = "Complete", .atClipEnd = true});
+    burst.add<SR_LifeSpan>();
+}
+
+// While the page is up, bursts go off here and there above it, one every half second for a while.
+void addFireworks(Object& body) {
+    Object& show = ui::group(body, "Fireworks");
+    auto& spawner = show.add<EffectInstance>();
+    constexpr std::array<ui::Place, 4> spots{{{-150, 330, -3}, {160, 360, -3}, {-190, 80, -3}, {190, 120, -3}}};
+    for (const ui::Place at : spots)
+        spawner.Effects.push_back(
+            {"Firework", [&spot = ui::group(show, "Spot", at)](Object& burst) { buildFirework(burst, spot); }});
+}
+
+// Whole under a winner, broken under a loser.
+void addLedge(Object& parent, ui::Place at, float width, bool broken) {
+    Object& ledge = ui::group(parent, "Ledge", at);
+    auto& floor = ledge.add<FloorBreak>();
+    floor.FullFloor = ui::picture(ledge, "decor/ledge", {}, width);
+    floor.BreckFloor = ui::picture(ledge, "decor/ledge_broken", {}, width);
+    floor.isBreak = broken;
 }
 
 void addStars(Object& board, LcAnim& page) {
@@ -90,6 +143,19 @@ void addButtons(Object& body, LcAnim& page) {
     ui::label(share, "Auto share", {122, 2}, ui::outlined(24));
 }
 
+// Gems leap out of the box as it opens, and drop back into it.
+void addGemBurst(Object& box) {
+    constexpr std::array<ui::Place, 5> places{{{-120, 110}, {-60, 170}, {10, 190}, {80, 165}, {130, 105}}};
+    Object& burst = ui::group(box, "Gems", {0, 40, -0.2f});
+    auto& throwing = burst.add<objecthrowing>();
+    for (std::size_t gem = 0; gem < places.size(); ++gem) {
+        Object& picture = ui::picture(burst, "effects/gem_" + std::to_string(gem % 3), places[gem], 54);
+        picture.localRotation.z = (static_cast<float>(gem) - 2) * -12;
+        picture.setActive(false);
+        throwing.Gems.emplace_back(picture);
+    }
+}
+
 // What a won challenge shows before the page.
 Object& addRewardBox(Object& holder) {
     Object& reward = ui::group(holder, "GoldBox");
@@ -101,6 +167,8 @@ Object& addRewardBox(Object& holder) {
     box.GbClose = ui::picture(frame, "rewards/box_closed", {}, 240);
     box.GbOPen = ui::picture(frame, "rewards/box_open", {}, 240);
     box.GbOPen->setActive(false);
+    addGemBurst(*box.GbOPen);
+    addDancingFrog(reward, {150, -120, -0.5f}, 90);
     ui::clickable(ui::touchable(ui::group(reward, "GoldBoxCLose", {0, -30, -1}), {320, 380}));
     box.TapImg = ui::pulse(ui::label(reward, "Tap to open!", {0, -180}, ui::outlined(40)).object());
     box.earnedText = ui::label(reward, "", {0, -180}, ui::outlined(40, ui::ink, rgb(0xfff08a)));
@@ -131,6 +199,9 @@ Object& addLevelComplete(Object& pages) {
     addScores(board, page);
     ui::closeButton(board, "LC_Close");
     addButtons(body, page);
+    addLedge(board, {-180, 230, -0.6f}, 96, false);
+    addDancingChick(board, {-180, 236, -0.7f}, 64);
+    addFireworks(body);
     page.FBpopup = addBeatPopup(holder);
     return holder;
 }
@@ -141,6 +212,7 @@ Object& addLevelFail(Object& pages) {
     auto& page = holder.add<LFAnim>();
     Object& board = ui::popup(holder, "FailBoard", "Level failed", {450, 520});
     page.Board1 = board;
+    addLedge(board, {0, 46}, 200, true);
     addSadMonkey(board, {0, 40}, 160);
     ui::label(board, "You didn't reach the goal this time.", {0, 14}, ui::body(24, 390));
 

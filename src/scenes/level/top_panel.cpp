@@ -4,6 +4,7 @@
 #include "engine/display/visual_manager.h"
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
+#include "presentation/button_anims.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/ui/showcase.h"
 
@@ -31,6 +32,10 @@ void buildGoalCount(Object& count) {
     Label& number = ui::label(count, "", {0, -7}, ui::outlined(31));
     Object& tick = ui::picture(count, "ui/tick", {14, 14, -0.1f}, 38);
     tick.add<ui::PopIn>();
+    // A ring that bursts from the tick as it lands.
+    Object& ring = ui::picture(tick, "effects/ring", {0, 0, 0.05f}, 84);
+    ring.get<SpriteRenderer>()->color = paleGold;
+    ring.add<ScaleOnEnable>();
     tick.setActive(false);
     count.add<GoalTick>(number, tick);
 }
