@@ -14,7 +14,7 @@ struct Choice {
     Swap best;
 };
 
-// Each board offers a plain red line at the bottom left, which the bot would take for want of anything better.
+// Each board offers a plain red line at the bottom left, which either player would take for want of anything better.
 TEST(Forecast, PrefersWhatAPlayerWould) {
     const Swap red{{2, 0}, {2, 1}};
     const Swap blue{{6, 0}, {6, 1}};
@@ -31,7 +31,17 @@ TEST(Forecast, PrefersWhatAPlayerWould) {
     for (const Choice& choice : choices) {
         Level level({}, choice.rows);
         EXPECT_EQ(rankSwaps(lookAtBoard()).at(0), choice.best) << choice.what;
+        EXPECT_EQ(rankSwaps(lookAtBoard(), Player::Casual).at(0), choice.best) << choice.what << ", casually";
     }
+}
+
+// The blue line lets two greens fall beside a third, and that line wears the rock. Only the expert sees it coming.
+TEST(Forecast, OnlyTheExpertForeseesACascade) {
+    Level level{"p o y o y o y p", "o y r R g g p o", "r r o g b b o b"};
+    const Swap red{{2, 0}, {2, 1}};
+    const Swap blue{{7, 0}, {6, 0}};
+    EXPECT_EQ(rankSwaps(lookAtBoard()).at(0), blue);
+    EXPECT_EQ(rankSwaps(lookAtBoard(), Player::Casual).at(0), red);
 }
 
 }  // namespace

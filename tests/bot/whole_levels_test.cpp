@@ -39,11 +39,11 @@ unsigned seedCount() {
 }
 
 // Plays to the result page, giving up at an offer.
-bool wins(const LevelRules& rules, const std::string& row) {
+bool wins(const LevelRules& rules, const std::string& row, bot::Player player) {
     std::vector<std::string> rows(8, ". . . . . . .");
     rows[5] = row;
     Level level(rules, rows);
-    Bot bot(level);
+    Bot bot(level, player, rules.seed);
     bot.play();
     if (!level.referee().endHasBegun()) level.click("endgame");
     bot.watchEnd();
@@ -51,10 +51,10 @@ bool wins(const LevelRules& rules, const std::string& row) {
     return level.referee().isWon();
 }
 
-class WholeLevels : public testing::TestWithParam<std::tuple<Goal, bool>> {};
+class WholeLevels : public testing::TestWithParam<std::tuple<Goal, bool, bot::Player>> {};
 
 TEST_P(WholeLevels, AreWonGivenEnoughAndLostGivenTooLittle) {
-    const auto& [goal, hexagonal] = GetParam();
+    const auto& [goal, hexagonal, player] = GetParam();
     int generousWins = 0, meanLosses = 0;
     for (unsigned seed = 1; seed <= seedCount(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -63,7 +63,7 @@ TEST_P(WholeLevels, AreWonGivenEnoughAndLostGivenTooLittle) {
         rules.hexagonal = hexagonal;
         rules.seed = seed;
         rules.moves = 70;
-        EXPECT_NO_THROW(generousWins += wins(rules, goal.row));
+        EXPECT_NO_THROW(generousWins += wins(rules, goal.row, player));
 
         std::string row = goal.row;
         if (row.find('!') != std::string::npos)
@@ -72,16 +72,19 @@ TEST_P(WholeLevels, AreWonGivenEnoughAndLostGivenTooLittle) {
             rules.seconds = 4;
         else
             rules.moves = 1;
-        EXPECT_NO_THROW(meanLosses += !wins(rules, row));
+        EXPECT_NO_THROW(meanLosses += !wins(rules, row, player));
     }
     EXPECT_GT(generousWins, 0);
     EXPECT_GT(meanLosses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGoal, WholeLevels, testing::Combine(testing::ValuesIn(goals), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(EveryGoal, WholeLevels,
+                         testing::Combine(testing::ValuesIn(goals), testing::Bool(),
+                                          testing::Values(bot::Player::Expert, bot::Player::Casual)),
                          [](const auto& each) {
                              return std::string(std::get<Goal>(each.param).name) +
-                                    (std::get<bool>(each.param) ? "OnHexagons" : "OnSquares");
+                                    (std::get<bool>(each.param) ? "OnHexagons" : "OnSquares") +
+                                    (std::get<bot::Player>(each.param) == bot::Player::Casual ? "Casually" : "");
                          });
 
 TEST(Bot, GetsPastTutorialStepsAndHelpPages) {

@@ -27,7 +27,7 @@ static_assert(sizeof(Trial) <= PIPE_BUF, "The workers share a pipe, and only so 
 void playOut(Driver& driver, Trial& trial) {
     turnOffHelp(driver);
     startLevel(driver, trial.level);
-    Bot bot(driver);
+    Bot bot(driver, trial.player, trial.seed);
     try {
         bot.play();
         bot.watchEnd();
@@ -80,16 +80,16 @@ void runTrials(const std::vector<Trial>& trials, int jobs, const std::string& le
     }
     close(ends[1]);
 
-    std::set<std::pair<int, unsigned>> reported;
+    std::set<std::tuple<int, unsigned, bot::Player>> reported;
     for (Trial done; read(ends[0], &done, sizeof done) == sizeof done;) {
-        reported.emplace(done.level, done.seed);
+        reported.emplace(done.level, done.seed, done.player);
         report(done);
     }
     close(ends[0]);
     while (wait(nullptr) > 0) continue;
 
     for (const Trial& trial : trials)
-        if (!reported.contains({trial.level, trial.seed}))
+        if (!reported.contains({trial.level, trial.seed, trial.player}))
             throw std::runtime_error(fmt::format("the game crashed on level {} with seed {}", trial.level, trial.seed));
 }
 

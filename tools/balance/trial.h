@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "bot/forecast.h"
+
 namespace tarnwick {
 
 // One play of one level by the bot, in a fresh game with its help turned off. It is plain data, to be sent down a pipe.
 struct Trial {
     int level = 0;
     unsigned seed = 0;
+    bot::Player player = bot::Player::Expert;
 
     bool won = false;
     bool threeStars = false;

@@ -80,7 +80,8 @@ bool Bot::dismissHelp() {
 void Bot::makeMove() {
     const GameManager& gm = levelEngine();
     const int before = gm.moves;
-    for (const auto& [from, to] : bot::rankSwaps(bot::lookAtBoard())) {
+    std::mt19937* whim = player_ == bot::Player::Casual ? &whim_ : nullptr;
+    for (const auto& [from, to] : bot::rankSwaps(bot::lookAtBoard(), player_, whim)) {
         swapCells(driver_, from, to);
         pass(gm.gemSwitchSpeed);
         if (gm.moves != before) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <random>
 
+#include "bot/forecast.h"
 #include "driver/driver.h"
 
 namespace tarnwick {
@@ -13,10 +15,12 @@ public:
 };
 
 // Plays the level that is up, through the pointer, for its goals. It sees only what a player sees, thinks for two
-// seconds a move when there is a clock, clicks any help away, and uses no power and no continue.
+// seconds a move when there is a clock, clicks any help away, and uses no power, no booster and no continue. A casual
+// player's whims follow from `seed`, so that a run can be played again.
 class Bot {
 public:
-    explicit Bot(Driver& driver) : driver_(driver) {}
+    explicit Bot(Driver& driver, bot::Player player = bot::Player::Expert, unsigned seed = 1)
+        : driver_(driver), player_(player), whim_(seed) {}
 
     // Makes so many moves, and waits for the last to settle; fewer when the level ends or an offer comes first.
     // Throws StallError.
@@ -35,6 +39,8 @@ private:
     void makeMove();
 
     Driver& driver_;
+    bot::Player player_;
+    std::mt19937 whim_;
     int moves_ = 0;
     int reshuffles_ = 0;
     bool shuffling_ = false;

@@ -43,7 +43,9 @@ float worthOfKeeping(int kind) {
 
 }  // namespace
 
-std::vector<Swap> rankSwaps(const BoardView& view) {
+std::vector<Swap> rankSwaps(const BoardView& view, Player player, std::mt19937* whim) {
+    // Less than the worth of any piece, so that a whim decides only between swaps that look alike.
+    std::uniform_real_distribution<float> fancy(0, 0.5f);
     std::vector<std::pair<float, Swap>> weighed;
     const auto movable = [&](Cell cell) {
         return view.tiles.contains(cell) && view.tiles[cell].isOpen() && view.tiles[cell].piece;
@@ -53,7 +55,8 @@ std::vector<Swap> rankSwaps(const BoardView& view) {
             for (const Axis& axis : axesOf(view.type)) {
                 const Swap swap{{x, y}, stepFrom({x, y}, axis[0], view.type)};
                 if (!movable(swap.from) || !movable(swap.to)) continue;
-                if (const auto value = Forecast(view).worthOf(swap)) weighed.emplace_back(*value, swap);
+                if (const auto value = Forecast(view, player).worthOf(swap))
+                    weighed.emplace_back(*value + (whim ? fancy(*whim) : 0), swap);
             }
         }
     }
@@ -66,6 +69,7 @@ std::vector<Swap> rankSwaps(const BoardView& view) {
 std::optional<float> Forecast::worthOf(Swap swap) {
     std::swap(at(swap.from).piece, at(swap.to).piece);
     if (!merge(swap) && !clearLines({swap.from, swap.to})) return std::nullopt;
+    if (player_ == Player::Casual) return worth_ + treasuresFreed();
     do certainty_ *= cascadeCertainty;
     while (clearLines(fall()));
     return worth_ + prospects(swap.to);
@@ -249,6 +253,18 @@ std::vector<Cell> Forecast::fall() {
         }
     });
     return landed;
+}
+
+// A treasure comes down as far as the cells cleared straight below it.
+float Forecast::treasuresFreed() {
+    float value = 0;
+    forEachCell([&](Cell cell) {
+        if (at(cell).piece.kind != pieceKind::treasure) return;
+        for (Cell below{cell.x, cell.y - 1}; view_.tiles.contains(below) && at(below).isOpen() && !at(below).piece;
+             --below.y)
+            value += worth::treasureRow;
+    });
+    return value;
 }
 
 // What the board that is left promises, and how much the move has stirred the pieces round a goal.

@@ -44,6 +44,14 @@ public:
 
     bool atEnd() { return (words_ >> std::ws).eof(); }
 
+    // The next word, left to be taken.
+    std::string peek() {
+        const auto mark = words_.tellg();
+        std::string next = word();
+        words_.seekg(mark);
+        return next;
+    }
+
     std::string rest() {
         std::string text;
         std::getline(words_ >> std::ws, text);
@@ -73,7 +81,9 @@ void swap(Driver& driver, Arguments& args, Json&) {
 }
 
 void play(Driver& driver, Arguments& args, Json& answer) {
-    Bot bot(driver);
+    const bool casual = !args.atEnd() && args.peek() == "casual";
+    if (casual) args.word();
+    Bot bot(driver, casual ? bot::Player::Casual : bot::Player::Expert, driver.seed());
     if (args.atEnd()) {
         bot.play();
         bot.watchEnd();

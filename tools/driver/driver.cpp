@@ -37,8 +37,9 @@ bool hasBehaviour(const Object& object) {
 }  // namespace
 
 Driver::Driver(DriverOptions options)
-    : runtime_(std::make_unique<Runtime>(std::move(options.settings), std::move(options.scenes), options.seed,
-                                         options.now)) {}
+    : runtime_(
+          std::make_unique<Runtime>(std::move(options.settings), std::move(options.scenes), options.seed, options.now)),
+      seed_(options.seed) {}
 
 Driver::~Driver() = default;
 

@@ -80,6 +80,8 @@ public:
     std::function<void()> afterStep;
 
     Runtime& runtime() { return *runtime_; }
+    // Of the game's random numbers.
+    unsigned seed() const { return seed_; }
 
 private:
     Object* tappableNamed(const std::string& name);
@@ -87,6 +89,7 @@ private:
 
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Window> window_;
+    unsigned seed_;
     int abandonedCallbacks_ = 0;
 };
 
