@@ -20,6 +20,7 @@ constexpr double tuneReach = 1;
 constexpr double effectReach = 3;
 constexpr double bedBelowTunes[]{5, 9};
 constexpr double highestTruePeak = -1;  // dBTP
+constexpr double bedsDip = 15;          // LU under its own loudness that a bed may fall to for a moment
 
 // The sharpest corner in the waveform where the clip's end runs into its start. A click is such a corner.
 float seamCorner(const Samples& clip) {
@@ -69,6 +70,9 @@ bool check(const std::filesystem::path& recipes, const std::filesystem::path& pa
     if (ends > -46) faults += "  ENDS NOT FADED";
     if (seam > -46) faults += "  CLICK AT THE SEAM";
     if (isMusic && seconds < 30) faults += "  TUNE TOO SHORT";
+    if (!isMusic && score.loopLength && quietestMomentOf(clip) < measured.integrated - bedsDip) {
+        faults += "  FALLS SILENT";
+    }
     std::printf(
         "%-18s %-6s %5.2f s  %5.1f LUFS at volume %.2f: heard %5.1f (%.0f to %.0f)  true peak %5.1f dBTP  "
         "ends %6.1f  seam %6.1f%s\n",

@@ -9,12 +9,21 @@
 #include "samples.h"
 
 namespace tarnwick::sound {
+namespace {
+
+const auto destroy = [](ebur128_state* state) { ebur128_destroy(&state); };
+using Meter = std::unique_ptr<ebur128_state, decltype(destroy)>;
+
+Meter meterFor(int modes) {
+    Meter meter(ebur128_init(1, sampleRate, modes), destroy);
+    if (!meter) throw std::runtime_error("cannot start the loudness meter");
+    return meter;
+}
+
+}  // namespace
 
 Loudness loudnessOf(std::span<const float> samples) {
-    const auto destroy = [](ebur128_state* state) { ebur128_destroy(&state); };
-    const std::unique_ptr<ebur128_state, decltype(destroy)> meter(
-        ebur128_init(1, sampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK), destroy);
-    if (!meter) throw std::runtime_error("cannot start the loudness meter");
+    const Meter meter = meterFor(EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
 
     const Samples silence(samplesIn(0.4) - std::min(samplesIn(0.4), samples.size()));
     double integrated = -HUGE_VAL;
@@ -26,6 +35,25 @@ Loudness loudnessOf(std::span<const float> samples) {
         throw std::runtime_error("cannot measure the loudness");
     }
     return {.integrated = integrated, .truePeak = 20 * std::log10(peak)};
+}
+
+double quietestMomentOf(std::span<const float> loop) {
+    const Meter meter = meterFor(EBUR128_MODE_M);
+    const std::size_t step = samplesIn(0.01);
+    double quietest = HUGE_VAL;
+    // Once round to fill the meter's window, then once more to read it at every step.
+    for (std::size_t played = 0; played < 2 * loop.size();) {
+        const std::size_t at = played % loop.size();
+        const std::size_t count = std::min(step, loop.size() - at);
+        double moment = 0;
+        if (ebur128_add_frames_float(meter.get(), &loop[at], count) != EBUR128_SUCCESS ||
+            ebur128_loudness_momentary(meter.get(), &moment) != EBUR128_SUCCESS) {
+            throw std::runtime_error("cannot measure the loudness");
+        }
+        played += count;
+        if (played > loop.size()) quietest = std::min(quietest, moment);
+    }
+    return quietest;
 }
 
 }  // namespace tarnwick::sound

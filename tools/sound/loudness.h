@@ -13,4 +13,7 @@ struct Loudness {
 // A clip shorter than one 400 ms block of the measure is heard as that block, padded with silence.
 Loudness loudnessOf(std::span<const float> samples);
 
+// The quietest momentary loudness (over 400 ms) of a loop that plays round and round, in LUFS.
+double quietestMomentOf(std::span<const float> loop);
+
 }  // namespace tarnwick::sound
