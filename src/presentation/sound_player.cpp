@@ -104,7 +104,8 @@ void RPlayer::switchMusic(bool on) {
     if (!obj) return;
     obj->ismutemusic = !on;
     switchSource(*obj->MUSICSOURCE, on);
-    PlayBgM(true);
+    // A scene whose music starts later, as the level's does with its result page, does not start it here.
+    if (obj->PlayMusicDefault) PlayBgM(true);
 }
 
 }  // namespace tarnwick

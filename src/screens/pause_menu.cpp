@@ -73,7 +73,11 @@ void PopUpNavigator::switchMusic(bool on) {
     ap->enableMusic = on;
     SETTINGUTILS::music = on;
     SETTINGUTILS::saveMusicKey();
-    if (!on) RPlayer::DisableMusic();
+    // The shared player's music source comes back too, for the result pages; the level's own music is the tune here.
+    if (on)
+        RPlayer::EnableMusic();
+    else
+        RPlayer::DisableMusic();
     if (!ap->bgmPlayer) return;
     if (on)
         ap->bgmPlayer->play();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/sound/audio_player.h"
@@ -107,6 +109,24 @@ TEST(PauseMenu, HoldsTheGameAndStoresItsSwitches) {
     EXPECT_FALSE(GameManager::gamePaused);
     EXPECT_FALSE(level.canTap("Exit"));
     EXPECT_TRUE(level.canTap("Ingame_Exit"));
+}
+
+TEST(PauseMenu, MusicSwitchedOffAndOnLeavesTheWinAsLoudAsEver) {
+    for (const bool switched : {false, true}) {
+        SCOPED_TRACE(switched);
+        Level level({}, oneLineBoard);
+        if (switched) {
+            level.click("Ingame_Exit");
+            level.click("iMusic_On");
+            level.click("iMusic_Off");
+            level.click("Ingame_Exit");
+        }
+        level.referee().CallGameOver();
+        level.until([] { return PopUpNavigator::obj->Levelcomplete->activeSelf(); }, "the page");
+        level.sounds();
+        level.wait(3);
+        EXPECT_THAT(level.sounds(), testing::IsSupersetOf({"effects/victory", "effects/birdsong", "music/title"}));
+    }
 }
 
 }  // namespace
