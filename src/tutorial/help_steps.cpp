@@ -39,10 +39,10 @@ HelpStep blocker(int number, int entry, Lift panel, std::vector<Cell> pieces = {
             .closes = true};
 }
 
-HelpStep bunch(int number, int entry, int column, float arrowX, float frameX) {
+HelpStep bunch(int number, int entry, int column) {
     return {.number = number,
             .message = board(entry, aboveBoard),
-            .swap = Swap{{column, 6}, {column, 5}, local(arrowX, 3.9f), 3, {frameX, 0.2f, -2}},
+            .swap = Swap{{column, 6}, {column, 5}},
             .lifted = {{column, 4}, {column, 5}, {column, 6}, {column, 3}}};
 }
 
@@ -50,14 +50,14 @@ const std::vector<HelpStep> steps{
     // A line of three.
     {.number = 0,
      .message = Message{.entry = 1, .scale = 2.3f},
-     .swap = Swap{{2, 2}, {3, 2}, world(-2.3f, -3.8f), {}, {-1.17f, -2.34f, -8.893459f}},
+     .swap = Swap{{2, 2}, {3, 2}, -8.893459f},
      .foremost = {{2, 2}, {3, 2}, {3, 3}, {3, 4}}},
     {.number = 1, .message = Message{1}},
 
     // A bomb.
     {.number = 7,
      .message = Message{6, local(0, 8.22f)},
-     .swap = Swap{{3, 2}, {3, 3}, world(-1.2f, -9), 0, {-2.48f, -8.64f, -2}},
+     .swap = Swap{{3, 2}, {3, 3}},
      .lifted = {{3, 5}, {3, 4}, {4, 3}, {5, 3}},
      .foremost = {{3, 2}, {3, 3}},
      .secondLayer = true},
@@ -65,14 +65,11 @@ const std::vector<HelpStep> steps{
     // A colour ball.
     {.number = 12,
      .message = Message{9, local(0, 7.27f)},
-     .swap = Swap{{3, 2}, {3, 3}, world(-1.07f, -8.38f), 0, {-2.44f, -7.15f, -2}},
+     .swap = Swap{{3, 2}, {3, 3}},
      .lifted = {{1, 2}, {2, 2}, {4, 2}, {5, 2}},
      .foremost = {{3, 3}, {3, 2}},
      .secondLayer = true},
-    {.number = 13,
-     .message = Message{11, local(0, 7)},
-     .swap = Swap{{3, 2}, {2, 2}, world(0.8f, -6.1f), 3, {-5, -4.8f, -2}},
-     .lifted = {{3, 2}, {2, 2}}},
+    {.number = 13, .message = Message{11, local(0, 7)}, .swap = Swap{{3, 2}, {2, 2}}, .lifted = {{3, 2}, {2, 2}}},
     {.number = 14},
 
     // Treasures, the lollipop, shade, frost and locks.
@@ -88,12 +85,12 @@ const std::vector<HelpStep> steps{
 
     // Bananas, bunches and a basket.
     {.number = 26, .message = board(0, midScreen), .okButton = belowMidScreen},
-    bunch(27, 1, 1, -46.5f, -7.5f),
-    bunch(28, 10, 2, -44, -5),
-    bunch(29, 11, 4, -40, 0),
+    bunch(27, 1, 1),
+    bunch(28, 10, 2),
+    bunch(29, 11, 4),
     {.number = 30,
      .message = board(2, aboveBoard),
-     .swap = Swap{{4, 3}, {3, 3}, local(-39.2f, -3.64f), 3, {-2.75f, -2.21f, -2}},
+     .swap = Swap{{4, 3}, {3, 3}},
      .lifted = {{4, 3}, {3, 3}, {2, 3}, {1, 3}}},
     lastWord(31, 3, 0.1f),
 
@@ -106,35 +103,35 @@ const std::vector<HelpStep> steps{
     // Two specials swapped.
     {.number = 38,
      .message = board(8, local(-42.1f, -5.2f, -5.721752f)),
-     .swap = Swap{{1, 6}, {1, 5}, local(-46.2f, 4), 3, {-7.45f, 0.3f, -2}},
+     .swap = Swap{{1, 6}, {1, 5}},
      .lifted = {{1, 6}, {1, 5}}},
     {.number = 39,
      .message = board(8, local(-42.35f, -2.8f, -1.721752f)),
-     .swap = Swap{{7, 0}, {6, 0}, local(-30, -9.5f), 3, {4.93f, -9.7f, -2}},
+     .swap = Swap{{7, 0}, {6, 0}},
      .lifted = {{6, 0}, {7, 0}}},
     {.number = 40, .closes = true},
 
     // Stripes.
     {.number = 42,
      .message = Message{2, local(0, 1.91f)},
-     .swap = Swap{{2, 7}, {2, 6}, local(-46.8f, 7.8f), 2, {-5, 1.5f, -2}},
+     .swap = Swap{{2, 7}, {2, 6}},
      .lifted = {{1, 6}, {3, 6}, {4, 6}},
      .foremost = {{2, 7}, {2, 6}},
      .untouchable = Cell{1, 6}},
     {.number = 43,
      .message = Message{7, local(0, 0.8f)},
-     .swap = Swap{{2, 6}, {2, 5}, local(-46.8f, 4.3f), 2, {-5, -1.23f, -2}},
+     .swap = Swap{{2, 6}, {2, 5}},
      .lifted = {{1, 5}, {3, 5}, {2, 6}},
      .foremost = {{2, 5}}},
     {.number = 44,
      .message = board(9, world(0, 4.3f, -1.7f)),
-     .swap = Swap{{6, 2}, {7, 2}, local(-39, -7.2f), 1, {4.74f, -6.06f, -2}},
+     .swap = Swap{{6, 2}, {7, 2}},
      .lifted = {{7, 1}, {7, 3}, {7, 0}},
      .foremost = {{7, 2}, {6, 2}},
      .untouchable = Cell{7, 3}},
     {.number = 45,
      .message = Message{7, local(0, 4.3f)},
-     .swap = Swap{{7, 0}, {6, 0}, local(-32.5f, -10.2f), 3, {5.05f, -10.95f, -2}},
+     .swap = Swap{{7, 0}, {6, 0}},
      .lifted = {{4, 0}, {5, 0}, {7, 0}, {6, 0}}},
     {.number = 46, .closes = true},
 

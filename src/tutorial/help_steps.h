@@ -25,12 +25,10 @@ struct HelpStep {
         float delay = 0;
     };
 
-    // The move that the step shows, with the arrow that slides along it and the frame round its two pieces.
+    // The move that the step shows: a hand drags the piece of `from` onto that of `to`, in a frame round the two.
     struct Swap {
         Cell from, to;
-        HelpPlace arrow;
-        std::optional<int> arrowPicture;
-        Vec3 frame;
+        float frameDepth = -2;
     };
 
     enum class Lift { None, Back, Front };

@@ -120,6 +120,7 @@ Routine ButtonsHandler::awaitMove() {
     GameManager& gm = *GameManager::mee;
     for (const int movesBefore = gm.moves; gm.moves == movesBefore && gm.gameState == GameState::GameActive;)
         co_await nextFrame();
+    stopArrowLoop();
     shrinkProps();
     lowerEverything();
     gm.transparentBg->setActive(false);

@@ -21,9 +21,7 @@ public:
 
     std::vector<Ref<Object>> messageObject;  // The messages of the shared container.
     std::vector<Ref<Object>> message_Go;     // The free-standing boards.
-    Ref<Object> arrowdirection;
-    Ref<Object> arrowPicture;             // Below the arrow. It points up until it is turned the way of the swap.
-    std::array<Vec2, 4> arrowsTexture{};  // Where that picture can stand in the arrow.
+    Ref<Object> arrowdirection;              // The hand that shows a swap. It stands where its fingertip points.
     Ref<Object> okbtn;
     Ref<Object> frame1;
     Ref<Object> bg2;         // The second layer of dimming.
@@ -51,8 +49,8 @@ public:
 
     void CloseAllMessages();
     void stopArrowLoop();
-    // After a second, slides the arrow by `distance` again and again.
-    void LoopArrow(Vec2 distance);
+    // After a second, slides the hand by `distance` again and again.
+    void LoopArrow(Vec3 distance);
     void arrangeFrame(Vec3 Pos, float rot);
 
 private:
@@ -74,7 +72,7 @@ private:
     void placeOkButton(const HelpPlace& place);
     void Level3help();
 
-    Routine LoopIT(Vec2 distance);
+    Routine LoopIT(Vec3 distance);
     Routine awaitMove();
     void shrinkProps();
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "engine/game_manager.h"
@@ -17,6 +19,8 @@ constexpr float faintArrow = 0.3f;
 constexpr float slideLength = 3.5f;
 constexpr float pauseBetweenSteps = 2.5f;
 constexpr int colourBallUsed = 14;
+constexpr float fullCellSize = 2.5f;  // Of the largest board, in the level's units.
+constexpr float smallestHand = 0.8f;
 
 NewUserHelp& help() {
     return *NewUserHelp::mee;
@@ -132,35 +136,45 @@ void ButtonsHandler::showMessage(const HelpStep::Message& message) {
     grow(message.board ? entry : *Moparent, message.scale).delay(message.delay);
 }
 
+// The hand lies on the piece to be moved and drags it onto the other one, again and again. Both it and the frame are
+// drawn for the cells of the largest board and take the size of these.
 void ButtonsHandler::showSwap(const HelpStep::Swap& swap) {
-    const Vec2 way{swap.to.x - swap.from.x, swap.to.y - swap.from.y};
-    arrangeFrame(swap.frame, way.x == 0 ? 90 : 0);
+    const Board &from = *cellAt(swap.from), &to = *cellAt(swap.to);
+    const Vec3 middle = (from.position + to.position) / 2.f;
+    Object &frame = *help().frame1, &hand = *help().arrowdirection;
+    const float pitch = glm::distance(Vec2(from.position), Vec2(to.position));
+    const float cellScale =
+        pitch / (fullCellSize * glm::length(frame.parent()->toWorld({1, 0, 0}) - frame.parent()->toWorld({0, 0, 0})));
+    arrangeFrame({middle.x, middle.y, swap.frameDepth}, from.arrayRef.x == to.arrayRef.x ? 90 : 0);
+    frame.localScale = {cellScale, cellScale, 1};
 
-    Object &arrow = *help().arrowdirection, &picture = *help().arrowPicture;
-    put(arrow, swap.arrow);
-    arrow.setZ(arrowDepth);
-    grow(arrow, 0.8f);
-    if (swap.arrowPicture) picture.localPosition = {help().arrowsTexture.at(*swap.arrowPicture), 0};
-    picture.localRotation.z = way.y < 0 ? 180 : -90 * way.x;
-    LoopArrow(way * slideLength);
+    // The fingertip rests low on the piece, so that the hand hides little of it.
+    const Vec2 onPiece = Vec2{0.12f, -0.3f} * pitch;
+    hand.setPosition({Vec2(from.position) + onPiece, arrowDepth});
+    grow(hand, std::max(cellScale, smallestHand));
+    const Vec3 start = hand.localPosition;
+    hand.setPosition({Vec2(to.position) + onPiece, arrowDepth});
+    const Vec3 way = hand.localPosition - start;
+    hand.localPosition = start;
+    LoopArrow(way);
 }
 
 void ButtonsHandler::arrangeFrame(Vec3 Pos, float rot) {
     Object& frame = *help().frame1;
-    put(frame, {Pos});
+    frame.setPosition(Pos);
     frame.localRotation.z = rot;
     frame.setActive(true);
 }
 
-void ButtonsHandler::LoopArrow(Vec2 distance) {
+void ButtonsHandler::LoopArrow(Vec3 distance) {
     slide_ = start(LoopIT(distance));
 }
 
-Routine ButtonsHandler::LoopIT(Vec2 distance) {
+Routine ButtonsHandler::LoopIT(Vec3 distance) {
     co_await seconds(1);
     Object& arrow = *help().arrowdirection;
     arrow.opacity = 1;
-    tween::moveLocalBy(arrow, {distance, 0}).linear().loop();
+    tween::moveLocalBy(arrow, distance).linear().loop();
     tween::fadeTo(arrow, faintArrow).linear().loop();
 }
 

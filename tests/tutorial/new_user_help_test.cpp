@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "driver/board_control.h"
 #include "driver/start_level.h"
@@ -44,15 +45,23 @@ public:
         return true;
     }
 
-    // Goes by what is drawn: the two cells in the frame, in the order in which the arrow points.
+    // Goes by what is drawn: from where the hand's fingertip starts its slide to where it ends. The pieces there must
+    // be the two in the frame.
     void followArrow() {
-        wait(1);
-        const NewUserHelp& help = *NewUserHelp::mee;
-        const Vec3 middle = help.frame1->children().front()->position();
-        const Vec3 way = help.arrowPicture->toWorld({0, 1, 0}) - help.arrowPicture->position();
-        const Vec2 half = Vec2(way) / std::hypot(way.x, way.y) * 1.25f;
-        drag(onScreen(Vec2(middle) - half), onScreen(Vec2(middle) + half));
+        const Object& hand = *NewUserHelp::mee->arrowdirection;
+        until([&] { return hand.isShown() && hand.localScale.x > 0.2f; }, "the hand to show", 3);
+        const Vec2 start = hand.position();
+        Vec2 end = start;
+        for (float waited = 0; waited < 1.9f; waited += 1.f / 60) {
+            wait(1.f / 60);
+            if (glm::distance(Vec2(hand.position()), start) > glm::distance(end, start)) end = hand.position();
+        }
+        const Vec2 frame = NewUserHelp::mee->frame1->position();
+        EXPECT_LT(glm::distance((start + end) / 2.f, frame), 0.6f * glm::distance(start, end))
+            << "the hand slides beside the lit pair";
+        drag(onScreen(start), onScreen(end));
         until([] { return !frameShown(); }, "the move to count", 2);
+        EXPECT_FALSE(hand.isShown() && hand.localScale.x > 0) << "the hand stays up after the swap";
     }
 };
 

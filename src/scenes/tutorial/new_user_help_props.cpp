@@ -57,11 +57,6 @@ class FirstMessage : public Component {
     }
 };
 
-// The steps hold the frame by a point that lies farther from its middle when it stands upright.
-class FramePicture : public Component {
-    void onEnable() override { object().localPosition.x = object().parent()->localRotation.z == 0 ? 1.33f : 3.85f; }
-};
-
 Object& addMessage(Object& parent, const Words& words, std::vector<Ref<Object>>& entries) {
     Object& message = parent.addChild("Message");
     message.setUnitsPerPixel(levelPixel / grownScale);
@@ -88,13 +83,14 @@ Object& addDimming(Object& parent) {
 
 void addPointers(Object& parent, NewUserHelp& help) {
     help.frame1 = parent.addChild("Frame");
-    ui::panel(*help.frame1, "ui/tutorial_frame", {140, 84}).add<FramePicture>();
+    ui::panel(*help.frame1, "ui/tutorial_frame", {140, 84});
     help.frame1->setActive(false);
 
     help.arrowdirection = parent.addChild("Arrow");
     help.arrowdirection->setScale(0);
-    help.arrowPicture = ui::picture(*help.arrowdirection, "ui/tutorial_arrow", {0, -20}, 58);
-    help.arrowsTexture = {{{1.3f, 3.4f}, {1.8f, -1.5f}, {2.8f, -0.7f}, {-1.6f, 1.9f}}};
+    help.arrowdirection->setUnitsPerPixel(levelPixel);
+    // The picture turns about its fingertip, which the object's origin is.
+    ui::picture(*help.arrowdirection, "ui/pointer_hand", {}, 66);
 }
 
 }  // namespace
