@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/level/level_parser.h"
 #include "goals/winning_conditions.h"
 #include "map_game.h"
@@ -66,6 +68,42 @@ TEST(LevelMap, ADragScrollsWithinTheEndsAndOpensNoLevel) {
     EXPECT_EQ(map.levelCam->localPosition.x, map.MinVal);
     for (int swipe = 0; swipe < 40; ++swipe) game.drag({520, 200}, {20, 200});
     EXPECT_EQ(map.levelCam->localPosition.x, map.MaxVal);
+}
+
+TEST(LevelMap, TheWheelTheArrowKeysAndAnUpwardDragScrollItToo) {
+    MapGame game({{unlockedKey, 30}});
+    game.openMap();
+    game.wait(2);
+    const float& x = LController::obj->levelCam->localPosition.x;
+    struct Push {
+        const char* what;
+        std::function<void()> push;
+        int towardsTheEnd;  // 1 when the map scrolls on towards the later levels.
+    };
+    const Push pushes[]{
+        {"the wheel towards the player", [&] { game.wheel(-3); }, 1},
+        {"the wheel away", [&] { game.wheel(3); }, -1},
+        {"the right key", [&] { game.key(Key::Right); }, 1},
+        {"the left key", [&] { game.key(Key::Left); }, -1},
+        {"the down key", [&] { game.key(Key::Down); }, 1},
+        {"an upward drag",
+         [&] {
+             game.drag({270, 500}, {270, 300});
+         },
+         1},
+        {"a downward drag",
+         [&] {
+             game.drag({270, 300}, {270, 500});
+         },
+         -1},
+    };
+    for (const Push& push : pushes) {
+        const float before = x;
+        push.push();
+        game.wait(1);
+        EXPECT_GT((x - before) * static_cast<float>(push.towardsTheEnd), 0.3f) << push.what;
+    }
+    EXPECT_FALSE(game.canTap("TR_Play"));
 }
 
 TEST(LevelMap, AfterAWinTheWalkerHopsOnAndNothingElseOpensMeanwhile) {

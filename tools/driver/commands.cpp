@@ -121,7 +121,8 @@ void board(Driver&, Arguments&, Json& answer) {
 }
 
 void key(Driver& driver, Arguments& args, Json&) {
-    static const std::map<std::string, Key> named{{"back", Key::Back}, {"up", Key::Up}, {"down", Key::Down}};
+    static const std::map<std::string, Key> named{
+        {"back", Key::Back}, {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right}};
     const std::string name = args.word();
     if (named.contains(name)) return driver.key(named.at(name));
     if (name.size() != 1 || name[0] < 'a' || name[0] > 'z') throw DriverError("there is no key \"" + name + "\"");
@@ -172,6 +173,7 @@ const std::map<std::string, Command> commands{
     {"cell", [](Driver& driver, Arguments& args, Json&) { tapCell(driver, args.cell()); }},
     {"swap", swap},
     {"key", key},
+    {"wheel", [](Driver& driver, Arguments& args, Json&) { driver.wheel(args.number<float>()); }},
     {"level", [](Driver& driver, Arguments& args, Json&) { startLevel(driver, args.number<int>()); }},
     {"help", help},
     {"play", play},

@@ -175,6 +175,11 @@ void Driver::key(Key key) {
     runtime_->input.reportKey(key, false);
 }
 
+void Driver::wheel(float notches) {
+    runtime_->input.reportWheel({0, notches});
+    step();
+}
+
 void Driver::moveClock(UtcTime by) {
     runtime_->moveWallClock(by);
 }

@@ -55,6 +55,8 @@ public:
     void touch(Vec2 point);
     void drag(Vec2 from, Vec2 to, int steps = 6);
     void key(Key key);
+    // Turns the mouse wheel, away from the player when `notches` is positive.
+    void wheel(float notches);
     void moveClock(UtcTime by);
     void callFromHost(const std::string& method, const std::string& text = {});
 

@@ -31,6 +31,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
     if (code == SDLK_UP) return Key::Up;
     if (code == SDLK_DOWN) return Key::Down;
+    if (code == SDLK_LEFT) return Key::Left;
+    if (code == SDLK_RIGHT) return Key::Right;
     if (code >= SDLK_a && code <= SDLK_z) return Key{code};
     return {};
 }
@@ -99,6 +101,11 @@ void Window::pollEvents() {
                 runtime_.input.report(event.button.state == SDL_PRESSED ? Action::Press : Action::Release,
                                       toScreen(event.button.x, event.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                runtime_.input.reportWheel(Vec2{event.wheel.preciseX, event.wheel.preciseY} * away);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const auto key = keyOf(event.key.keysym.sym); key && !event.key.repeat)

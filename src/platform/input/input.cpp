@@ -13,6 +13,10 @@ bool keyPressed(Key key) {
     return Runtime::current().input.keyPressed(key);
 }
 
+bool keyHeld(Key key) {
+    return Runtime::current().input.keyHeld(key);
+}
+
 float verticalAxis() {
     const PointerRouter& router = Runtime::current().input;
     return static_cast<float>(router.keyHeld(Key::Up) - router.keyHeld(Key::Down));

@@ -13,16 +13,18 @@ struct Pointer {
     bool held = false;
     bool pressed = false;   // Went down in this step.
     bool released = false;  // Came up in this step.
+    Vec2 wheel{0};          // Notches that the wheel turned in this step: y away from the player, x to the right.
 };
 
 // Escape is Back. A letter is its lower-case character: Key{'a'}.
-enum class Key : int { Back = 27, Up = 256, Down };
+enum class Key : int { Back = 27, Up = 256, Down, Left, Right };
 
 namespace input {
 
 const Pointer& pointer();
 // Went down in this step.
 bool keyPressed(Key key);
+bool keyHeld(Key key);
 // 1 while Up is held, -1 while Down is, else 0.
 float verticalAxis();
 // The object that a touch at the screen point would reach, through whichever camera.

@@ -37,6 +37,7 @@ void PointerRouter::route() {
         if (report.action == Action::Release && pointer_.held) release();
     }
     pointer_.delta = pointer_.pressed ? Vec2{0} : pointer_.position - before;
+    pointer_.wheel = std::exchange(wheel_, Vec2{0});
 
     if (hovered_ && !hovered_->isShown()) hovered_ = nullptr;
     tell(hovered_, &Component::onPointerOver);

@@ -16,6 +16,7 @@ public:
     // Design pixels from the bottom left.
     void report(Action action, Vec2 position) { reports_.push_back({action, position}); }
     void reportKey(Key key, bool down);
+    void reportWheel(Vec2 notches) { wheel_ += notches; }
 
     void route();
 
@@ -42,6 +43,7 @@ private:
     std::vector<Key> keysReported_;
     std::vector<Key> keysPressed_;
     std::vector<Key> keysHeld_;
+    Vec2 wheel_{0};
 };
 
 }  // namespace tarnwick
