@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/common.hpp>
 #include <pugixml.hpp>
 
+#include "driver/start_level.h"
 #include "engine/board.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
@@ -14,6 +17,7 @@
 #include "screens/logo.h"
 #include "screens/pop_up_navigator.h"
 #include "services/game_configs.h"
+#include "support/game.h"
 #include "support/level.h"
 
 // The characters and the motions in their places in the game.
@@ -80,6 +84,57 @@ TEST(Screens, TheMonkeyStandsClearOfAFullBoard) {
     const float boardBottom = level.cell({0, 0}).position.y - level.gm().size / 2;
     const Object& head = *monkeyAnims::obj->object().find("monkey_head");
     EXPECT_LT(head.get<SpriteRenderer>()->bounds().max().y, boardBottom);
+}
+
+// On the screen, of what the object draws itself or, unless `alone`, with those below it.
+Bounds drawnArea(const Object& object, bool alone = false) {
+    Vec2 least{1e9f}, most{-1e9f};
+    const std::function<void(const Object&)> visit = [&](const Object& part) {
+        if (!part.isShown()) return;
+        if (const auto* look = part.get<SpriteRenderer>()) {
+            const Bounds area = look->bounds();
+            for (const Vec2 corner : {area.min(), area.max()}) {
+                const Vec2 onScreen = Camera::main()->worldToScreen(corner);
+                least = glm::min(least, onScreen);
+                most = glm::max(most, onScreen);
+            }
+        }
+        if (!alone)
+            for (const auto& child : part.ownedChildren()) visit(*child);
+    };
+    visit(object);
+    return {(least + most) / 2.f, most - least};
+}
+
+TEST(Screens, TheGoalCardFitsItsGoalsAndTheBearStandsClearOfTheCounter) {
+    for (const int height : {960, 1260}) {
+        for (const int number : {1, 2, 50, 70, 105}) {
+            SCOPED_TRACE(testing::Message() << "level " << number << " at 540x" << height);
+            Game game({.width = 540, .height = height});
+            turnOffHelp(game);
+            startLevel(game, number);
+            game.wait(0.5f);
+            const WinningConditions& referee = *WinningConditions::obj;
+            const Bounds card = drawnArea(*findObject("CollectGamePanel")->parent(), true);
+            float leftmost = 1e9f, rightmost = -1e9f;
+            for (const Ref<Object>& slot : referee.CollectObjBoards) {
+                if (!slot->isShown()) continue;
+                const Bounds inset = drawnArea(*slot);
+                leftmost = std::min(leftmost, inset.min().x);
+                rightmost = std::max(rightmost, inset.max().x);
+            }
+            const float slotWidth = drawnArea(*referee.CollectObjBoards.front()).size.x;
+            EXPECT_LT(leftmost - card.min().x, slotWidth / 2);
+            EXPECT_LT(card.max().x - rightmost, slotWidth / 2);
+
+            const Bounds counter = drawnArea(*findObject("MovesCounter"));
+            EXPECT_LT(card.max().x, counter.min().x);
+            if (!GameManager::mee->Fox) continue;
+            const Bounds bear = drawnArea(*GameManager::mee->Fox);
+            EXPECT_GT(bear.min().x, counter.max().x - 12) << "the bear covers the counter";
+            EXPECT_LE(bear.max().x, screenSize().x);
+        }
+    }
 }
 
 TEST(Screens, TheLollipopShakesTheViewAsItLandsAndLeavesNothingBehind) {

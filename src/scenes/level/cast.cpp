@@ -53,7 +53,7 @@ void addGuard(const LevelAnchors& level) {
     gm.FoxThings = guard;
     gm.Fox_txt_health = addHealthBar(guard, {166, KovoLevelParserXML::currentLevelVo.score > 0 ? 288.f : 446.f});
     // Fruit is thrown at this object, so it is at his middle.
-    gm.Fox = ui::group(guard, "Target", {233, 340});
+    gm.Fox = ui::group(guard, "Target", {224, 340});
     addGuardBear(*gm.Fox, {0, -height / 2}, height);
 }
 

@@ -2,9 +2,11 @@
 #include <cmath>
 
 #include "engine/display/visual_manager.h"
+#include "engine/level/level_parser.h"
 #include "goals/bar.h"
 #include "goals/winning_conditions.h"
 #include "presentation/button_anims.h"
+#include "scenes/level/level_units.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/ui/showcase.h"
 
@@ -12,6 +14,12 @@ namespace tarnwick {
 namespace {
 
 constexpr float panelDepth = 5;
+constexpr float counterWidth = 128;
+
+// The guard bear takes the right end of the panel, where the counter otherwise stands.
+float counterX() {
+    return KovoLevelParserXML::isanimalRescueGame ? 112 * levelPixel : 6.7f;
+}
 constexpr float barWidth = 440;
 constexpr Color navy = rgb(0x173f8f);
 constexpr Color paleGold = rgb(0xfff08a);
@@ -93,10 +101,40 @@ void addScores(Object& panel, VisualManager& visuals) {
     visuals.TargetTxtObject = ui::label(target, "", {34, 1}, {.size = 23, .maxWidth = 80});
 }
 
+// The card takes the width of the goals that the referee has set out on it, or all of it for the score's line. It
+// keeps its middle, unless that would bring its right end within reach of the counter.
+class FittedCard : public Component {
+public:
+    FittedCard(SpriteRenderer& look, float slotWidth) : look_(look), slotWidth_(slotWidth), full_(*look.size) {}
+
+private:
+    void onUpdate() override {
+        const WinningConditions& referee = *WinningConditions::obj;
+        const auto shown = std::ranges::count_if(referee.CollectObjBoards,
+                                                 [](const Ref<Object>& slot) { return slot && slot->activeSelf(); });
+        if (shown == shown_) return;
+        shown_ = shown;
+        const float pixel = object().unitsPerPixel(), margin = 30 * pixel, narrowest = 112 * pixel;
+        const float width = shown == 0 ? full_.x : std::max(narrowest, slotWidth_ * static_cast<float>(shown) + margin);
+        look_->size = Vec2{std::min(width, full_.x), full_.y};
+        const float rightmost = counterX() - (counterWidth / 2 + 6) * pixel;
+        object().localPosition.x = std::min(centre_, rightmost - look_->size->x / 2);
+    }
+
+    void onStart() override { centre_ = object().localPosition.x; }
+
+    Ref<SpriteRenderer> look_;
+    float slotWidth_;
+    Vec2 full_;
+    float centre_ = 0;
+    std::ptrdiff_t shown_ = -1;
+};
+
 void addGoalPanel(Object& panel, WinningConditions& referee) {
     constexpr float shrink = 0.84f;
     constexpr float slotPitch = 3.3f;
     Object& card = ui::panel(panel, "ui/card", {340, 116}, {-88, 359});
+    card.add<FittedCard>(*card.get<SpriteRenderer>(), slotPitch * shrink);
 
     Object& goals = ui::group(card, "CollectGamePanel", {0, 80, -0.5f});
     goals.setScale(shrink);
@@ -118,7 +156,7 @@ void addGoalPanel(Object& panel, WinningConditions& referee) {
 
 // Gives the label of the number; its parent is the whole counter.
 Label& addLimitCounter(Object& panel, const std::string& unit) {
-    Object& counter = ui::picture(panel, "ui/counter", ui::units(6.7f, 15.45f), 128);
+    Object& counter = ui::picture(panel, "ui/counter", ui::units(counterX(), 15.45f), 128);
     counter.name = unit + "Counter";
     ui::label(counter, unit, {0, -27}, ui::outlined(18, navy));
     TextStyle style = ui::outlined(50, navy);
