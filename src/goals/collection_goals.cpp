@@ -39,7 +39,7 @@ std::vector<Cell> lowestCells(GameManager& gm) {
 
 // Writes what is left of a counted goal, adds to its lifetime counter, and tells whether it is met.
 bool refreshCounter(Label& counter, int wanted, int collected, const std::string& lifetimeKey) {
-    if (collected > 0) prefs().setInt(lifetimeKey, saturatingAdd(prefs().getInt(lifetimeKey), 1));
+    if (collected > 0) prefs().setInt(lifetimeKey, saturatingAdd(std::max(prefs().getInt(lifetimeKey), 0), 1));
     counter.text = std::to_string(std::max(0, wanted - collected));
     return collected >= wanted;
 }

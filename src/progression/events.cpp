@@ -33,7 +33,7 @@ void ListenerClass::sendEventTypeOf(std::string_view eventtype, const Parameter&
 }
 
 void ListenerClass::coinsupdatedfun() {
-    const std::string total = std::to_string(prefs().getInt(StoreManager::KEY_COINS));
+    const std::string total = std::to_string(StoreManager::storedCoins());
     logEvent(M3MEvents::COINS_UPDATED, total);
     const Object* counter = findObject("totalcoins");
     if (Label* label = counter ? counter->getInChildren<Label>() : nullptr) label->text = total;

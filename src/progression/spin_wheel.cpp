@@ -60,7 +60,7 @@ void Spinit::showQuestion() {
 }
 
 bool Spinit::canSpin() const {
-    return !isSpinning() && prefs().getInt(StoreManager::KEY_COINS) >= betAmount;
+    return !isSpinning() && StoreManager::storedCoins() >= betAmount;
 }
 
 void Spinit::spin() {

@@ -16,6 +16,11 @@ namespace {
 constexpr int firstCoins = 50;
 constexpr int mostBoosters = 3;
 
+// A stored count out of its range, which another tool or an older fault may have left, reads as the nearest sound one.
+int storedCount(const char* key, int least = 0, int fallback = 0) {
+    return std::max(prefs().getInt(key, fallback), least);
+}
+
 }  // namespace
 
 void StoreManager::onCreate() {
@@ -44,11 +49,15 @@ void StoreManager::SetPrefs() {
 }
 
 int StoreManager::unlockedLevel() {
-    return prefs().getInt(levelsUnlockedStr);
+    return storedCount(levelsUnlockedStr, 1);
 }
 
 int StoreManager::unlockedChallenge() {
-    return prefs().getInt(levelsUnlockedDaillyChallenge);
+    return storedCount(levelsUnlockedDaillyChallenge, 1);
+}
+
+int StoreManager::storedCoins(int fallback) {
+    return storedCount(KEY_COINS, 0, fallback);
 }
 
 char StoreManager::starsDigit(int level) {
@@ -66,7 +75,7 @@ void StoreManager::raiseStars(int level, char digit) {
 
 int StoreManager::SHOWCOINS() {
     initKEYS();
-    return coins = prefs().getInt(KEY_COINS);
+    return coins = storedCoins();
 }
 
 void StoreManager::SaveCoins(int _coins) {
@@ -75,13 +84,13 @@ void StoreManager::SaveCoins(int _coins) {
 }
 
 void StoreManager::AddCoins(int tcoins) {
-    coins = saturatingAdd(prefs().getInt(KEY_COINS), tcoins);
+    coins = saturatingAdd(storedCoins(), tcoins);
     SaveCoins(coins);
     gameConfigs::jarToast(fmt::format("{} Coins Added Successfully..!", tcoins));
 }
 
 bool StoreManager::CHECK_COINS_AND_DEDUCT(int deductCoins) {
-    coins = prefs().getInt(KEY_COINS, coins);
+    coins = storedCoins(coins);
     if (coins < deductCoins) return false;
     coins -= deductCoins;
     SaveCoins(coins);
@@ -107,6 +116,7 @@ std::vector<int> StoreManager::getBoosterArray() {
     const std::vector<int> stored = prefs().getIntArray(inboosterkey);
     if (stored.size() < stocks.size()) log::error("Only {} of the stored power stocks can be read", stored.size());
     std::copy_n(stored.begin(), std::min(stored.size(), stocks.size()), stocks.begin());
+    for (int& stock : stocks) stock = std::max(stock, 0);
     return stocks;
 }
 
@@ -115,7 +125,7 @@ void StoreManager::saveBoosterArray(const std::vector<int>& arr) {
 }
 
 int StoreManager::boosterStock(const char* key) {
-    return prefs().getInt(key);
+    return std::clamp(prefs().getInt(key), 0, mostBoosters);
 }
 
 void StoreManager::setBoosterStock(const char* key, int stock) {
@@ -130,7 +140,7 @@ void StoreManager::deductBooster(const char* key) {
 }
 
 int StoreManager::stockIfChosen(const char* key, int chosen) {
-    return chosen == 1 ? std::max(boosterStock(key), 0) : 0;
+    return chosen == 1 ? boosterStock(key) : 0;
 }
 
 }  // namespace tarnwick

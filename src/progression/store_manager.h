@@ -89,6 +89,8 @@ public:
     // A level never loses a star.
     static void raiseStars(int level, char digit);
 
+    // The stored coin total, never below 0; `fallback` while none is stored.
+    static int storedCoins(int fallback = 0);
     static int SHOWCOINS();
     static void SaveCoins(int _coins);
     static void AddCoins(int tcoins);

@@ -1,5 +1,7 @@
 #include "services/game_services.h"
 
+#include <algorithm>
+
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/saturating.h"
@@ -13,6 +15,7 @@ std::vector<int>& GSConfig::counters() {
     if (!counters_.empty()) return counters_;
     counters_ = prefs().getIntArray(countersKey);
     log::debug("{} lifetime counters are stored", counters_.size());
+    for (int& counter : counters_) counter = std::max(counter, 0);
     if (counters_.size() < counterCount) {
         if (!counters_.empty()) log::warn("Only {} of the lifetime counters can be read", counters_.size());
         counters_.resize(counterCount);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/saturating.h"
@@ -88,7 +90,7 @@ void GameConfigs2015::onCreate() {
 void GameConfigs2015::onStart() {
     expireFreeLives();
     storeFirstRunValues();
-    prefs().setInt("gameOpenCount", saturatingAdd(prefs().getInt("gameOpenCount"), 1));
+    prefs().setInt("gameOpenCount", saturatingAdd(std::max(prefs().getInt("gameOpenCount"), 0), 1));
 }
 
 // The argument names the player's account, so it stays out of the log.

@@ -1,4 +1,5 @@
 #include "map_game.h"
+#include "services/game_services.h"
 #include "support/stage.h"
 
 namespace tarnwick {
@@ -51,6 +52,37 @@ TEST(Store, ThereAreAlwaysEightPowerStocks) {
     EXPECT_EQ(StoreManager::getBoosterArray(), (std::vector{7, 8, 0, 0, 2, 2, 2, 0}));
     prefs().setString(StoreManager::inboosterkey, "not Base64!");
     EXPECT_EQ(StoreManager::getBoosterArray(), first);
+}
+
+TEST(Store, ACountStoredOutOfItsRangeReadsAsTheNearestSoundOne) {
+    MapGame game({{coinsKey, -40},
+                  {StoreManager::BOOSTER_KEY1, -2},
+                  {StoreManager::BOOSTER_KEY2, 9},
+                  {unlockedKey, -5},
+                  {StoreManager::levelsUnlockedDaillyChallenge, 0}});
+    prefs().setIntArray(StoreManager::inboosterkey, {-3, 1, 0, 0, 2, 2, 2, -1});
+    prefs().setIntArray(GSConfig::countersKey, std::vector<int>(GSConfig::counterCount, -7));
+    game.openMap();
+
+    const std::pair<const char*, std::function<int()>> reads[] = {
+        {"coins", StoreManager::SHOWCOINS},
+        {"the header's coins", [] { return std::stoi(TargetBoard::obj->TotalCoins->text); }},
+        {"booster 1", StoreManager::GET_BOOSTER1_SAVED},
+        {"a lifetime counter", [] { return GSConfig::objCollectList().front(); }},
+        {"the first power", [] { return StoreManager::getBoosterArray().front(); }},
+        {"the last power", [] { return StoreManager::getBoosterArray().back(); }},
+    };
+    for (const auto& [what, read] : reads) EXPECT_EQ(read(), 0) << what;
+    EXPECT_EQ(StoreManager::GET_BOOSTER2_SAVED(), 3);
+    EXPECT_EQ(StoreManager::unlockedLevel(), 1);
+    EXPECT_EQ(StoreManager::unlockedChallenge(), 1);
+    EXPECT_TRUE(MapGame::walkerIsOn(1));
+
+    EXPECT_FALSE(StoreManager::CHECK_COINS_AND_DEDUCT(1));
+    StoreManager::AddCoins(5);
+    EXPECT_EQ(prefs().getInt(coinsKey), 5);
+    GSConfig::count(Lifetime{});
+    EXPECT_EQ(GSConfig::objCollectList().front(), 1);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void buildBootstrapScene(Object& root) {
     root.addChild("CountTimer").add<CountTimer>();
     addFade(root);
     addLaunchBar(root);
+    addSaveNotice(root);
     addSocialHub(root, addExitPage(root));
     addAdvertising(root);
 }

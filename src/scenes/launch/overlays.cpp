@@ -11,6 +11,7 @@
 #include "screens/exit_page.h"
 #include "screens/fade_image.h"
 #include "screens/loading.h"
+#include "screens/save_notice.h"
 
 namespace tarnwick {
 namespace {
@@ -99,6 +100,17 @@ ExitPage& addExitPage(Object& root) {
     host.Exitcam = addOverlayCamera(holder, "Exitcam", exitPageOverlay);
     host.ExitImg = picture;
     return host;
+}
+
+void addSaveNotice(Object& root) {
+    // Between the board and the powers, which keep their places on a taller screen, and above the map's buttons,
+    // which stay at the bottom. Nearer than the fade between scenes.
+    Object& holder = addOverlayGroup(root, "SaveNotice", sceneChangeOverlay);
+    auto& notice = holder.add<SaveNotice>();
+    Object& plate = ui::panel(holder, "ui/pill", {380, 44}, {0, -340, -12});
+    notice.message = ui::label(plate, "", {0, 1}, {.size = 22, .maxWidth = 350});
+    notice.plate = plate;
+    plate.setActive(false);
 }
 
 }  // namespace tarnwick

@@ -12,5 +12,6 @@ void addFade(Object& root);
 AsyncLevelLoadingAnim& addLoadingWheel(Object& root);
 void addLaunchBar(Object& root);
 ExitPage& addExitPage(Object& root);
+void addSaveNotice(Object& root);
 
 }  // namespace tarnwick

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/host/app.h"
+#include "platform/storage/preferences.h"
+#include "progression/store_manager.h"
+#include "screens/save_notice.h"
+#include "support/game.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(SaveNotice, IsShownOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
+    Game game;
+    game.openMap();
+    const auto shown = [&] {
+        return std::pair(game.showsText(SaveNotice::failingText), game.showsText(SaveNotice::savingText));
+    };
+    EXPECT_EQ(shown(), std::pair(false, false));
+
+    sqlite3* other = nullptr;  // Another program, which holds the store's lock.
+    ASSERT_EQ(sqlite3_open((app::dataFolder() + "/preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    StoreManager::AddCoins(10);
+    game.wait(0.5f);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    game.wait(5);
+    StoreManager::AddCoins(10);
+    game.wait(0.5f);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "Once is enough";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    game.wait(0.5f);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    game.wait(5);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_EQ(prefs().getInt(StoreManager::KEY_COINS), 70);
+}
+
+}  // namespace
+}  // namespace tarnwick
