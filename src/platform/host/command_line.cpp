@@ -73,6 +73,8 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& des
         ->check(CLI::IsMember({"auto", "on", "off"}));
     for (const AddressOption& option : addressOptions)
         parser.add_option(option.name, settings.*option.field, option.description)->type_name("URL");
+    parser.add_option("--renderer", settings.renderer, "How to draw")
+        ->check(CLI::IsMember({"auto", "opengl", "software"}));
     parser.add_flag("--verbose", settings.verbose, "Log the debug lines too");
     for (const ExtraOption& extra : extras) parser.add_option(extra.name, extra.value, extra.description);
 

@@ -41,16 +41,11 @@ Clock::duration snapped(Clock::duration frame) {
 
 }  // namespace
 
-void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
-    Runtime runtime(std::move(settings), std::move(scenes), std::random_device()());
-    Window window(runtime, Window::Kind::OnDisplay);
-    runtime.mixer.openDevice();
-    runtime.launch();
-
+void runInWindow(Runtime& runtime, Window& window, const std::function<bool()>& done) {
     Clock::time_point last = Clock::now();
     Clock::duration owed = stepLength * 3 / 2;
     bool slept = false;
-    while (!runtime.quitRequested) {
+    while (!runtime.quitRequested && !(done && done())) {
         const Clock::time_point now = Clock::now();
         const Clock::duration passed = now - std::exchange(last, now);
         owed = std::min(owed + (slept ? passed : snapped(passed)), longestCatchUp);
@@ -62,8 +57,16 @@ void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
         window.pollEvents();
         for (; owed >= stepLength && !runtime.quitRequested; owed -= stepLength) runtime.step();
         for (std::string& link : std::exchange(runtime.linksToOpen, {})) openInBrowser(std::move(link));
-        window.visible() ? window.draw() : std::this_thread::sleep_for(napWhileHidden);
+        window.visible() ? window.draw(false) : std::this_thread::sleep_for(napWhileHidden);
     }
+}
+
+void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
+    Runtime runtime(std::move(settings), std::move(scenes), std::random_device()());
+    Window window(runtime, Window::Kind::OnDisplay);
+    runtime.mixer.openDevice();
+    runtime.launch();
+    runInWindow(runtime, window);
 }
 
 }  // namespace tarnwick

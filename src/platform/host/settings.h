@@ -13,6 +13,9 @@ struct Settings {
     int height = 0;
     bool fullscreen = false;
     bool verbose = false;
+    // "auto", "opengl" or "software". Left to itself, the game draws without OpenGL where OpenGL would be drawn by the
+    // processor anyway, as it draws no faster so and needs much more memory.
+    std::string renderer = "auto";
     NetworkMode network = NetworkMode::Auto;
     std::string configUrl;
     std::string backupConfigUrl;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "platform/host/assets.h"
 #include "platform/host/runtime.h"
 #include "platform/log.h"
@@ -37,6 +39,50 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     return {};
 }
 
+// Whether OpenGL would be drawn by the processor: so where there is no graphics device, and where the driver says so.
+bool rasterisedInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view rasteriser(name);
+    return rasteriser.find("llvmpipe") != rasteriser.npos || rasteriser.find("softpipe") != rasteriser.npos ||
+           rasteriser.find("Software Rasterizer") != rasteriser.npos;
+}
+
+// Without one, OpenGL can only be rasterised by the processor, and is not worth loading.
+bool hasGraphicsDevice() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& node : fs::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().starts_with("renderD")) return true;
+    return fs::exists("/dev/nvidia0", error);
+}
+
+int driverIndex(std::string_view wanted) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+        if (SDL_RendererInfo info{}; SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == wanted) return index;
+    return -1;
+}
+
+// SDL's own choice, unless the player or the environment chose (or `choice` is empty). Where OpenGL would be drawn in
+// software, SDL's software renderer does the same work in a third of the time, and without the rasteriser's memory.
+SDL_Renderer* makeRenderer(SDL_Window* window, const std::string& choice, Uint32 flags) {
+    if (choice == "software") return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+    const bool chosen = choice != "auto" || SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!chosen && !hasGraphicsDevice()) return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, choice == "opengl" ? driverIndex("opengl") : -1, flags);
+    if (renderer && !chosen && rasterisedInSoftware(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        log::debug("OpenGL is drawn in software here, so the game draws with SDL's software renderer");
+        renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 }  // namespace
 
 Window::Video::Video(Kind kind) {
@@ -69,7 +115,9 @@ Window::Window(Runtime& runtime, Kind kind) : runtime_(runtime), video_(kind) {
     if (!window) fail("the window cannot be opened");
     window_ = {window, SDL_DestroyWindow};
 
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Offscreen, the pictures stay those of SDL's own choice, whatever the machine.
+    SDL_Renderer* renderer =
+        makeRenderer(window, onDisplay ? runtime.settings.renderer : "", onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) fail("nothing can draw in the window");
     renderer_ = {renderer, SDL_DestroyRenderer};
@@ -91,9 +139,15 @@ Vec2 Window::toScreen(int x, int y) const {
 // SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
 void Window::pollEvents() {
     using Action = PointerRouter::Action;
+    // For as long as a button's answer to a press might take to be seen.
+    constexpr int eagerFramesAfterInput = 30;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+            event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
+            eagerFrames_ = eagerFramesAfterInput;
         switch (event.type) {
             case SDL_QUIT: runtime_.quitRequested = true; break;
+            case SDL_WINDOWEVENT: damaged_ = true; break;
             case SDL_MOUSEMOTION: runtime_.input.report(Action::Move, toScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -121,9 +175,17 @@ bool Window::visible() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void Window::draw() {
-    painter_->paint();
-    SDL_RenderPresent(renderer_.get());
+void Window::draw(bool always) {
+    using Frames = Painter::Frames;
+    const Frames which = always || std::exchange(damaged_, false) ? Frames::All
+                         : eagerFrames_ > 0                       ? Frames::Changed
+                                                                  : Frames::Paced;
+    eagerFrames_ = std::max(eagerFrames_ - 1, 0);
+    if (painter_->paint(which)) SDL_RenderPresent(renderer_.get());
+}
+
+std::pair<std::int64_t, double> Window::painted() const {
+    return {painter_->counts().frames, painter_->counts().pixels};
 }
 
 void Window::saveScreenshot(const std::string& file) {

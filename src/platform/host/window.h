@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,13 @@ public:
 
     void pollEvents();
     bool visible() const;
-    void draw();
+    // Draws the frame and shows it; unless `always`, only when it would look different from the one on show.
+    void draw(bool always = true);
     void saveScreenshot(const std::string& file);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // Frames drawn, and pixels filled.
+    std::pair<std::int64_t, double> painted() const;
 
 private:
     // SDL's video side, which is started before everything else here and stopped after.
@@ -43,6 +47,8 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<Painter> painter_;
+    bool damaged_ = true;  // What the window shows may have been lost.
+    int eagerFrames_ = 0;  // Drawn without pacing, since the player did something.
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <limits>
 #include <span>
 
 #include "platform/host/runtime.h"
@@ -55,6 +56,17 @@ void preferHalfSize(DrawList::Item& quad) {
     quad.region = {left / 2, top / 2, right / 2, bottom / 2};
 }
 
+// The pixels of the clip that a quad covers, taking a turned quad's share of its box to be its share of the part
+// clipped.
+double filledBy(const Pose& quad, const SDL_Rect& clip) {
+    const Bounds box = quad.apply(Bounds{{}, {1, 1}});
+    const Vec2 least = glm::max(box.min(), Vec2{clip.x, clip.y}),
+               most = glm::min(box.max(), Vec2{clip.x + clip.w, clip.y + clip.h});
+    if (least.x >= most.x || least.y >= most.y) return 0;
+    const double boxArea = static_cast<double>(box.size.x) * box.size.y;
+    return std::abs(quad.determinant()) * (static_cast<double>(most.x - least.x) * (most.y - least.y)) / boxArea;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -75,11 +87,104 @@ Vec2 Painter::toScreen(Vec2 output) const {
     return screenToOutput().unapply(output).value_or(Vec2{0});
 }
 
-void Painter::paint() {
+void Painter::collect(Shown& frame, const Pose& toOutput) {
+    SDL_GetRendererOutputSize(renderer_, &frame.output.x, &frame.output.y);
+    frame.zoom = toOutput.xAxis.x;
+    frame.clips.clear();
+    frame.backgrounds.clear();
+    frame.ends.clear();
+    frame.items.clear();
+    frame.texts.clear();
+    for (const Camera* camera : DrawList::cameras()) {
+        const Bounds area = toOutput.apply(camera->screenArea());
+        frame.clips.push_back(toSdl(area.min(), area.max()));
+        frame.backgrounds.push_back(camera->background);
+        list_.collect(*camera);
+        std::ranges::copy(list_.items(), std::back_inserter(frame.items));
+        frame.ends.push_back(frame.items.size());
+        for (const DrawList::Item& item : list_.items()) {
+            if (!item.label) continue;
+            std::string& text =
+                frame.texts.emplace_back(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
+            text += item.label->text;
+        }
+    }
+}
+
+// How far the picture has come from another: the most that any corner of anything drawn has moved, in output pixels,
+// and the most that any colour has changed. Infinite when something else differs: what is drawn, its order, a text,
+// the cameras or the window.
+Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
+    constexpr Change whole{std::numeric_limits<float>::infinity(), 1};
+    // A label's reach is not known before it is lettered; this is about a word's.
+    constexpr Vec2 labelReach{50, 15};
+    if (a.output.x != b.output.x || a.output.y != b.output.y || a.zoom != b.zoom || a.ends != b.ends ||
+        a.texts != b.texts || a.backgrounds != b.backgrounds || a.items.size() != b.items.size())
+        return whole;
+    if (!std::ranges::equal(a.clips, b.clips, [](const SDL_Rect& p, const SDL_Rect& q) {
+            return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+        }))
+        return whole;
+    Change change;
+    for (std::size_t i = 0; i < a.items.size(); ++i) {
+        const DrawList::Item &p = a.items[i], &q = b.items[i];
+        if (p.image != q.image || p.label != q.label || p.blend != q.blend || p.sortingOrder != q.sortingOrder ||
+            p.region.left != q.region.left || p.region.top != q.region.top || p.region.right != q.region.right ||
+            p.region.bottom != q.region.bottom)
+            return whole;
+        const Vec2 reach = p.label ? labelReach : Vec2{0.5f};
+        for (const Vec2 corner : {reach, -reach, Vec2{reach.x, -reach.y}, Vec2{-reach.x, reach.y}}) {
+            const Vec2 moved = glm::abs(p.pose.apply(corner) - q.pose.apply(corner));
+            change.motion = std::max({change.motion, moved.x * a.zoom, moved.y * a.zoom});
+        }
+        const Color c = p.color, d = q.color;
+        change.color = std::max(
+            {change.color, std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b), std::abs(c.a - d.a)});
+    }
+    return change;
+}
+
+void Painter::fill(const SDL_Rect& area) {
+    SDL_RenderFillRect(renderer_, &area);
+    counts_.pixels += static_cast<double>(area.w) * area.h;
+}
+
+// A frame that has changed by less than a third of a pixel and a step and a half of 255 in colour looks the same. Slow
+// decoration, which has moved less than a pixel a frame, may be drawn at a third of the rate; anything quicker, and
+// anything new, is drawn in every frame.
+bool Painter::paint(Frames which) {
+    constexpr float leastMotion = 1 / 3.f, leastColorChange = 1.5f / 255;
+    constexpr float slowMotion = 1, slowColorChange = 4.f / 255;
+    constexpr int framesOfSlowChange = 3;
+
+    const Pose toOutput = screenToOutput();
+    collect(coming_, toOutput);
+    ++framesSincePainted_;
+    if (which != Frames::All) {
+        const Change change = changeBetween(coming_, shown_);
+        const float frames = static_cast<float>(framesSincePainted_);
+        if (change.motion < leastMotion && change.color < leastColorChange) return false;
+        const bool slow = change.motion < slowMotion * frames && change.color < slowColorChange * frames;
+        if (which == Frames::Paced && slow && framesSincePainted_ < framesOfSlowChange) return false;
+    }
+    std::swap(coming_, shown_);
+    framesSincePainted_ = 0;
+    ++counts_.frames;
+
     setDrawColor(renderer_, barColor);
     SDL_RenderClear(renderer_);
-    const Pose toOutput = screenToOutput();
-    for (const Camera* camera : DrawList::cameras()) paint(*camera, toOutput);
+    counts_.pixels += static_cast<double>(shown_.output.x) * shown_.output.y;
+    std::size_t begin = 0;
+    for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
+        clip_ = shown_.clips[camera];
+        SDL_RenderSetClipRect(renderer_, &clip_);
+        if (const auto& background = shown_.backgrounds[camera]) {
+            setDrawColor(renderer_, *background);
+            fill(clip_);
+        }
+        for (; begin < shown_.ends[camera]; ++begin) paint(shown_.items[begin], toOutput);
+        flush();
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     const SceneLoader& scenes = Runtime::current().scenes;
@@ -89,19 +194,7 @@ void Painter::paint() {
             std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
     }
     textures_.endFrame(wantedArt_, std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount());
-}
-
-void Painter::paint(const Camera& camera, const Pose& toOutput) {
-    const Bounds area = toOutput.apply(camera.screenArea());
-    const SDL_Rect clip = toSdl(area.min(), area.max());
-    SDL_RenderSetClipRect(renderer_, &clip);
-    if (camera.background) {
-        setDrawColor(renderer_, *camera.background);
-        SDL_RenderFillRect(renderer_, &clip);
-    }
-    list_.collect(camera);
-    for (const DrawList::Item& item : list_.items()) paint(item, toOutput);
-    flush();
+    return true;
 }
 
 void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
@@ -116,6 +209,7 @@ void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
         quad.pose = quad.pose * Pose{{texture.box.size.x, 0}, {0, texture.box.size.y}, texture.box.centre};
         quad.region = {0, 0, texture.size.x, texture.size.y};
     }
+    counts_.pixels += filledBy(quad.pose, clip_);
     software_ ? copy(texture, quad) : batch(texture, quad);
 }
 

@@ -10,9 +10,23 @@ namespace tarnwick {
 // not the screen's.
 class Painter {
 public:
+    // What has been drawn since the painter was made.
+    struct Counts {
+        std::int64_t frames = 0;
+        double pixels = 0;  // Filled, each as many times as it was drawn over.
+    };
+
     explicit Painter(SDL_Renderer* renderer);
 
-    void paint();
+    enum class Frames {
+        All,
+        Changed,  // Those that would not look the same as the last one drawn.
+        Paced,    // Changed ones, and of those where only slow decoration has moved, every third.
+    };
+
+    // Draws the frame, if it is one of those asked for. Says whether it drew.
+    bool paint(Frames which = Frames::All);
+    const Counts& counts() const { return counts_; }
     // From output pixels (top left) to design pixels (bottom left).
     Vec2 toScreen(Vec2 output) const;
 
@@ -25,9 +39,27 @@ private:
         std::vector<SDL_Vertex> vertices;
     };
 
+    // What one camera showed, in output pixels, and as much of each label as decides its look.
+    struct Shown {
+        std::vector<SDL_Rect> clips;
+        std::vector<std::optional<Color>> backgrounds;
+        std::vector<std::size_t> ends;  // Of each camera's items.
+        std::vector<DrawList::Item> items;
+        std::vector<std::string> texts;  // Each label's, style and all.
+        SDL_Point output{};
+        float zoom = 1;  // Output pixels to a design pixel.
+    };
+
+    struct Change {
+        float motion = 0;  // Output pixels.
+        float color = 0;
+    };
+
+    void collect(Shown& frame, const Pose& toOutput);
+    static Change changeBetween(const Shown& a, const Shown& b);
+    void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
     Pose screenToOutput() const;
-    void paint(const Camera& camera, const Pose& toOutput);
     void paint(const DrawList::Item& item, const Pose& toOutput);
     void batch(const Textures::Texture& texture, const DrawList::Item& quad);
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
@@ -40,6 +72,10 @@ private:
     int sceneLoads_ = 0;
     const SceneDefinition* artScene_ = nullptr;
     std::vector<const Image*> wantedArt_;
+    Shown shown_, coming_;
+    SDL_Rect clip_{};
+    Counts counts_;
+    int framesSincePainted_ = 0;
 
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.
