@@ -1,6 +1,7 @@
 #include "pieces/power_dispatcher.h"
 
 #include "engine/board_utils.h"
+#include "engine/game_manager.h"
 #include "engine/panels/board_panel.h"
 #include "engine/panels/panel_kinds.h"
 #include "engine/piece_tracker.h"
@@ -178,9 +179,16 @@ void PowerDispatcher::useLollipop(Board& cell) {
     });
 }
 
+// The smashed piece counts as a cleared one: it flies to its goal and scores its kind's points.
 void PowerDispatcher::AfterLollyPopAnim(Board& cell) {
-    if (cell.isFilled()) collectIfTreasure(*cell.piece());
+    if (!cell.isFilled()) return cell.forceDestroyBox();
+    const std::shared_ptr<GamePiece> piece = cell.piece();
+    collectIfTreasure(*piece);
+    const bool counts = piece->pd->isDestructible && !piece->markedForDestroy;
+    const int points = piece->pd->scorePerCube;
+    if (counts) cell.gm->flyToGoals(*piece);
     cell.forceDestroyBox();
+    if (counts && !piece->thisPiece) cell.gm->increaseScore(points, cell.arrayRef);
 }
 
 void PowerDispatcher::changecolor() {

@@ -78,7 +78,7 @@ const std::vector<HelpStep> steps{
      .lifted = {teachingCell},
      .okButton = local(-43.4f, -11.3f, -4),
      .closes = true},
-    {.number = 17, .message = Message{17}, .okButton = world(6.4f, 1.1f, -8), .closes = true},
+    {.number = 17, .message = Message{17}, .okButton = world(0, 1.1f, -8), .litPower = Power::Lollipop, .closes = true},
     blocker(18, 18, Lift::Back, {teachingCell}),
     blocker(19, 15, Lift::Front),
     blocker(20, 16, Lift::Front),

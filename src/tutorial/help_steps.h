@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "pieces/powers.h"
 #include "platform/geometry.h"
 
 namespace tarnwick {
@@ -42,6 +43,7 @@ struct HelpStep {
     Lift liftedPanel = Lift::None;    // Of the cell that teaches a blocker.
     std::optional<Cell> untouchable;  // A piece that would spoil the lesson.
     std::optional<HelpPlace> okButton;
+    std::optional<Power> litPower;  // Its button is lit, and the hand taps it until the player does.
     bool closes = false;
 };
 

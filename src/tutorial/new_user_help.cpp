@@ -5,7 +5,9 @@
 #include "engine/board_relay.h"
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
+#include "pieces/booster_strip.h"
 #include "pieces/colour_ball.h"
+#include "pieces/extra_pack.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
@@ -94,6 +96,9 @@ void ButtonsHandler::shrinkProps() {
     shrinkAway(Moparent.get(), 0.2f);
     shrinkAway(&object(), 0);
     help.frame1->setActive(false);
+    // A power that the step lit stays lit only if the player has chosen it.
+    if (const auto power = std::exchange(litPower_, std::nullopt); power && !Extrapack_btns::isSelected(*power))
+        BoosterStrip::obj->HiLightDownToNorm();
 }
 
 void ButtonsHandler::okBtnClickEvent() {

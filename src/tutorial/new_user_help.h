@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -66,6 +67,7 @@ private:
     void show(const HelpStep& step);
     void showMessage(const HelpStep::Message& message);
     void showSwap(const HelpStep::Swap& swap);
+    void showPower(Power power);
     void liftPieces(const HelpStep& step);
     void lift(Object* object, float depth);
     void lowerEverything();
@@ -74,11 +76,13 @@ private:
 
     Routine LoopIT(Vec3 distance);
     Routine awaitMove();
+    Routine awaitPower(Power power);
     void shrinkProps();
 
     Ref<Object> Moparent;  // The shared container.
     std::vector<Lifted> highlightobjects;
     Ref<Collider> switchedOff_;
+    std::optional<Power> litPower_;
     Task slide_;
     Task next_;
     Task pressed_;

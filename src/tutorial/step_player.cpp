@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "engine/game_manager.h"
+#include "pieces/booster_strip.h"
+#include "pieces/extra_pack.h"
 #include "platform/input/collider.h"
 #include "platform/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "progression/target_board.h"
 #include "tutorial/new_user_help.h"
@@ -95,6 +98,7 @@ void ButtonsHandler::show(const HelpStep& step) {
         gm().transparentBg->setActive(false);
     liftPieces(step);
     if (step.okButton) placeOkButton(*step.okButton);
+    if (step.litPower) showPower(*step.litPower);
 
     if (step.closes) {
         NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;
@@ -159,6 +163,37 @@ void ButtonsHandler::showSwap(const HelpStep::Swap& swap) {
     LoopArrow(way);
 }
 
+// The hand hangs over the button with its finger down, and taps it. Choosing the power is as good as the OK button.
+void ButtonsHandler::showPower(Power power) {
+    constexpr float tapDepth = 0.5f;
+    Object& button = *BoosterStrip::obj->slots[indexOf(power)].button;
+    BoosterStrip::obj->HiLightIcon(identifierOf(power));
+    lift(&button, beforeDimming);
+    litPower_ = power;
+
+    Object& hand = *help().arrowdirection;
+    const Bounds area = button.getInChildren<SpriteRenderer>()->bounds();
+    hand.setPosition({area.centre.x, area.max().y - area.size.y * 0.2f, arrowDepth});
+    hand.localRotation.z = 180;
+    grow(hand, 1);
+    hand.opacity = 1;
+    const Vec3 top = hand.localPosition;
+    hand.setPosition({area.centre.x, area.max().y - area.size.y * 0.2f - tapDepth, arrowDepth});
+    const Vec3 down = hand.localPosition - top;
+    hand.localPosition = top;
+    tween::moveLocalBy(hand, down, 0.45f).ease(Ease::InOutSine).pingPong();
+    next_ = start(awaitPower(power));
+}
+
+Routine ButtonsHandler::awaitPower(Power power) {
+    while (!Extrapack_btns::isSelected(power)) co_await nextFrame();
+    shrinkProps();
+    stopArrowLoop();
+    gm().transparentBg->setActive(false);
+    NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;
+    pressed_ = after(0.5f, &ButtonsHandler::callnewmessage);
+}
+
 void ButtonsHandler::arrangeFrame(Vec3 Pos, float rot) {
     Object& frame = *help().frame1;
     frame.setPosition(Pos);
@@ -182,6 +217,7 @@ void ButtonsHandler::stopArrowLoop() {
     Object& arrow = *help().arrowdirection;
     slide_.cancel();
     tween::stop(arrow);
+    arrow.localRotation.z = 0;
     arrow.opacity = faintArrow;
     arrow.setScale(0);
 }

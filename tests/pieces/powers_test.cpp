@@ -17,6 +17,7 @@ using enum Power;
 constexpr Cell target{3, 3};
 constexpr int startingStock = 2;
 constexpr int blue = 4;
+constexpr int plainPoints = 20;
 
 LevelRules withStock(int stock, int levelsUnlocked = 50) {
     return {.beforeStart = [=] {
@@ -57,6 +58,8 @@ TEST(Powers, EachClearsItsShareOfTheBoardFromAPlainPieceOrASpecial) {
         level.wait(2.5f);
 
         EXPECT_EQ(level.clearedCount(), each.cleared);
+        // Every cleared piece scores, at least as a plain one in a line would.
+        EXPECT_GE(level.gm().score, each.cleared * plainPoints);
         EXPECT_EQ(storedStock(each.power), startingStock - 1);
         EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
         EXPECT_FALSE(BoosterStrip::obj->slots[indexOf(each.power)].highlight->isShown());

@@ -10,8 +10,14 @@
 #include "driver/start_level.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "pieces/booster_strip.h"
+#include "platform/host/app.h"
 #include "platform/input/collider.h"
 #include "platform/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/preferences.h"
+#include "progression/store_manager.h"
 #include "progression/target_board.h"
 #include "support/game.h"
 #include "support/level.h"
@@ -134,6 +140,33 @@ TEST(NewUserHelp, APlayerWhoMakesOtherMovesIsNeverStuck) {
             EXPECT_EQ(NewUserHelp::CurrenthelpNumber, NewUserHelp::idle);
         }
     }
+}
+
+TEST(NewUserHelp, TheLollipopLessonLightsAndPointsAtItsButtonUntilItIsChosen) {
+    Game game;
+    game.launch();
+    prefs().setInt(StoreManager::levelsUnlockedStr, 6);
+    startLevel(game, 6);
+    const Object& button = *BoosterStrip::obj->slots[indexOf(Power::Lollipop)].button;
+    const Object& hand = *NewUserHelp::mee->arrowdirection;
+    game.until([&] { return game.canTap("okBtn"); }, "the lesson", 20);
+    game.wait(1);
+
+    EXPECT_TRUE(BoosterStrip::obj->slots[indexOf(Power::Lollipop)].highlight->isShown());
+    const Bounds face = button.getInChildren<SpriteRenderer>()->bounds();
+    EXPECT_LT(std::abs(hand.position().x - face.centre.x), face.size.x / 4);
+    EXPECT_LT(hand.position().y, face.max().y);
+    EXPECT_GT(hand.position().y, face.centre.y);
+    EXPECT_LT(std::abs(game.onScreen(NewUserHelp::mee->okbtn->position()).x - screenSize().x / 2), 4);
+
+    game.tap("loly_pwr");
+    game.wait(1);
+    EXPECT_FALSE(Pupil::dimmed() || game.canTap("okBtn") || (hand.isShown() && hand.localScale.x > 0));
+    EXPECT_TRUE(BoosterStrip::obj->slots[indexOf(Power::Lollipop)].highlight->isShown());
+    tapCell(game, {4, 4});
+    game.wait(2);
+    EXPECT_GE(GameManager::mee->score, 20);
+    EXPECT_EQ(TargetBoard::IsHelpShowing, false);
 }
 
 TEST(NewUserHelp, SkipEndsTheRunAndPutsEverythingBack) {
