@@ -23,6 +23,12 @@ std::string fileOf(int levels, const std::string& content = "") {
     return "<rezir><totallevels count=\"" + std::to_string(levels) + "\"/>" + content + "</rezir>";
 }
 
+int timesIn(const std::string& text, const std::string& part) {
+    int times = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
+    return times;
+}
+
 void cache(const std::string& text) {
     std::ofstream(StoreManager::APP_PERSISTENT_PATH()) << text;
 }
@@ -53,15 +59,22 @@ protected:
     }
 
     LoopbackServer server;
-    Game game{{.network = NetworkMode::On, .levelsUrl = server.url("/levels.xml"), .probeUrl = server.url("/probe")}};
+    Game game{{.verbose = true,
+               .network = NetworkMode::On,
+               .levelsUrl = server.url("/levels.xml"),
+               .probeUrl = server.url("/probe")}};
 };
 
 TEST_F(LevelDownload, AGoodFileReplacesTheCachedOne) {
     server.serve("/levels.xml", fileOf(9));
+    testing::internal::CaptureStderr();
     refresh();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(LController::totallevels, 9);
     EXPECT_EQ(ChallengeModeCam::DailyChallengeTotlevels, 5);
     EXPECT_EQ(cached(), fileOf(9));
+    EXPECT_THAT(log, testing::HasSubstr(std::to_string(fileOf(9).size()) + " bytes"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("totallevels")));
 }
 
 TEST_F(LevelDownload, AnythingElseLeavesItAlone) {
@@ -83,7 +96,7 @@ TEST_F(LevelDownload, AnythingElseLeavesItAlone) {
 }
 
 TEST_F(LevelDownload, AFileThatCannotBeSavedStillServesThisRun) {
-    std::filesystem::create_directories(StoreManager::APP_PERSISTENT_PATH() + ".part/in the way");
+    std::filesystem::create_directories(StoreManager::APP_PERSISTENT_PATH() + ".new/in the way");
     server.serve("/levels.xml", fileOf(9));
     refresh();
     EXPECT_EQ(LController::totallevels, 9);
@@ -95,6 +108,26 @@ TEST_F(LevelDownload, TheSceneCanForbidIt) {
     KovoLevelParserXML::mee->isXMLFromResource = true;
     refresh();
     EXPECT_EQ(LController::totallevels, 7);
+}
+
+// Whether the network is off or a download fails, the file read at launch is the one to keep.
+TEST(LevelFile, IsReadOnceAtLaunchWhenNoNewerOneArrives) {
+    LoopbackServer server;
+    server.serve("/levels.xml", "", 500);
+    for (const bool online : {false, true}) {
+        Game game({.verbose = true,
+                   .network = online ? NetworkMode::On : NetworkMode::Off,
+                   .levelsUrl = online ? server.url("/levels.xml") : ""});
+        cache(fileOf(7));
+        testing::internal::CaptureStderr();
+        goToMap(game);
+        game.until([&] { return !game.runtime().http->busy(); }, "the server");
+        game.wait(1);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LController::totallevels, 7);
+        EXPECT_EQ(timesIn(log, "Reading the level file"), 1) << log;
+        EXPECT_EQ(server.requests().size(), online ? 1u : 0u);
+    }
 }
 
 TEST(LevelFile, AnUnusableCachedCopyGivesWayToTheBuiltInOne) {

@@ -1,15 +1,11 @@
 #include "engine/level/level_parser.h"
 
-#include <pugixml.hpp>
-
-#include <filesystem>
-#include <fstream>
-
 #include "engine/level/level_document.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/net/http_client.h"
 #include "platform/render/label.h"
+#include "platform/storage/files.h"
 #include "presentation/characters.h"
 #include "progression/challenge_track.h"
 #include "progression/level_button.h"
@@ -23,16 +19,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float messageSeconds = 4;
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string text(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(text.data(), std::ssize(text))) return std::nullopt;
-    return text;
-}
 
 std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin) {
     try {
@@ -61,13 +47,17 @@ void KovoLevelParserXML::onCreate() {
 }
 
 void KovoLevelParserXML::loadXmlData() {
-    if (const std::optional<std::string> cached = readFile(StoreManager::APP_PERSISTENT_PATH()))
+    const std::string path = StoreManager::APP_PERSISTENT_PATH();
+    if (const std::optional<std::string> cached = readFile(path)) {
+        log::debug("Reading the level file {} ({} bytes)", path, cached->size());
         if (auto document = tryParse(*cached, "cached")) return xmlReady(std::move(document));
+    }
     readLocalData();
 }
 
 void KovoLevelParserXML::readLocalData() {
     showMessage("XML from Resources");
+    log::debug("Reading the built-in level file");
     xmlReady(std::make_shared<LevelDocument>(app::readAsset("levels/zeviraruv.xml")));
 }
 
@@ -83,13 +73,18 @@ void KovoLevelParserXML::getTotalLevels() {
     ChallengeModeCam::DailyChallengeTotlevels = xmlDoc->challengeLevels();
 }
 
+// The file read at launch is the one on disk, so without a download there is nothing to read again.
 void KovoLevelParserXML::ReadXML() {
     FBMainMenu::whenProbed(*this, [this] {
-        if (isXMLFromResource || !FBMainMenu::IsInternetON)
-            loadXmlData();
+        if (isXMLFromResource || !FBMainMenu::IsInternetON || app::settings().levelsUrl.empty())
+            keepOrLoad();
         else
             loadchocodata();
     });
+}
+
+void KovoLevelParserXML::keepOrLoad() {
+    if (!xmlDoc) loadXmlData();
 }
 
 void KovoLevelParserXML::loadchocodata() {
@@ -100,25 +95,15 @@ void KovoLevelParserXML::loadchocodata() {
 void KovoLevelParserXML::Completed(const HttpResponse& answer) {
     log::debug("Download Completed in callback");
     auto document = answer.ok() ? tryParse(answer.body, "downloaded") : nullptr;
-    if (!document) return loadXmlData();
+    if (!document) return keepOrLoad();
     xmlReady(std::move(document));
     CopyXmlDocument(answer.body, StoreManager::APP_PERSISTENT_PATH());
 }
 
 bool KovoLevelParserXML::CopyXmlDocument(const std::string& oldfile, const std::string& newfile) {
-    if (pugi::xml_document parsed; !parsed.load_buffer(oldfile.data(), oldfile.size())) return false;
-    log::debug("file path :: {} {}", newfile, oldfile);
-
-    const std::string draft = newfile + ".part";
-    std::ofstream file(draft, std::ios::binary);
-    file << oldfile;
-    file.close();
-    std::error_code error;
-    if (file) std::filesystem::rename(draft, newfile, error);
-    if (file && !error) return true;
-
+    log::debug("file path :: {} ({} bytes)", newfile, oldfile.size());
+    if (replaceFile(newfile, oldfile)) return true;
     log::warn("The level file could not be saved as {}", newfile);
-    std::filesystem::remove(draft, error);
     return false;
 }
 

@@ -37,7 +37,8 @@ public:
     void ReadXML();
     // Downloads the level file whatever the switches say.
     void loadchocodata();
-    // Replaces the file `newfile` with the XML text `oldfile`, in one step. False when that could not be done.
+    // Replaces the file `newfile` with the level file `oldfile`, which has been parsed already, in one step that a
+    // power cut cannot split. False when that could not be done.
     static bool CopyXmlDocument(const std::string& oldfile, const std::string& newfile);
 
     // Shows a text for a few seconds, in a scene that has an object named "messageTxt".
@@ -50,6 +51,8 @@ private:
 
     void onCreate() override;
     static void xmlReady(std::shared_ptr<LevelDocument> document);
+    // Keeps the file in memory, as there is no newer one; reads one when there is none.
+    static void keepOrLoad();
     static void getTotalLevels();
     void Completed(const HttpResponse& answer);
     static void refuseLevel(const std::string& message);
