@@ -109,4 +109,10 @@ private:
     void AngleTwo();
 };
 
+// Holds a scene's backgrounds together. It changes nothing.
+class myBgs : public Component {
+public:
+    std::vector<Ref<Object>> AllBgs;
+};
+
 }  // namespace tarnwick

@@ -18,4 +18,7 @@ private:
     void onCreate() override { object().keepAcrossScenes(); }
 };
 
+// Marks the path that something follows. It does nothing by itself.
+class CurvedPath : public Component {};
+
 }  // namespace tarnwick

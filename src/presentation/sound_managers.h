@@ -62,6 +62,7 @@ public:
     void SetVolume(float percent) { source_->setVolume(percent / 100); }
     void IsMute(bool mute) { source_->setMuted(mute); }
     bool IsMute() const { return source_->muted(); }
+    bool isPlaying() const { return source_->isPlaying(); }
 
 protected:
     void onCreate() override;

@@ -4,6 +4,7 @@
 
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "presentation/event_bus.h"
 
 namespace tarnwick {
 namespace {
@@ -40,6 +41,8 @@ void SETTINGUTILS::GetSaved_MusicStatus() {
 
 void SETTINGUTILS::saveSoundKey() {
     saveSwitch(soundKEY, sound);
+    // Sounds that the scenes keep for themselves follow the switch at once.
+    if (EventManager::instance) EventManager::instance->dispatchEvent({.type = soundSwitchedEvent});
 }
 
 void SETTINGUTILS::saveMusicKey() {

@@ -13,6 +13,8 @@ struct SETTINGUTILS {
     static inline bool& sound = perRun(false);
     static inline const std::string musicKEY = "mkey";
     static inline const std::string soundKEY = "skey";
+    // What the event bus hears when the sound switch is stored.
+    static inline const std::string soundSwitchedEvent = "SoundSwitched";
 
     static void GetSaved_SoundStatus();
     static void GetSaved_MusicStatus();

@@ -1,4 +1,5 @@
 #include "platform/host/app.h"
+#include "presentation/event_bus.h"
 #include "progression/count_timer.h"
 #include "progression/events.h"
 #include "progression/store_manager.h"
@@ -31,10 +32,18 @@ void addConfiguration(Object& root) {
     holder.add<GSConfig>();
 }
 
+// The bus by which a switch reaches whatever keeps sounds of its own. Events that nobody hears are normal here.
+void addEventBus(Object& root) {
+    auto& bus = root.addChild("EventManager").add<EventManager>();
+    bus.allowWarningOutputs = false;
+    bus.allowDebugOutputs = false;
+}
+
 }  // namespace
 
 // Nothing here is seen by itself: these are the objects that last for the run. The level reader moves on at once.
 void buildBootstrapScene(Object& root) {
+    addEventBus(root);
     root.addChild("Listener").add<ListenerClass>();
     root.addChild("StoreManager").add<StoreManager>();
     addLevelReader(root);

@@ -1,3 +1,4 @@
+#include "presentation/decorations.h"
 #include "presentation/screen_adaptation.h"
 #include "scenes/characters/characters.h"
 #include "scenes/scenes.h"
@@ -22,6 +23,26 @@ Object& addLogoBox(Object& root) {
     return box;
 }
 
+// Three dots, a little way up from the bottom of the screen whatever its shape, that swell in turn while the game
+// gets ready.
+void addLoadingDots(Object& root) {
+    constexpr float pitch = 40;
+    constexpr float largest = 0.6f;  // The pulse's largest scale shows a dot at its drawn size.
+    Object& row = ui::group(root, "LoadingDots", {0, 0, 1});
+    auto& pin = row.add<AnchorMultiResolution>();
+    pin.anchor = ScreenAnchor::BottomCenter;
+    pin.pixelInsetY = 110;
+    for (int dot = 0; dot < 3; ++dot) {
+        Object& holder = ui::group(row, "Dot", {pitch * static_cast<float>(dot - 1), 0});
+        holder.setScale(1 / largest);
+        holder.setUnitsPerPixel(row.unitsPerPixel() * largest);
+        Object& picture = ui::picture(holder, "effects/orb", {}, 34);
+        picture.get<SpriteRenderer>()->color = rgb(0xfff1c2);
+        picture.setScale(0.3f);
+        picture.add<NewLoadingAnim>().Delay = 0.2f * static_cast<float>(dot);
+    }
+}
+
 }  // namespace
 
 void buildLogoScene(Object& root) {
@@ -39,6 +60,7 @@ void buildLogoScene(Object& root) {
     logo.VexloBox = addLogoBox(root);
     logo.Shadow = spotlight;
     logo.Logo_sd = AudioClip("effects/logo");
+    addLoadingDots(root);
 }
 
 }  // namespace tarnwick

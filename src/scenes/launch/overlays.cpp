@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/tween/tween.h"
+#include "presentation/holders.h"
 #include "scenes/characters/characters.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
@@ -43,7 +44,7 @@ void addFade(Object& root) {
 
     Object& camera = addOverlayCamera(root, "OverlayCamera", sceneChangeOverlay);
     ui::tint(camera, "Dawn", -10, fadeDarkness, false).add<Dawn>();
-    camera.keepAcrossScenes();
+    camera.add<DontDestroy>();
 }
 
 AsyncLevelLoadingAnim& addLoadingWheel(Object& root) {

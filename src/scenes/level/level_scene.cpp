@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/display/borders.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
 #include "presentation/screen_adaptation.h"
+#include "presentation/sound_managers.h"
+#include "presentation/sound_player.h"
 #include "scenes/level/board.h"
 #include "scenes/level/cast.h"
 #include "scenes/level/level_popups.h"
@@ -12,6 +16,7 @@
 #include "scenes/level/referee_displays.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_player.h"
+#include "scenes/title/garden.h"
 #include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
 
@@ -28,6 +33,42 @@ void addBackground(Object& stage) {
     for (int number = 0; number <= backgrounds; ++number) background.pannels.emplace_back(art(number));
 }
 
+// In the last seconds of a timed level a clock ticks. It holds its breath while the game is paused, and stops for
+// good when the level ends.
+class HurryClock : public Component {
+public:
+    HurryClock(WinningConditions& referee, LoopSoundManager& clock) : referee_(referee), clock_(clock) {}
+
+private:
+    static constexpr float hurryFrom = 10;
+
+    void onUpdate() override {
+        const bool hurry =
+            referee_->isTimerGame && !referee_->isGameOver && SETTINGUTILS::sound && referee_->timeLeft() <= hurryFrom;
+        if (!hurry) {
+            if (running_) clock_->Stop();
+            running_ = false;
+            return;
+        }
+        if (GameManager::gamePaused) return clock_->Pause();
+        if (!running_)
+            clock_->Playclip(tick_);
+        else
+            clock_->Resume();
+        running_ = true;
+    }
+
+    Ref<WinningConditions> referee_;
+    Ref<LoopSoundManager> clock_;
+    AudioClip tick_{"effects/clock"};
+    bool running_ = false;
+};
+
+void addHurryClock(Object& root, Object& engine) {
+    LoopSoundManager& clock = root.addChild("LoopSoundManager").add<LoopSoundManager>();
+    root.add<HurryClock>(*engine.get<WinningConditions>(), clock);
+}
+
 // The stage is scaled before anything on it wakes, because the cells note their places in the world once.
 Object& addStage(Object& root) {
     UIResolutionSet& fit = root.addChild("ResolutionSet").add<UIResolutionSet>();
@@ -42,6 +83,7 @@ void buildLevelScene(Object& root) {
     ui::mainCamera(root);
     // The board has its own music. This tune is for the level-complete page.
     addSoundPlayer(root, "music/title").PlayMusicDefault = false;
+    root.addChild("GardenSounds").add<GardenSounds>().birdsong = false;
     Object& stage = addStage(root);
     addBackground(stage);
     const LevelAnchors level{.stage = stage, .engine = addBoard(stage)};
@@ -55,6 +97,7 @@ void buildLevelScene(Object& root) {
     addRefereeEffects(level);
     addLevelPopups(level);
     addQuitBoard(root);
+    addHurryClock(root, level.engine);
 }
 
 }  // namespace tarnwick

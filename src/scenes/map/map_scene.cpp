@@ -10,6 +10,7 @@
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_player.h"
+#include "scenes/title/garden.h"
 
 namespace tarnwick {
 namespace {
@@ -43,6 +44,7 @@ Object& addMapPopup(const MapAnchors& map, std::string name, std::string title, 
 void buildMapScene(Object& root) {
     ui::mainCamera(root).depth = 1;
     addSoundPlayer(root, "music/map");
+    root.addChild("GardenSounds").add<GardenSounds>();
     UIResolutionSet& fit = root.addChild("ResolutionSet").add<UIResolutionSet>();
     Object& world = root.addChild("Map");
     Object& overlay = root.addChild("Overlay");

@@ -1,5 +1,9 @@
 #include <array>
 
+#include "platform/input/collider.h"
+#include "platform/render/particles.h"
+#include "presentation/effects.h"
+#include "presentation/holders.h"
 #include "progression/level_button.h"
 #include "progression/level_map.h"
 #include "scenes/characters/characters.h"
@@ -86,6 +90,38 @@ void buildPiece(Object& piece, const Theme& theme) {
     for (const ui::Place spot : look.spots) addLevelButton(piece, spot);
 }
 
+// Dust and a leaf or two fly up where the walker lands on a level. His feet lie behind the buttons, so that a tap on
+// the level that he stands on still reaches it.
+void addDustyFeet(Object& walker) {
+    Object& feet = ui::touchable(ui::group(walker, "Feet", {0, 22, 7}), {26, 14});
+    feet.add<Trigger>();
+    feet.add<ParticleSystem>(Emission{.sprites = {Sprite("effects/puff")},
+                                      .colors = {rgb(0xe6cfa2)},
+                                      .rate = 24,
+                                      .loop = true,
+                                      .lifetime = {0.4f, 0.7f},
+                                      .size = {20, 34},
+                                      .endScale = 1.8f,
+                                      .speed = {30, 70},
+                                      .direction = {20, 160},
+                                      .area = {40, 6},
+                                      .drag = 3,
+                                      .fadeFrom = 0.3f})
+        .emitting = false;
+    auto& leaves = ui::group(feet, "Leaves")
+                       .add<ParticleSystem>(Emission{.sprites = {Sprite("decor/leaf")},
+                                                     .rate = 3,
+                                                     .loop = true,
+                                                     .lifetime = {0.7f, 1},
+                                                     .size = {10, 16},
+                                                     .speed = {50, 90},
+                                                     .direction = {50, 130},
+                                                     .gravity = 120,
+                                                     .spin = {-200, 200}});
+    leaves.emitting = false;
+    feet.add<Dust>().leaf = leaves;
+}
+
 }  // namespace
 
 void addScenery(Object& world, Object& header) {
@@ -104,7 +140,9 @@ void addScenery(Object& world, Object& header) {
     map.MovingIcon1 = world.addChild("MovingIcon");
     Object& leap = map.MovingIcon1->addChild("Leap");
     leap.add<Leap>();
-    addMapWalker(leap, {0, 19}, 92);
+    // The hop from one level to the next.
+    leap.add<CurvedPath>();
+    addDustyFeet(addMapWalker(leap, {0, 19}, 92));
 }
 
 }  // namespace tarnwick

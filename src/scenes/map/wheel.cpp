@@ -1,14 +1,20 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 
+#include "platform/render/particles.h"
 #include "platform/tween/tween.h"
+#include "presentation/decorations.h"
+#include "presentation/effects.h"
 #include "presentation/lights.h"
+#include "presentation/sound_managers.h"
 #include "presentation/sound_player.h"
 #include "progression/free_spin_clock.h"
 #include "progression/spin_wheel.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/ui/availability.h"
+#include "scenes/ui/showcase.h"
 
 namespace tarnwick {
 namespace {
@@ -31,6 +37,99 @@ private:
 
     Ref<Spinit> wheel_;
 };
+
+// Each peg that passes the pointer clicks. At speed the clicks overlap, and the pool of sources grows to play them.
+class PegTicks : public Component {
+public:
+    PegTicks(Spinit& wheel, SoundManager& pool) : wheel_(wheel), pool_(pool) {}
+
+private:
+    static constexpr float pegAngle = 360.f / 16;
+
+    void onUpdate() override {
+        const auto peg = static_cast<int>(std::floor(wheel_->SpinWheel->localRotation.z / pegAngle));
+        if (peg != lastPeg_ && wheel_->isSpinning() && SETTINGUTILS::sound) pool_->PlayAudioClip(0);
+        lastPeg_ = peg;
+    }
+
+    Ref<Spinit> wheel_;
+    Ref<SoundManager> pool_;
+    int lastPeg_ = 0;
+};
+
+// When a spin has stopped on a win: bursts round the wheel, a turning coin with the sum on it, and coins that fly to
+// the coin counter.
+class WinShow : public Component {
+public:
+    WinShow(Spinit& wheel, Object& show, Template coin) : wheel_(wheel), show_(show), coin_(std::move(coin)) {}
+
+private:
+    static constexpr int flyingCoins = 5;
+
+    void onUpdate() override {
+        if (wheel_->isSpinning()) spun_ = true;
+        if (!spun_ || wheel_->isSpinning()) return;
+        spun_ = false;
+        const int win = std::atoi(wheel_->GetCoins->text.c_str());
+        if (win <= 0) return;
+        show_->find("Sum")->get<Label>()->text = "+" + std::to_string(win);
+        show_->setActive(false);
+        show_->setActive(true);
+        for (int coin = 0; coin < flyingCoins; ++coin)
+            after(0.5f + 0.12f * static_cast<float>(coin), [this] {
+                Object& flying = instantiate(coin_, show_->position(), &object());
+                tween::fadeTo(flying, 0, 0.25f).delay(0.45f).linear();
+            });
+        after(2.2f, [this] { show_->setActive(false); });
+    }
+
+    Ref<Spinit> wheel_;
+    Ref<Object> show_;
+    Template coin_;
+    bool spun_ = false;
+};
+
+// A burst of confetti at `spot`, made at the top of the scene and gone when it has settled.
+Template confettiBurst(const Object& spot) {
+    return {"WinBurst", [&spot](Object& burst) {
+                burst.setUnitsPerPixel(spot.unitsPerPixel());
+                burst.localPosition = spot.position();
+                burst.add<ParticleSystem>(Emission{
+                    .sprites = {Sprite("effects/confetti"), Sprite("effects/streamer"), Sprite("effects/star")},
+                    .colors = {rgb(0xff5a6a), rgb(0xffe45c), rgb(0x8be04e), rgb(0x6cb4ff), rgb(0xc078ff)},
+                    .burst = 22,
+                    .lifetime = {0.8f, 1.3f},
+                    .size = {14, 26},
+                    .endScale = 0.6f,
+                    .speed = {180, 420},
+                    .direction = {30, 150},
+                    .gravity = 520,
+                    .drag = 1.5f,
+                    .spin = {-360, 360}});
+                burst.destroyAfter(1.4f);
+            }};
+}
+
+Template flyingCoin(float unitsPerPixel) {
+    return {"FlyingCoin", [unitsPerPixel](Object& coin) {
+                coin.setUnitsPerPixel(unitsPerPixel);
+                ui::picture(coin, "icons/coin", {}, 46);
+                coin.add<MOveObj>();
+            }};
+}
+
+// Over the middle of the wheel. The coin turns as a coin does, about its upright axis.
+void addWinShow(Object& page, Spinit& spin, ui::Place at) {
+    Object& show = ui::group(page, "WinShow", at);
+    show.setActive(false);
+    auto& bursts = show.add<EffectInstanceSpinwheel>();
+    constexpr std::array<ui::Place, 4> spots{{{-160, 150}, {160, 150}, {0, 220}, {0, -150}}};
+    for (const ui::Place spot : spots) bursts.Effects.push_back(confettiBurst(ui::group(show, "BurstSpot", spot)));
+    ui::turningRays(show, 300);
+    ui::picture(show, "icons/coin", {0, 10, -0.2f}, 110).add<Rotate>();
+    ui::label(show, "", {0, -70, -0.3f}, ui::outlined(46, ui::ink, rgb(0xfff08a))).object().name = "Sum";
+    page.add<WinShow>(spin, show, flyingCoin(page.unitsPerPixel()));
+}
 
 // An object on the wheel's rim, or nearer in, that stands upright when it is at the top.
 Object& addSpoke(Object& centre, float degreesClockwise, float radius) {
@@ -101,6 +200,13 @@ void addSpinWheel(const MapAnchors& map) {
     spin.GetCoins = addReadout(desk, "You win", 152);
     ui::label(desk, "You have", {-76, -47}, ui::body(21));
     spin.TotalMoney = ui::counter(desk, "WheelCoins", "icons/coin", {60, -47});
+    // Where the coins that are won fly to.
+    spin.TotalMoney->object().parent()->tag = "Player";
+
+    SoundManager& pool = SoundManager::Instance();
+    pool.Clips = {AudioClip("effects/tick")};
+    wheel.add<PegTicks>(spin, pool);
+    addWinShow(page, spin, {0, middle + 122, -0.5f});
 }
 
 }  // namespace tarnwick

@@ -2,11 +2,35 @@
 
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
+#include "presentation/decorations.h"
+#include "presentation/event_bus.h"
 #include "presentation/screen_adaptation.h"
+#include "presentation/sound_managers.h"
+#include "presentation/sound_player.h"
 #include "scenes/decor.h"
 #include "scenes/ui/showcase.h"
 
 namespace tarnwick {
+
+void GardenSounds::onStart() {
+    current_ = this;
+    Object& birds = BGSoundManager::Instance().object();
+    EventManager* bus = EventManager::instance.get();
+    if (bus && !bus->checkForListener(SETTINGUTILS::soundSwitchedEvent, birds)) {
+        birds.add<MessageReceiver>().methods["followSwitch"] = [](const CustomEvent&) { follow(); };
+        bus->addEventListener(SETTINGUTILS::soundSwitchedEvent, &birds, "followSwitch");
+    }
+    follow();
+}
+
+void GardenSounds::follow() {
+    constexpr float asMixed = 100;  // The clip is balanced to lie under the music.
+    BGSoundManager& birds = BGSoundManager::Instance();
+    if (!current_ || !current_->birdsong || !SETTINGUTILS::sound) return birds.StopPlaying();
+    birds.SetVolume(asMixed);
+    if (!birds.isPlaying()) birds.PlayAudioClip(AudioClip("effects/birdsong"));
+}
+
 namespace {
 
 void addLeaves(Object& root) {
@@ -25,7 +49,7 @@ void addLeaves(Object& root) {
 
 // The places are those in the picture, which grows with the screen's height.
 void addScenery(Object& root) {
-    ui::backdrop(root, "backgrounds/title", 60);
+    root.add<myBgs>().AllBgs = {ui::backdrop(root, "backgrounds/title", 60)};
     Object& life = ui::group(root, "GardenLife", {0, 0, 55});
     life.setScale(screenSize().y / designSize.y);
     addSails(life, {130, -91}, 129);
@@ -40,6 +64,7 @@ void addGarden(Object& root) {
     ui::mainCamera(root).object().add<changeCamSize>();
     addScenery(root);
     addLeaves(root);
+    root.addChild("GardenSounds").add<GardenSounds>();
 }
 
 Object& addGameTitle(Object& parent) {
