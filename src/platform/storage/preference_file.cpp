@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -83,7 +84,8 @@ PreferenceFile::~PreferenceFile() {
 
 void PreferenceFile::setPatience(std::chrono::milliseconds wait) {
     patience_ = wait;
-    sqlite3_busy_timeout(database_.get(), static_cast<int>(wait.count()));
+    // Short, so that patiently() keeps to the whole wait.
+    sqlite3_busy_timeout(database_.get(), static_cast<int>(std::min(wait, std::chrono::milliseconds(50)).count()));
 }
 
 // SQLite's own wait gives up at once where waiting could deadlock two writers, as when a reader would become one.
