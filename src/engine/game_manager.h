@@ -61,6 +61,7 @@ public:
     float gemSwitchSpeed = 0.2f;
     float timeValidateMatch = 0.25f;  // How long a line that makes a special is left standing.
     Ref<Object> pieceManager;         // Carries the piece kinds, in table order.
+    Ref<Object> pieceHolder;          // The pieces go here, where it is set: an object that stands where this one does.
     Ref<Object> panelManager;         // The same for the panel kinds.
     Ref<Object> transparentBg;        // The tutorial's dimming.
     Ref<Object> selecetedcandyobj;    // Marks the touched piece.

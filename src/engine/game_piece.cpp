@@ -52,10 +52,11 @@ void GamePiece::dressMe() {
     destroyCall();
     if (!pd) return;
 
-    Object& engine = master->gm->object();
+    const GameManager& gm = *master->gm;
+    Object& holder = gm.pieceHolder ? *gm.pieceHolder : gm.object();
     Object& look = BoardUtils::isPooling()
-                       ? Pool::named(BoardUtils::piecePoolName).spawn(pd->getSkin(settleSkin()), position, &engine)
-                       : instantiate(pd->getSkin(slotNum), position, &engine);
+                       ? Pool::named(BoardUtils::piecePoolName).spawn(pd->getSkin(settleSkin()), position, &holder)
+                       : instantiate(pd->getSkin(slotNum), position, &holder);
     thisPiece = look;
     getOrAdd<Collider>(look).setEnabled(true);
     getOrAdd<PieceTracker>(look).arrayRef = master->arrayRef;

@@ -9,6 +9,7 @@
 #include "engine/level/board_layout.h"
 #include "engine/level/level_parser.h"
 #include "goals/winning_conditions.h"
+#include "platform/render/clip_area.h"
 #include "platform/render/sprite_renderer.h"
 #include "progression/store_manager.h"
 #include "support/level.h"
@@ -54,6 +55,25 @@ TEST(LevelLayout, PlacesTheLevelsPiecesPanelsAndGoals) {
 
     level.wait(0.1f);
     EXPECT_EQ(findComponents<BorderController>().size(), 11u);
+}
+
+// What the pieces may show over, as runs of each column.
+TEST(LevelLayout, PiecesShowOnlyOverTheCellsThatHoldThem) {
+    Level level({"r g r", "_ b g", "b r b"});
+    const GameManager& gm = level.gm();
+    const ClipArea& area = *gm.pieceHolder->get<ClipArea>();
+    for (const Board& cell : gm.board) {
+        if (cell.isFilled()) {
+            EXPECT_EQ(cell.piece()->thisPiece->parent(), gm.pieceHolder.get());
+        }
+        const Vec2 middle = cell.localPos;
+        const auto holding = std::ranges::count_if(area.boxes, [&](const Bounds& box) { return box.contains(middle); });
+        const bool hole = cell.arrayRef == Cell{0, 1};
+        EXPECT_EQ(holding, hole ? 0 : 1) << cell.arrayRef.x << ", " << cell.arrayRef.y;
+    }
+    const float top = gm.board[Cell{0, 2}].localPos.y + gm.size / 2;
+    EXPECT_EQ(area.boxes.size(), 4u);
+    for (const Bounds& box : area.boxes) EXPECT_LE(box.max().y, top + 1e-4f);
 }
 
 TEST(LevelLayout, TilesAlternateLikeAChessboard) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "platform/host/runtime.h"
 #include "platform/host/window.h"
 #include "platform/render/camera.h"
+#include "platform/render/clip_area.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/stage.h"
@@ -52,6 +57,62 @@ TEST(Drawing, AFrameIsDrawnWhenItWouldLookDifferent) {
             EXPECT_EQ(window.painted().first > before, each.drawn[frame]) << each.change << ", frame " << frame;
         }
     }
+}
+
+// Two runs of a column with a gap between them, and a picture two units high that moves down past them.
+TEST(Drawing, AClipAreaCutsEachPictureToTheNearestRunAcrossFromIt) {
+    Object* picture = nullptr;
+    Stage stage([&](Object& root) {
+        Object& column = root.addChild("Column");
+        column.add<ClipArea>().boxes = {{{0, 2}, {1, 2}}, {{0, -2}, {1, 2}}};
+        column.get<ClipArea>()->sideReach = 0.25f;
+        picture = &column.addChild("Picture");
+        picture->add<SpriteRenderer>(Sprite::solid()).size = Vec2{2, 2};
+    });
+    const auto shown = [&](float y) {
+        picture->localPosition.y = y;
+        DrawList list;
+        list.collect(*Camera::main());
+        std::vector<Bounds> areas;
+        for (const DrawList::Item& item : list.items()) areas.push_back(item.pose.apply(Bounds{{}, {1, 1}}));
+        return areas;
+    };
+    const float unit = screenSize().y / (2 * Camera::main()->orthographicSize);
+    const Vec2 middle = screenSize() / 2.f;
+    const struct {
+        float y;
+        std::optional<std::pair<float, float>>
+            rows;  // The rows of the screen that it covers, in units from the middle.
+    } cases[]{
+        {6, std::nullopt},       // Above the top run, and clear of it.
+        {3.5f, {{2.5f, 3}}},     // Coming in at the top.
+        {2, {{1, 3}}},           // Within the top run.
+        {0.2f, {{1, 1.2f}}},     // Nearer the top run, over the gap.
+        {-0.2f, {{-1.2f, -1}}},  // Nearer the bottom one.
+        {-2, {{-3, -1}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.y);
+        const std::vector<Bounds> areas = shown(each.y);
+        ASSERT_EQ(areas.size(), each.rows ? 1u : 0u);
+        if (!each.rows) continue;
+        EXPECT_NEAR(areas[0].min().y, middle.y + each.rows->first * unit, 0.01f);
+        EXPECT_NEAR(areas[0].max().y, middle.y + each.rows->second * unit, 0.01f);
+        EXPECT_NEAR(areas[0].size.x, 1.5f * unit, 0.01f) << "the sides reach a quarter unit past the run";
+    }
+
+    // The part shown keeps its share of the picture: its bottom quarter, as it comes in at the top.
+    const auto regionAt = [&](float y) {
+        picture->localPosition.y = y;
+        DrawList list;
+        list.collect(*Camera::main());
+        return list.items().at(0).region;
+    };
+    const Region whole = regionAt(2), cut = regionAt(3.5f);
+    EXPECT_FLOAT_EQ(cut.bottom, whole.bottom);
+    EXPECT_NEAR(cut.top, whole.top + 0.75f * (whole.bottom - whole.top), 1e-3f);
+    EXPECT_FLOAT_EQ(cut.left, whole.left);
+    EXPECT_FLOAT_EQ(cut.right, whole.right);
 }
 
 }  // namespace

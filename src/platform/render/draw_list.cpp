@@ -1,13 +1,35 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
+#include "platform/render/clip_area.h"
 #include "platform/scene/world.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr float leastVisibleAlpha = 0.002f;
+
+float gapBetween(float value, float least, float most) {
+    return value < least ? least - value : (value > most ? value - most : 0);
+}
+
+// Of the boxes across from the point, the nearest along; else the nearest.
+const Bounds* boxFor(const std::vector<Bounds>& boxes, Vec2 point) {
+    const Bounds* found = nullptr;
+    float across = 0, along = 0;
+    for (const Bounds& box : boxes) {
+        const float x = gapBetween(point.x, box.min().x, box.max().x),
+                    y = gapBetween(point.y, box.min().y, box.max().y);
+        if (!found || x < across || (x == across && y < along)) {
+            found = &box;
+            across = x;
+            along = y;
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -48,6 +70,13 @@ void DrawList::visit(const Object& object, const Pose& above, float opacity) {
         above * Pose::of(object.localPosition + object.jolt.position, object.localScale + object.jolt.scale,
                          object.localRotation + object.jolt.rotation);
 
+    const Clip* outer = clip_;
+    Clip own;
+    if (const auto* area = object.get<ClipArea>(); area && area->enabled()) {
+        for (const Bounds& box : area->boxes) own.boxes.push_back(pose.apply(box));
+        own.sideReach = std::abs(pose.xAxis.x) * area->sideReach;
+        clip_ = &own;
+    }
     for (const auto& component : object.components()) {
         renderer_ = dynamic_cast<const Renderer*>(component.get());
         if (!renderer_ || !renderer_->enabled() || !camera_->sees(object)) continue;
@@ -56,6 +85,7 @@ void DrawList::visit(const Object& object, const Pose& above, float opacity) {
         renderer_->draw(*this);
     }
     for (const auto& child : object.ownedChildren()) visit(*child, pose, opacity);
+    clip_ = outer;
 }
 
 Color DrawList::colorWith(Color tint) const {
@@ -66,7 +96,38 @@ Color DrawList::colorWith(Color tint) const {
 void DrawList::addQuad(const Pose& place, const Image& image, Region region, Blend blend, Color tint) {
     const Pose pose = pose_ * place;
     const Color color = colorWith(tint);
-    if (color.a < leastVisibleAlpha || pose.collapsed() || !area_.overlaps(pose.apply(Bounds{{}, {1, 1}}))) return;
+    if (color.a < leastVisibleAlpha || pose.collapsed()) return;
+    if (!clip_ || clip_->boxes.empty()) return push(pose, image, region, blend, color);
+
+    const Bounds* box = boxFor(clip_->boxes, pose.origin);
+    const bool upright = pose.xAxis.y == 0 && pose.yAxis.x == 0;
+    if (!upright) {
+        if (box->contains(pose.origin)) push(pose, image, region, blend, color);
+        return;
+    }
+    // The part of the picture within the box, and of its region in the image the same share.
+    const Bounds whole = pose.apply(Bounds{{}, {1, 1}});
+    const Vec2 least = glm::max(whole.min(), box->min() - Vec2{clip_->sideReach, 0}),
+               most = glm::min(whole.max(), box->max() + Vec2{clip_->sideReach, 0});
+    if (least.x >= most.x || least.y >= most.y) return;
+    const auto share = [&](float value, int axis, float from, float to, bool reversed) {
+        const float t = (value - whole.min()[axis]) / whole.size[axis];
+        return from + (to - from) * (reversed ? 1 - t : t);
+    };
+    const bool mirroredX = pose.xAxis.x < 0, mirroredY = pose.yAxis.y < 0;
+    const Region cut{share(least.x, 0, region.left, region.right, mirroredX),
+                     share(most.y, 1, region.bottom, region.top, mirroredY),
+                     share(most.x, 0, region.left, region.right, mirroredX),
+                     share(least.y, 1, region.bottom, region.top, mirroredY)};
+    Pose inside = pose;
+    inside.xAxis.x = (most.x - least.x) * (mirroredX ? -1.f : 1.f);
+    inside.yAxis.y = (most.y - least.y) * (mirroredY ? -1.f : 1.f);
+    inside.origin = (least + most) / 2.f;
+    push(inside, image, cut, blend, color);
+}
+
+void DrawList::push(const Pose& pose, const Image& image, Region region, Blend blend, Color color) {
+    if (!area_.overlaps(pose.apply(Bounds{{}, {1, 1}}))) return;
     items_.push_back({pose, color, &image, region, blend, nullptr, renderer_->sortingOrder});
 }
 

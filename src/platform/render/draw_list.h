@@ -35,7 +35,14 @@ public:
     void addLabel(const Label& label, float pixelSize);
 
 private:
+    // The boxes of a ClipArea, on the screen.
+    struct Clip {
+        std::vector<Bounds> boxes;
+        float sideReach = 0;
+    };
+
     void visit(const Object& object, const Pose& above, float opacity);
+    void push(const Pose& pose, const Image& image, Region region, Blend blend, Color color);
     Color colorWith(Color tint) const;
 
     std::vector<Item> items_;
@@ -44,6 +51,7 @@ private:
     const Renderer* renderer_ = nullptr;
     Pose pose_;
     float opacity_ = 1;
+    const Clip* clip_ = nullptr;
 };
 
 }  // namespace tarnwick

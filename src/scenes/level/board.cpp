@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "engine/display/custom_animations.h"
 #include "engine/display/popups.h"
@@ -20,6 +22,7 @@
 #include "pieces/stripes.h"
 #include "pieces/timer_bomb.h"
 #include "pieces/treasure.h"
+#include "platform/render/clip_area.h"
 #include "platform/tween/tween.h"
 #include "presentation/decorations.h"
 #include "presentation/shuffle_animation.h"
@@ -145,6 +148,36 @@ void addSounds(Object& stage, Object& engine) {
         sounds.bgm = {AudioClip("music/level_1"), AudioClip("music/level_2")};
 }
 
+// Pieces show only over the cells that can hold them: not above the board while they fall in, nor in a hole, nor past
+// the edge of a hexagonal column. The cells of each column that hold pieces are the windows, cut wherever a hole is.
+class BoardWindow : public Component {
+    void onUpdate() override {
+        const GameManager& gm = *GameManager::mee;
+        if (done_ || gm.board.width() == 0) return;
+        done_ = true;
+        const float pitch = gm.boardType == BoardType::Hexagon ? 0.865f * gm.size : gm.size;
+        ClipArea& area = *object().get<ClipArea>();
+        area.sideReach = pitch / 2;
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            std::optional<Bounds> run;
+            for (int y = 0; y <= gm.boardHeight; ++y) {
+                const Board* cell = y < gm.boardHeight ? &gm.board[Cell{x, y}] : nullptr;
+                const bool holds = cell && cell->panel && cell->panel->pnd != gm.panelTypes[panelKind::empty];
+                if (holds) {
+                    const Bounds own{Vec2(cell->localPos), {pitch, gm.size}};
+                    run = run ? Bounds{{own.centre.x, (run->min().y + own.max().y) / 2},
+                                       {pitch, own.max().y - run->min().y}}
+                              : own;
+                } else if (run) {
+                    area.boxes.push_back(*std::exchange(run, std::nullopt));
+                }
+            }
+        }
+    }
+
+    bool done_ = false;
+};
+
 Object& addSelectionMarker(Object& stage, float cellSize) {
     Object& marker = ui::group(stage, "Selection");
     Object& frame = ui::picture(marker, "pieces/selector", {0, 0, 0.5f}, cellSize / levelPixel);
@@ -193,6 +226,9 @@ Object& addBoard(Object& stage) {
     gm.gameUpdateSpeed = gm.matchCheckSpeed = 0.1f;
     gm.pieceManager = pieceManager;
     gm.panelManager = panelManager;
+    gm.pieceHolder = engine.addChild("Pieces");
+    gm.pieceHolder->add<ClipArea>();
+    gm.pieceHolder->add<BoardWindow>();
     gm.selecetedcandyobj = addSelectionMarker(stage, gm.size);
 
     BoardLayout& layout = engine.add<BoardLayout>();
