@@ -5,6 +5,7 @@
 
 #include "platform/tween/tween.h"
 #include "presentation/holders.h"
+#include "presentation/icon_motions.h"
 #include "scenes/characters/characters.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
@@ -34,6 +35,14 @@ class Dawn : public Component {
         tween::fadeTo(object(), 0, 0.3f).ease(Ease::OutQuad);
     }
 };
+
+// What the monkey will miss: one fruit after another, in a bubble over his head.
+void addFruitDream(Object& parent) {
+    Object& bubble = ui::picture(parent, "ui/bubble", {112, 60, -0.2f}, 96);
+    Object& fruit = ui::picture(bubble, "pieces/fruit_0", {0, 6, -0.1f}, 50);
+    auto& dream = fruit.add<type4Script>();
+    for (int kind = 0; kind < 5; ++kind) dream.type4SpirteList.emplace_back("pieces/fruit_" + std::to_string(kind + 1));
+}
 
 }  // namespace
 
@@ -91,6 +100,7 @@ ExitPage& addExitPage(Object& root) {
     Object& farewell = ui::group(picture, "Farewell");
     ui::turningRays(farewell, 250);
     addSadMonkey(farewell, {0, -88}, 180);
+    addFruitDream(farewell);
     addExitPromotion(picture, farewell);
     ui::label(page, "Do you want to quit the game?", {0, -34}, ui::body(26, 380));
     ui::button(page, "ExitNo", "Keep playing", {0, -106}, ui::Tone::Go, 280);

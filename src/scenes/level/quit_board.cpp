@@ -1,6 +1,7 @@
 #include "scenes/level/quit_board.h"
 
 #include "engine/sound/sound_buttons.h"
+#include "presentation/screen_adaptation.h"
 #include "scenes/layers.h"
 #include "scenes/ui/showcase.h"
 #include "screens/quit_board.h"
@@ -44,7 +45,10 @@ void addSoundButtons(Object& page) {
 void addQuitBoard(Object& root) {
     Object& board = addOverlayCamera(root, "QuitBoard", quitBoardOverlay);
     ui::tint(board, "QuitTint", 0);
-    Object& page = ui::popup(board, "QuitPopup", "Quit level?", {440, 520}, {0, 0, -1});
+    // On a screen narrower than the design the board shrinks with the level's own pages.
+    Object& fit = ui::group(board, "Fit", {0, 0, -1});
+    fit.add<adjustToScreen>().scalexy = true;
+    Object& page = ui::popup(fit, "QuitPopup", "Quit level?", {440, 520});
     page.add<ui::PopIn>();
     ui::picture(ui::showcase(page, {0, 100}), "icons/life_broken", {}, 124);
     ui::label(page, "If you give up now, you will lose a life.", {0, -24}, ui::body(26, 300));

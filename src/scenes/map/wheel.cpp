@@ -126,7 +126,14 @@ void addWinShow(Object& page, Spinit& spin, ui::Place at) {
     constexpr std::array<ui::Place, 4> spots{{{-160, 150}, {160, 150}, {0, 220}, {0, -150}}};
     for (const ui::Place spot : spots) bursts.Effects.push_back(confettiBurst(ui::group(show, "BurstSpot", spot)));
     ui::turningRays(show, 300);
-    ui::picture(show, "icons/coin", {0, 10, -0.2f}, 110).add<Rotate>();
+    Object& coin = ui::picture(show, "icons/coin", {0, 10, -0.2f}, 110);
+    coin.add<Rotate>();
+    // Glints that whirl at its rim.
+    for (const ui::Place at : {ui::Place{-40, 46, -0.3f}, ui::Place{44, -30, -0.3f}}) {
+        Object& glint = ui::picture(show, "effects/sparkle", at, 34);
+        glint.get<SpriteRenderer>()->color = rgb(0xfff6c0);
+        glint.add<RotateRound>();
+    }
     ui::label(show, "", {0, -70, -0.3f}, ui::outlined(46, ui::ink, rgb(0xfff08a))).object().name = "Sum";
     page.add<WinShow>(spin, show, flyingCoin(page.unitsPerPixel()));
 }

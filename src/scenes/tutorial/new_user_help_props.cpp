@@ -1,4 +1,6 @@
 #include "engine/game_manager.h"
+#include "presentation/decorations.h"
+#include "presentation/icon_motions.h"
 #include "progression/level_button.h"
 #include "scenes/level/level_units.h"
 #include "scenes/tutorial/tutorial.h"
@@ -81,9 +83,31 @@ Object& addDimming(Object& parent) {
     return dimming;
 }
 
+// A glint that runs along the frame round the pieces to swap.
+void addGlint(Object& frame) {
+    Object& glint = ui::picture(frame, "ui/tutorial_glint", {0, 0, 0.05f});
+    glint.get<SpriteRenderer>()->size = Vec2{112, 58} * frame.unitsPerPixel();
+    glint.add<ArrowPanelAnimation>().AnimationSpeed = 0.8f;
+}
+
+// An arrow over the frame that points down at it, bobbing and fading. Its motion is a short one in the units of its
+// holder, which is scaled up to make it a dozen pixels.
+void addFrameArrow(Object& frame) {
+    constexpr float drift = 12;
+    const float scale = drift * frame.unitsPerPixel() / 0.08f;
+    Object& holder = ui::group(frame, "ArrowHolder", {0, 74, -0.05f});
+    holder.setScale(scale);
+    holder.setUnitsPerPixel(frame.unitsPerPixel() / scale);
+    Object& arrow = ui::picture(holder, "ui/tutorial_arrow", {}, 40);
+    arrow.get<SpriteRenderer>()->flipY = true;
+    arrow.add<ArrowAnim>();
+}
+
 void addPointers(Object& parent, NewUserHelp& help) {
     help.frame1 = parent.addChild("Frame");
     ui::panel(*help.frame1, "ui/tutorial_frame", {140, 84});
+    addGlint(*help.frame1);
+    addFrameArrow(*help.frame1);
     help.frame1->setActive(false);
 
     help.arrowdirection = parent.addChild("Arrow");
