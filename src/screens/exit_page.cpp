@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
+#include "screens/back_key.h"
 #include "screens/level_pause.h"
 #include "screens/pop_up_navigator.h"
 #include "screens/quit_board.h"
@@ -33,12 +34,13 @@ void ExitPage::onCreate() {
     app::hostCall("showNewExit").subscribe(*this, [this](const std::string&) { showNewExit(); });
 }
 
-// The key that asked a question also withdraws it.
+// The key that asked a question also withdraws it. Otherwise it closes the page on top, and asks only when there is
+// none.
 void ExitPage::onUpdate() {
     if (!input::keyPressed(Key::Back)) return;
     if (newExitBG->activeSelf() || gameConfigs::ismoreGamesShowing)
         hideNewExit();
-    else
+    else if (!closeTopmostPage())
         showNewExit();
 }
 

@@ -125,6 +125,14 @@ void PopUpNavigator::HideSkipLevelBoard() {
     SkipLevelBg->setActive(false);
 }
 
+void PopUpNavigator::backFromSkipLevelBoard() {
+    HideSkipLevelBoard();
+    if (WinningConditions::obj->isTimerGame)
+        showNoTimePop();
+    else
+        showNoMovesPop();
+}
+
 void PopUpNavigator::ShowPurchasePage() {
     remember(&PopUpNavigator::ShowPurchasePage);
     HideAllPages();

@@ -46,6 +46,8 @@ public:
     void hideNoTimePop();
     void ShowSkipLevelBoard();
     void HideSkipLevelBoard();
+    // From the skip page back to the offer that led to it, for the back key.
+    void backFromSkipLevelBoard();
     void ShowPurchasePage();
     void HidePurchases();
     static void ShowBoosterPopUp();  // Only a line in the log.

@@ -258,13 +258,14 @@ TEST(PowerStrip, ALockedPowerSaysWhenItWillBeEarned) {
     EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None") << "The next touch must start a swap.";
 }
 
-TEST(PowerStrip, TheQuitBoardOrTheLevelsEndTakesTheBuyBoxsPlace) {
-    for (const bool quitting : {true, false}) {
+TEST(PowerStrip, TheBackKeyOrTheLevelsEndPutsTheBuyBoxAway) {
+    for (const bool backKey : {true, false}) {
         HeldBoard level(withStock(0), {});
         select(level, Lollipop);
-        quitting ? level.key(Key::Back) : level.referee().CallGameOver();
+        backKey ? level.key(Key::Back) : level.referee().CallGameOver();
+        level.wait(1);
         EXPECT_FALSE(BoosterStrip::obj->buyConformBox->isShown());
-        EXPECT_EQ(GameManager::gamePaused, quitting);
+        EXPECT_FALSE(GameManager::gamePaused || level.canTap("Quit_Yes"));
         EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
     }
 }

@@ -211,6 +211,41 @@ TEST(BackKey, OutsideALevelAsksBeforeItQuits) {
     EXPECT_TRUE(game.hasQuit());
 }
 
+TEST(BackKey, ClosesTheMapsPageOnTopBeforeItAsksAnything) {
+    const std::vector<std::vector<const char*>> ways{
+        {"Setting_Btn"}, {"LivesButton"}, {"SpinWheelBtn"},           {"DailyChallenge"},           {"CoinsPlus"},
+        {"Friends"},     {"Messages"},    {"Setting_Btn", "LS_Help"}, {"Setting_Btn", "About_Btn"},
+    };
+    Game game;
+    game.openMap();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.back());
+        for (const char* button : way) game.click(button);
+        game.wait(2);
+        EXPECT_FALSE(game.canTap("Setting_Btn"));
+        game.key(Key::Back);
+        game.wait(3);
+        EXPECT_FALSE(game.canTap("ExitNo"));
+        EXPECT_TRUE(game.canTap("Setting_Btn"));
+    }
+    game.key(Key::Back);
+    game.wait(1);
+    EXPECT_TRUE(game.canTap("ExitNo")) << "With nothing open, it asks.";
+}
+
+TEST(BackKey, StepsBackFromTheCoinStoreToTheSkipPageToTheOffer) {
+    Offer level(0);
+    level.click("SkipMoveLevel");
+    level.click("Skip_Level_Yes");
+    level.untilButton("PUR_Close");
+    for (const char* uncovered : {"Skip_Level_Yes", "keepmoving"}) {
+        level.key(Key::Back);
+        level.wait(2);
+        EXPECT_TRUE(level.canTap(uncovered));
+    }
+    EXPECT_EQ(storedLives(), 5) << "Nothing was given up.";
+}
+
 TEST(BackKey, InALevelPausesBehindTheQuitBoardInPlaceOfThePauseMenu) {
     Level level({.seconds = 60}, oneLineBoard);
     level.click("Ingame_Exit");

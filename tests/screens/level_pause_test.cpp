@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-TEST(LevelPause, TurningDownTheQuitBoardResumesNothingBehindAPopup) {
+TEST(LevelPause, TheBackKeyClosesAPopupAndOnlyThenAsksToQuit) {
     const struct {
         const char* wayOut;
         void (*open)();
@@ -22,14 +22,17 @@ TEST(LevelPause, TurningDownTheQuitBoardResumesNothingBehindAPopup) {
             popup.open();
             level.wait(1);
             const auto timeLeft = level.referee().timeLeft();
-            level.key(Key::Back);
             if (withTheKey)
                 level.key(Key::Back);
             else
-                level.click("Quit_No");
+                level.click(popup.wayOut);
+            level.wait(1);
+            EXPECT_FALSE(level.canTap(popup.wayOut) || level.canTap("Quit_Yes") || GameManager::gamePaused);
             level.wait(5);
-            EXPECT_EQ(level.referee().timeLeft(), timeLeft);
-            level.click(popup.wayOut);
+            EXPECT_LT(level.referee().timeLeft(), timeLeft);
+
+            level.key(Key::Back);
+            level.click("Quit_No");
             EXPECT_FALSE(GameManager::gamePaused);
         }
     }
@@ -49,12 +52,15 @@ TEST(LevelPause, TheTargetPopupAndTheQuitBoardEachHoldTheGameWithoutTheOther) {
     }
 }
 
-TEST(LevelPause, TheQuitBoardTakesThePlaceOfTheBuyBox) {
+TEST(LevelPause, TheBackKeyTurnsDownTheBuyBoxBeforeItAsksToQuit) {
     Level level({}, oneLineBoard);
     BoosterStrip::obj->ShowPurchaseConform(BoosterStrip::plainBuyBox);
     level.key(Key::Back);
+    level.wait(1);
+    EXPECT_FALSE(level.canTap("Boo_Conf_Yes") || level.canTap("Quit_No") || GameManager::gamePaused);
+    level.key(Key::Back);
     level.click("Quit_No");
-    EXPECT_FALSE(level.canTap("Boo_Conf_Yes") || GameManager::gamePaused);
+    EXPECT_FALSE(GameManager::gamePaused);
 }
 
 TEST(LevelPause, TheTutorialsSecondDoesNotRunOutBehindThePauseMenu) {

@@ -129,7 +129,11 @@ TEST(WholeRoad, ANewPlayerWinsLosesRunsOutOfLivesQuitsAndIsRemembered) {
         runOutOfLives(player);
         coins = StoreManager::SHOWCOINS();
         stars = StoreManager::starsDigit(1);
-        player.key(Key::Back);
+        // The key closes the lives page, and whatever came with it, before it asks.
+        for (int presses = 0; presses < 3 && !player.canTap("ExtiYes"); ++presses) {
+            player.key(Key::Back);
+            player.wait(1.5f);
+        }
         player.click("ExtiYes");
         EXPECT_TRUE(player.hasQuit());
     }

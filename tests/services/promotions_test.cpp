@@ -41,6 +41,8 @@ TEST_F(Promotions, TilesPosterAndExitPictureOpenTheirLinks) {
 
     TargetBoard::obj->ShowFreeDownloadGames();
     game.click("DownlaodFreeGame");
+    game.key(Key::Back);  // It closes the poster's page, and then asks.
+    game.wait(1);
     game.key(Key::Back);
     game.wait(0.1f);
     finishRequests(game);

@@ -87,7 +87,8 @@ TEST_F(SocialScreens, WithoutAnAccountBothListsOpenEmptyAndHaveAWayOut) {
         press(opener);
         EXPECT_TRUE(game.showsText(firstNotice));
         game.key(Key::Back);
-        press("ExitNo");
+        game.wait(1);
+        EXPECT_FALSE(game.canTap("ExitNo"));
         EXPECT_FALSE(FBMainMenu::IsFBPopupOpened);
         EXPECT_TRUE(game.canTap("Setting_Btn"));
     }

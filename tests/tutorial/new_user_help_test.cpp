@@ -219,7 +219,11 @@ TEST(NewUserHelp, GivingUpPutsAwayWhateverHelpIsUpOrComing) {
         SCOPED_TRACE(level);
         Pupil pupil(level);
         pupil.wait(after);
-        pupil.key(Key::Back);
+        // The key closes a help page first.
+        for (int presses = 0; presses < 2 && !pupil.canTap("Quit_Yes"); ++presses) {
+            pupil.key(Key::Back);
+            pupil.wait(1);
+        }
         pupil.click("Quit_Yes");
         EXPECT_FALSE(pupil.showsText("Your goal"));
         pupil.wait(6);

@@ -83,24 +83,9 @@ void Driver::untilButton(const std::string& name) {
 }
 
 std::optional<Vec2> Driver::reach(const Object& object) {
-    const Collider* collider = object.get<Collider>();
-    if (!collider || !collider->isLive()) return {};
-    const Bounds box = collider->bounds();
-    for (const Camera* camera : DrawList::cameras()) {
-        if (!camera->sees(object)) continue;
-        const Bounds area = camera->screenArea();
-        const Vec2 least = camera->worldToScreen(box.min()), most = camera->worldToScreen(box.max());
-        const Vec2 from{std::max(least.x, area.min().x), std::max(least.y, area.min().y)};
-        const Vec2 to{std::min(most.x, area.max().x), std::min(most.y, area.max().y)};
-        if (from.x >= to.x || from.y >= to.y) continue;
-        for (const float across : {0.5f, 0.15f, 0.85f}) {
-            for (const float up : {0.5f, 0.15f, 0.85f}) {
-                const Vec2 point = from + (to - from) * Vec2{across, up};
-                if (input::objectAt(point) == &object) return flipped(point);
-            }
-        }
-    }
-    return {};
+    const std::optional<Vec2> point = input::reachPoint(object);
+    if (!point) return {};
+    return flipped(*point);
 }
 
 Object* Driver::tappableNamed(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/geometry.h"
 
 namespace tarnwick {
@@ -29,6 +31,10 @@ bool keyHeld(Key key);
 float verticalAxis();
 // The object that a touch at the screen point would reach, through whichever camera.
 Object* objectAt(Vec2 screenPoint);
+// A screen point at which a touch would reach the object, if there is any.
+std::optional<Vec2> reachPoint(const Object& object);
+// Tells the object of a quick tap, as a finger would, for a key that stands in for its button.
+void tap(Object& object);
 
 }  // namespace input
 }  // namespace tarnwick

@@ -79,6 +79,12 @@ void PointerRouter::release() {
     tell(object, &Component::onPointerUp);
 }
 
+void PointerRouter::tap(Object& object) {
+    const Ref<Object> target{&object};
+    for (auto callback : {&Component::onPointerDown, &Component::onPointerTap, &Component::onPointerUp})
+        tell(target, callback);
+}
+
 void PointerRouter::tell(const Ref<Object>& object, void (Component::*callback)()) {
     if (!object) return;
     forEachComponent(*object, [&](Component& component) {

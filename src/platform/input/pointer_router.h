@@ -19,6 +19,8 @@ public:
     void reportWheel(Vec2 notches) { wheel_ += notches; }
 
     void route();
+    // The callbacks of a press and a release on the object, with the pointer left where it is.
+    void tap(Object& object);
 
     const Pointer& pointer() const { return pointer_; }
     bool keyPressed(Key key) const;
