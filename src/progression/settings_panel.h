@@ -25,7 +25,10 @@ public:
     void HideMgPage() { AfterAnim(); }
     // Runs through all the help pages.
     void ShowHelp();
-    void HideHelp() { HideAll(); }
+    // Only the help's own camera: the settings page may have been opened again while the help came in.
+    void HideHelp() {
+        if (HelpCam) HelpCam->setActive(false);
+    }
     void HideAll();
     // Folds the panel.
     void AfterAnim();

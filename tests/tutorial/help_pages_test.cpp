@@ -50,6 +50,20 @@ TEST(HelpPages, TheSettingsPanelRunsThroughTheSeriesAndGivesTheMapBack) {
     game.untilButton("Setting_Btn");
 }
 
+TEST(HelpPages, ASettingsPageOpenedAgainAsTheHelpComesInOutlastsIt) {
+    Game game;
+    game.openMap();
+    game.click("Setting_Btn");
+    game.tap("LS_Help");
+    game.wait(0.4f);
+    game.tap("Setting_Btn");
+    game.key(Key::Back);
+    game.wait(3);
+    game.click("Setting_Close");
+    game.wait(1);
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+}
+
 TEST(HelpPages, EveryPageRepeatsWithoutGrowingAndLeavesNothingBehind) {
     for (const bool inLevel : {false, true}) {
         Game game;
