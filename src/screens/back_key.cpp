@@ -27,23 +27,16 @@ void backToTheOffer(Object&) {
     PopUpNavigator::obj->backFromSkipLevelBoard();
 }
 
-const std::array<Closer, 17> closers{{
-    {"PUR_Close"},
-    {"LS_PUR_Close"},
-    {"Skip_Level_No", backToTheOffer},
-    {"Boo_Conf_No"},
-    {"DiscriptPopupClose"},
-    {"CancelBT"},
-    {"LivesClose"},
-    {"FreeLivesClose"},
-    {"FreeDownloadClose"},
-    {"ListClose"},
-    {"FBpopClose"},
-    {"About_Close"},
-    {"Setting_Close"},
-    {"Spin_Close"},
-    {"ChallengeClose"},
-    {"BPClose"},
+const std::array<Closer, 19> closers{{
+    {"AdvertClose"},    {"PUR_Close"},
+    {"LS_PUR_Close"},   {"Skip_Level_No", backToTheOffer},
+    {"Boo_Conf_No"},    {"DiscriptPopupClose"},
+    {"CancelBT"},       {"LivesClose"},
+    {"FreeLivesClose"}, {"FreeDownloadClose"},
+    {"ListClose"},      {"FBpopClose"},
+    {"FBpopup_close"},  {"About_Close"},
+    {"Setting_Close"},  {"Spin_Close"},
+    {"ChallengeClose"}, {"BPClose"},
     {"TR_Close"},
 }};
 
