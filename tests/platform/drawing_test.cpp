@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -113,6 +114,58 @@ TEST(Drawing, AClipAreaCutsEachPictureToTheNearestRunAcrossFromIt) {
     EXPECT_NEAR(cut.top, whole.top + 0.75f * (whole.bottom - whole.top), 1e-3f);
     EXPECT_FLOAT_EQ(cut.left, whole.left);
     EXPECT_FLOAT_EQ(cut.right, whole.right);
+}
+
+std::vector<Uint8> pixelsOf(Window& window) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(window.renderer(), &width, &height);
+    std::vector<Uint8> pixels(static_cast<std::size_t>(width) * height * 3);
+    SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3);
+    return pixels;
+}
+
+// The software renderer keeps the last frame, so only the places that changed are drawn again; the picture must be
+// the one that drawing it whole gives.
+TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    std::vector<Object*> stars;
+    Label* label = nullptr;
+    Stage stage([&](Object& root) {
+        root.addChild("Backdrop").add<SpriteRenderer>(Sprite("backgrounds/level_0")).fitWidth(7);
+        for (int i = 0; i < 6; ++i) {
+            Object& star =
+                root.addChild("Star", {-1.5f + 0.6f * static_cast<float>(i), 0.1f * static_cast<float>(i), 0});
+            star.localScale = Vec3{0.7f + 0.13f * static_cast<float>(i)};
+            star.localRotation.z = 17.f * static_cast<float>(i % 3);
+            star.add<SpriteRenderer>(Sprite("effects/star"));
+            stars.push_back(&star);
+        }
+        label = &root.addChild("Score", {0, 2, 0}).add<Label>("1200");
+    });
+    Window window(stage.runtime(), Window::Kind::Offscreen);
+    window.draw();
+    const float pixel = 2 * Camera::main()->orthographicSize / screenSize().y;
+    stars[1]->localPosition.x += 3.4f * pixel;
+    stars[3]->localRotation.z += 4;
+    stars[4]->get<SpriteRenderer>()->color.a = 0.5f;
+    label->text = "1250";
+    const std::int64_t before = window.painted().first;
+    const double filledBefore = window.painted().second;
+    window.draw(false);
+    ASSERT_EQ(window.painted().first, before + 1);
+    const int width = static_cast<int>(screenSize().x), height = static_cast<int>(screenSize().y);
+    EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
+    const std::vector<Uint8> partly = pixelsOf(window);
+    window.draw();
+    const std::vector<Uint8> whole = pixelsOf(window);
+    int worst = 0, differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const int difference = std::abs(static_cast<int>(whole[i]) - static_cast<int>(partly[i]));
+        worst = std::max(worst, difference);
+        differing += difference > 0;
+    }
+    EXPECT_EQ(worst, 0) << differing << " channels differ";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ bool Window::visible() const {
 
 void Window::draw(bool always) {
     using Frames = Painter::Frames;
-    const Frames which = always || std::exchange(damaged_, false) ? Frames::All
+    const Frames which = std::exchange(damaged_, false) || always ? Frames::All
                          : eagerFrames_ > 0                       ? Frames::Changed
                                                                   : Frames::Paced;
     eagerFrames_ = std::max(eagerFrames_ - 1, 0);

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
+#include <tuple>
 
 #include "platform/host/runtime.h"
 
@@ -56,6 +57,21 @@ void preferHalfSize(DrawList::Item& quad) {
     quad.region = {left / 2, top / 2, right / 2, bottom / 2};
 }
 
+bool sameRegion(const Region& a, const Region& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The box's pixels, and one more all round for what filtering may reach.
+SDL_Rect outwardBox(const Bounds& box) {
+    const auto least = glm::floor(box.min()) - 1.f, most = glm::ceil(box.max()) + 1.f;
+    return {static_cast<int>(least.x), static_cast<int>(least.y), static_cast<int>(most.x - least.x),
+            static_cast<int>(most.y - least.y)};
+}
+
+float resolutionOf(const DrawList::Item& label, const Pose& toOutput) {
+    return toOutput.xAxis.x * letteringFactor(label.pose.scale().x);
+}
+
 // The pixels of the clip that a quad covers, taking a turned quad's share of its box to be its share of the part
 // clipped.
 double filledBy(const Pose& quad, const SDL_Rect& clip) {
@@ -94,7 +110,8 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     frame.backgrounds.clear();
     frame.ends.clear();
     frame.items.clear();
-    frame.texts.clear();
+    frame.texts.resize(0);
+    frame.boxes.clear();
     for (const Camera* camera : DrawList::cameras()) {
         const Bounds area = toOutput.apply(camera->screenArea());
         frame.clips.push_back(toSdl(area.min(), area.max()));
@@ -103,23 +120,28 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
         std::ranges::copy(list_.items(), std::back_inserter(frame.items));
         frame.ends.push_back(frame.items.size());
         for (const DrawList::Item& item : list_.items()) {
-            if (!item.label) continue;
-            std::string& text =
-                frame.texts.emplace_back(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
-            text += item.label->text;
+            std::string& text = frame.texts.emplace_back();
+            Pose pose = toOutput * item.pose;
+            if (item.label) {
+                text.assign(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
+                text += item.label->text;
+                const Textures::Texture& lettered = textures_.of(*item.label, resolutionOf(item, toOutput));
+                pose = pose * Pose{{lettered.box.size.x, 0}, {0, lettered.box.size.y}, lettered.box.centre};
+            }
+            frame.boxes.push_back(outwardBox(pose.apply(Bounds{{}, {1, 1}})));
         }
     }
 }
 
 // How far the picture has come from another: the most that any corner of anything drawn has moved, in output pixels,
-// and the most that any colour has changed. Infinite when something else differs: what is drawn, its order, a text,
-// the cameras or the window.
+// and the most that any colour has changed. Infinite when a text or a region differs, and the whole picture when what
+// is drawn differs, or its order, the cameras or the window.
 Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
-    constexpr Change whole{std::numeric_limits<float>::infinity(), 1};
+    constexpr Change whole{std::numeric_limits<float>::infinity(), 1, true};
     // A label's reach is not known before it is lettered; this is about a word's.
     constexpr Vec2 labelReach{50, 15};
     if (a.output.x != b.output.x || a.output.y != b.output.y || a.zoom != b.zoom || a.ends != b.ends ||
-        a.texts != b.texts || a.backgrounds != b.backgrounds || a.items.size() != b.items.size())
+        a.backgrounds != b.backgrounds || a.items.size() != b.items.size())
         return whole;
     if (!std::ranges::equal(a.clips, b.clips, [](const SDL_Rect& p, const SDL_Rect& q) {
             return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
@@ -128,10 +150,13 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
     Change change;
     for (std::size_t i = 0; i < a.items.size(); ++i) {
         const DrawList::Item &p = a.items[i], &q = b.items[i];
-        if (p.image != q.image || p.label != q.label || p.blend != q.blend || p.sortingOrder != q.sortingOrder ||
-            p.region.left != q.region.left || p.region.top != q.region.top || p.region.right != q.region.right ||
-            p.region.bottom != q.region.bottom)
+        if (p.image != q.image || p.label != q.label || p.blend != q.blend || p.sortingOrder != q.sortingOrder)
             return whole;
+        // A new text, or a picture cut anew by a clip.
+        if (a.texts[i] != b.texts[i] || !sameRegion(p.region, q.region)) {
+            change.motion = std::numeric_limits<float>::infinity();
+            continue;
+        }
         const Vec2 reach = p.label ? labelReach : Vec2{0.5f};
         for (const Vec2 corner : {reach, -reach, Vec2{reach.x, -reach.y}, Vec2{-reach.x, reach.y}}) {
             const Vec2 moved = glm::abs(p.pose.apply(corner) - q.pose.apply(corner));
@@ -142,6 +167,71 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
             {change.color, std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b), std::abs(c.a - d.a)});
     }
     return change;
+}
+
+void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    setDrawColor(renderer_, barColor);
+    fill(area);
+    std::size_t begin = 0;
+    for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
+        const std::size_t end = shown_.ends[camera];
+        if (!SDL_IntersectRect(&shown_.clips[camera], &area, &clip_)) {
+            begin = end;
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip_);
+        if (const auto& background = shown_.backgrounds[camera]) {
+            setDrawColor(renderer_, *background);
+            fill(clip_);
+        }
+        for (; begin < end; ++begin)
+            if (SDL_HasIntersection(&shown_.boxes[begin], &clip_)) paint(shown_.items[begin], toOutput);
+        flush();
+    }
+}
+
+// The rectangles of output pixels where `now` differs from `before` in any way, each joined with those that it
+// touches: empty when the whole picture is to be drawn.
+std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& before) {
+    // Beyond this share of the window, drawing it whole costs no more.
+    constexpr double mostShare = 0.6;
+    if (changeBetween(now, before).structural) return {};
+    std::vector<SDL_Rect> damage;
+    const auto add = [&damage](SDL_Rect area) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (auto other = damage.begin(); other != damage.end(); ++other) {
+                if (!SDL_HasIntersection(&area, &*other)) continue;
+                SDL_UnionRect(&area, &*other, &area);
+                damage.erase(other);
+                joined = true;
+                break;
+            }
+        }
+        damage.push_back(area);
+    };
+    for (std::size_t i = 0; i < now.items.size(); ++i) {
+        const DrawList::Item &p = now.items[i], &q = before.items[i];
+        const bool same = sameRegion(p.region, q.region) && p.pose.xAxis == q.pose.xAxis &&
+                          p.pose.yAxis == q.pose.yAxis && p.pose.origin == q.pose.origin && p.color.r == q.color.r &&
+                          p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a &&
+                          now.texts[i] == before.texts[i] && now.boxes[i].x == before.boxes[i].x &&
+                          now.boxes[i].y == before.boxes[i].y && now.boxes[i].w == before.boxes[i].w &&
+                          now.boxes[i].h == before.boxes[i].h;
+        if (same) continue;
+        add(before.boxes[i]);
+        add(now.boxes[i]);
+    }
+    const SDL_Rect window{0, 0, now.output.x, now.output.y};
+    double area = 0;
+    for (SDL_Rect& each : damage) {
+        if (!SDL_IntersectRect(&each, &window, &each)) each = {};
+        area += static_cast<double>(each.w) * each.h;
+    }
+    std::erase_if(damage, [](const SDL_Rect& each) { return each.w <= 0 || each.h <= 0; });
+    if (damage.empty() || area > mostShare * window.w * window.h) return {};
+    return damage;
 }
 
 void Painter::fill(const SDL_Rect& area) {
@@ -167,23 +257,19 @@ bool Painter::paint(Frames which) {
         const bool slow = change.motion < slowMotion * frames && change.color < slowColorChange * frames;
         if (which == Frames::Paced && slow && framesSincePainted_ < framesOfSlowChange) return false;
     }
+    // What the window shows is the last frame drawn, which the software renderer keeps, so that only the places where
+    // something has changed need drawing again.
+    const std::vector<SDL_Rect> damage =
+        software_ && which != Frames::All ? damageBetween(coming_, shown_) : std::vector<SDL_Rect>{};
     std::swap(coming_, shown_);
     framesSincePainted_ = 0;
     ++counts_.frames;
 
-    setDrawColor(renderer_, barColor);
-    SDL_RenderClear(renderer_);
-    counts_.pixels += static_cast<double>(shown_.output.x) * shown_.output.y;
-    std::size_t begin = 0;
-    for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
-        clip_ = shown_.clips[camera];
-        SDL_RenderSetClipRect(renderer_, &clip_);
-        if (const auto& background = shown_.backgrounds[camera]) {
-            setDrawColor(renderer_, *background);
-            fill(clip_);
-        }
-        for (; begin < shown_.ends[camera]; ++begin) paint(shown_.items[begin], toOutput);
-        flush();
+    if (damage.empty()) {
+        const SDL_Rect whole{0, 0, shown_.output.x, shown_.output.y};
+        paintWithin(whole, toOutput);
+    } else {
+        for (const SDL_Rect& area : damage) paintWithin(area, toOutput);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -202,8 +288,7 @@ void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
     quad.pose = toOutput * item.pose;
     if (item.image && item.image->half) preferHalfSize(quad);
     const Textures::Texture& texture =
-        item.label ? textures_.of(*item.label, toOutput.xAxis.x * letteringFactor(item.pose.scale().x))
-                   : textures_.of(*quad.image);
+        item.label ? textures_.of(*item.label, resolutionOf(item, toOutput)) : textures_.of(*quad.image);
     if (!texture.handle) return;
     if (item.label) {
         quad.pose = quad.pose * Pose{{texture.box.size.x, 0}, {0, texture.box.size.y}, texture.box.centre};
@@ -269,7 +354,66 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     const double angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree;
     // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
     const SDL_RendererFlip flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
+    // A turned or mirrored copy is first drawn whole into a picture of its own, whatever the clip.
+    if (angle != 0 || flip != SDL_FLIP_NONE)
+        SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
+    else if (SDL_Texture* scaled = prescaled(texture, source, target))
+        SDL_RenderCopy(renderer_, scaled, nullptr, &target);
+    else
+        SDL_RenderCopy(renderer_, handle, &source, &target);
+}
+
+// A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size
+// first, in every frame and whatever the clip. That picture is the same from frame to frame, so it is kept, and is
+// tinted and blended as the copy would have been. Null for any other copy.
+SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target) {
+    constexpr std::int64_t framesThatPicturesLinger = 30;
+    const bool stretched = source.w != target.w || source.h != target.h;
+    const bool reachesOut =
+        target.x < 0 || target.y < 0 || target.x + target.w > shown_.output.x || target.y + target.h > shown_.output.y;
+    if (!stretched || !reachesOut || target.w <= 0 || target.h <= 0) return nullptr;
+
+    SDL_Texture* handle = texture.handle.get();
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};
+    auto found = std::ranges::find(prescaled_, key, &Prescaled::key);
+    if (found == prescaled_.end()) {
+        Uint32 format = 0;
+        SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
+        SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, target.w, target.h);
+        if (!made) return nullptr;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureColorMod(handle, &r, &g, &b);
+        SDL_GetTextureAlphaMod(handle, &a);
+        SDL_GetTextureBlendMode(handle, &blend);
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, made);
+        const SDL_Rect whole{0, 0, target.w, target.h};
+        SDL_RenderCopy(renderer_, handle, &source, &whole);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &clip_);
+        SDL_SetTextureColorMod(handle, r, g, b);
+        SDL_SetTextureAlphaMod(handle, a);
+        SDL_SetTextureBlendMode(handle, blend);
+        prescaled_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0});
+        found = std::prev(prescaled_.end());
+    }
+    found->lastFrame = counts_.frames;
+    std::erase_if(prescaled_,
+                  [this](const Prescaled& each) { return counts_.frames - each.lastFrame > framesThatPicturesLinger; });
+    found = std::ranges::find(prescaled_, key, &Prescaled::key);
+    SDL_Texture* scaled = found->picture.get();
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(handle, &r, &g, &b);
+    SDL_GetTextureAlphaMod(handle, &a);
+    SDL_GetTextureBlendMode(handle, &blend);
+    SDL_SetTextureColorMod(scaled, r, g, b);
+    SDL_SetTextureAlphaMod(scaled, a);
+    SDL_SetTextureBlendMode(scaled, blend);
+    return scaled;
 }
 
 }  // namespace tarnwick

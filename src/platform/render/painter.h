@@ -45,7 +45,8 @@ private:
         std::vector<std::optional<Color>> backgrounds;
         std::vector<std::size_t> ends;  // Of each camera's items.
         std::vector<DrawList::Item> items;
-        std::vector<std::string> texts;  // Each label's, style and all.
+        std::vector<std::string> texts;  // Each label's, style and all; empty for the rest.
+        std::vector<SDL_Rect> boxes;     // Of the pixels that each item may touch.
         SDL_Point output{};
         float zoom = 1;  // Output pixels to a design pixel.
     };
@@ -53,10 +54,13 @@ private:
     struct Change {
         float motion = 0;  // Output pixels.
         float color = 0;
+        bool structural = false;  // Something other than places and colours.
     };
 
     void collect(Shown& frame, const Pose& toOutput);
     static Change changeBetween(const Shown& a, const Shown& b);
+    std::vector<SDL_Rect> damageBetween(const Shown& now, const Shown& before);
+    void paintWithin(const SDL_Rect& area, const Pose& toOutput);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
     Pose screenToOutput() const;
@@ -64,6 +68,7 @@ private:
     void batch(const Textures::Texture& texture, const DrawList::Item& quad);
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
     void flush();
+    SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -76,6 +81,15 @@ private:
     SDL_Rect clip_{};
     Counts counts_;
     int framesSincePainted_ = 0;
+
+    // Stretched copies of pictures, kept while they are drawn.
+    struct Prescaled {
+        std::tuple<SDL_Texture*, int, int, int, int, int, int> key;  // The picture, a region and a size.
+        std::shared_ptr<SDL_Texture> source;                         // Held, so that no other takes its address.
+        std::shared_ptr<SDL_Texture> picture;
+        std::int64_t lastFrame = 0;
+    };
+    std::vector<Prescaled> prescaled_;
 
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.
