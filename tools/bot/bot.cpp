@@ -14,6 +14,7 @@ namespace {
 
 constexpr double stallTime = 60;
 constexpr float thinkingTime = 2;
+constexpr float casualThinkingTime = 3;
 constexpr float refereeTime = 3;  // The referee looks at the goals at least once in this time.
 
 bool playIsOver() {
@@ -27,7 +28,7 @@ void Bot::play(int moveLimit) {
     lastProgress_ = gameTime();
     const int first = moves_;
     while (awaitTurn() && moves_ - first < moveLimit) {
-        if (BoardUtils::wc->isTimerGame) pass(thinkingTime);
+        if (BoardUtils::wc->isTimerGame) pass(player_ == bot::Player::Casual ? casualThinkingTime : thinkingTime);
         if (bot::lookAtBoard().goalsAreMet()) pass(refereeTime);
         if (awaitTurn()) makeMove();
     }

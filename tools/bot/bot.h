@@ -15,8 +15,8 @@ public:
 };
 
 // Plays the level that is up, through the pointer, for its goals. It sees only what a player sees, thinks for two
-// seconds a move when there is a clock, clicks any help away, and uses no power, no booster and no continue. A casual
-// player's whims follow from `seed`, so that a run can be played again.
+// seconds a move when there is a clock (a casual player three), clicks any help away, and uses no power, no booster
+// and no continue. A casual player's whims follow from `seed`, so that a run can be played again.
 class Bot {
 public:
     explicit Bot(Driver& driver, bot::Player player = bot::Player::Expert, unsigned seed = 1)
