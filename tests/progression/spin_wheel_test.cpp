@@ -53,7 +53,7 @@ TEST(SpinWheel, PaysWhatItsPointerShows) {
         EXPECT_EQ(wheel.GetCoins->text, " " + std::to_string(StoreManager::SHOWCOINS() - before + 15))
             << "The win reads what was paid.";
     }
-    EXPECT_EQ(seen, (std::set<float>{0, 0.5f, 1, 2, 3}));
+    EXPECT_EQ(seen, (std::set<float>{0.5f, 1, 1.5f, 2}));
     EXPECT_EQ(prefs().getInt(Spinit::spinCountKey), 10);
 }
 
@@ -73,6 +73,26 @@ TEST(SpinWheel, ASpinThatIsCutShortIsPaidAtTheNextLaunch) {
             return StoreManager::SHOWCOINS();
         };
         EXPECT_EQ(coinsAfterSpinning(0), coinsAfterSpinning(10));
+    }
+}
+
+// Paid spins come to rest all round the wheel, so a bet is worth the mean of what each angle pays.
+TEST(SpinWheel, EveryAnglePaysAndOnAverageLessThanTheBet) {
+    MapGame game({{coinsKey, 100}, {Spinit::spinCountKey, 1}});
+    game.openMap();
+    const Spinit& wheel = openWheel(game);
+    for (int bet = wheel.minbetamt; bet <= wheel.maxbetamt; bet += Spinit::betIncrement) {
+        SCOPED_TRACE(testing::Message() << "bet " << bet);
+        constexpr int angles = 720;
+        int paid = 0;
+        for (int step = 0; step < angles; ++step) {
+            wheel.SpinWheel->localRotation.z = -360.f * static_cast<float>(step) / angles;
+            const int win = static_cast<int>(Calc::obj->getvalues() * static_cast<float>(bet));
+            ASSERT_GT(win, 0) << "at " << step / 2.f << " degrees";
+            paid += win;
+        }
+        EXPECT_LT(paid, bet * angles);
+        EXPECT_GT(paid, bet * angles * 8 / 10) << "A bet should still be worth a spin.";
     }
 }
 
@@ -103,6 +123,7 @@ TEST(SpinWheel, EveryFreeSpinCostsNothingAndStartsANewPeriod) {
         const int before = StoreManager::SHOWCOINS();
         spinToRest(game, wheel);
         EXPECT_EQ(StoreManager::SHOWCOINS(), before + static_cast<int>(5 * multiplierShown(wheel)));
+        EXPECT_GT(StoreManager::SHOWCOINS(), before) << "A free spin never pays nothing.";
 
         game.moveClock(day - 60);
         game.reloadMap();

@@ -20,7 +20,7 @@ namespace tarnwick {
 namespace {
 
 // Clockwise from the top.
-constexpr std::array<float, 8> multipliers{0, 1, 2, 0.5f, 1, 3, 0, 0.5f};
+constexpr std::array<float, 8> multipliers{1, 0.5f, 1.5f, 0.5f, 0.5f, 1, 2, 0.5f};
 constexpr float segmentAngle = 360.f / multipliers.size();
 
 // The button that says what a tap on the wheel does, and does the same.
