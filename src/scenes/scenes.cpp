@@ -17,7 +17,7 @@ std::vector<SceneDefinition> gameScenes() {
         {.name = "Menu",
          .build = buildTitleScene,
          .alias = "MainMenu",
-         .art = {"ui", "light", "icons", "characters", "decor", "brand"}},
+         .art = {"ui", "light", "icons", "characters", "decor", "brand", "pieces"}},
     };
 }
 

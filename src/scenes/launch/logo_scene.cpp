@@ -36,7 +36,7 @@ void addLoadingDots(Object& root) {
         Object& holder = ui::group(row, "Dot", {pitch * static_cast<float>(dot - 1), 0});
         holder.setScale(1 / largest);
         holder.setUnitsPerPixel(row.unitsPerPixel() * largest);
-        Object& picture = ui::picture(holder, "effects/orb", {}, 34);
+        Object& picture = ui::picture(holder, "light/glow", {}, 40);
         picture.get<SpriteRenderer>()->color = rgb(0xfff1c2);
         picture.setScale(0.3f);
         picture.add<NewLoadingAnim>().Delay = 0.2f * static_cast<float>(dot);

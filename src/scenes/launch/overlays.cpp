@@ -1,5 +1,6 @@
 #include "scenes/launch/overlays.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,12 +37,14 @@ class Dawn : public Component {
     }
 };
 
-// What the monkey will miss: one fruit after another, in a bubble over his head.
-void addFruitDream(Object& parent) {
+// What the monkey will miss, one thing after another in a bubble over his head. The pictures are of a kind that
+// every scene has at hand.
+void addDream(Object& parent) {
+    constexpr std::array dreams{"icons/coin", "icons/life", "icons/star", "icons/gift", "icons/trophy"};
     Object& bubble = ui::picture(parent, "ui/bubble", {112, 60, -0.2f}, 96);
-    Object& fruit = ui::picture(bubble, "pieces/fruit_0", {0, 6, -0.1f}, 50);
-    auto& dream = fruit.add<type4Script>();
-    for (int kind = 0; kind < 5; ++kind) dream.type4SpirteList.emplace_back("pieces/fruit_" + std::to_string(kind + 1));
+    Object& thing = ui::picture(bubble, dreams.front(), {0, 6, -0.1f}, 46);
+    auto& dream = thing.add<type4Script>();
+    for (const char* picture : dreams) dream.type4SpirteList.emplace_back(picture);
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ ExitPage& addExitPage(Object& root) {
     Object& farewell = ui::group(picture, "Farewell");
     ui::turningRays(farewell, 250);
     addSadMonkey(farewell, {0, -88}, 180);
-    addFruitDream(farewell);
+    addDream(farewell);
     addExitPromotion(picture, farewell);
     ui::label(page, "Do you want to quit the game?", {0, -34}, ui::body(26, 380));
     ui::button(page, "ExitNo", "Keep playing", {0, -106}, ui::Tone::Go, 280);

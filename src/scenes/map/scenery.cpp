@@ -95,7 +95,7 @@ void buildPiece(Object& piece, const Theme& theme) {
 void addDustyFeet(Object& walker) {
     Object& feet = ui::touchable(ui::group(walker, "Feet", {0, 22, 7}), {26, 14});
     feet.add<Trigger>();
-    feet.add<ParticleSystem>(Emission{.sprites = {Sprite("effects/puff")},
+    feet.add<ParticleSystem>(Emission{.sprites = {Sprite("decor/cloud_0")},
                                       .colors = {rgb(0xe6cfa2)},
                                       .rate = 24,
                                       .loop = true,

@@ -89,23 +89,23 @@ private:
     bool spun_ = false;
 };
 
-// A burst of confetti at `spot`, made at the top of the scene and gone when it has settled.
+// A burst of flowers, leaves and stars at `spot`, made at the top of the scene and gone when it has settled.
 Template confettiBurst(const Object& spot) {
     return {"WinBurst", [&spot](Object& burst) {
                 burst.setUnitsPerPixel(spot.unitsPerPixel());
                 burst.localPosition = spot.position();
-                burst.add<ParticleSystem>(Emission{
-                    .sprites = {Sprite("effects/confetti"), Sprite("effects/streamer"), Sprite("effects/star")},
-                    .colors = {rgb(0xff5a6a), rgb(0xffe45c), rgb(0x8be04e), rgb(0x6cb4ff), rgb(0xc078ff)},
-                    .burst = 22,
-                    .lifetime = {0.8f, 1.3f},
-                    .size = {14, 26},
-                    .endScale = 0.6f,
-                    .speed = {180, 420},
-                    .direction = {30, 150},
-                    .gravity = 520,
-                    .drag = 1.5f,
-                    .spin = {-360, 360}});
+                burst.add<ParticleSystem>(
+                    Emission{.sprites = {Sprite("decor/flower"), Sprite("decor/leaf"), Sprite("icons/star")},
+                             .colors = {rgb(0xff5a6a), rgb(0xffe45c), rgb(0x8be04e), rgb(0x6cb4ff), rgb(0xc078ff)},
+                             .burst = 22,
+                             .lifetime = {0.8f, 1.3f},
+                             .size = {14, 26},
+                             .endScale = 0.6f,
+                             .speed = {180, 420},
+                             .direction = {30, 150},
+                             .gravity = 520,
+                             .drag = 1.5f,
+                             .spin = {-360, 360}});
                 burst.destroyAfter(1.4f);
             }};
 }
@@ -130,7 +130,7 @@ void addWinShow(Object& page, Spinit& spin, ui::Place at) {
     coin.add<Rotate>();
     // Glints that whirl at its rim.
     for (const ui::Place at : {ui::Place{-40, 46, -0.3f}, ui::Place{44, -30, -0.3f}}) {
-        Object& glint = ui::picture(show, "effects/sparkle", at, 34);
+        Object& glint = ui::picture(show, "icons/star", at, 30);
         glint.get<SpriteRenderer>()->color = rgb(0xfff6c0);
         glint.add<RotateRound>();
     }

@@ -56,8 +56,9 @@ void addSmallButtons(Object& group) {
     auto& sparks = round.add<type3Script>();
     sparks.MGIcon = faces[0]->find("Icon");
     for (Ref<Object>* spark : {&sparks.type3Spark1, &sparks.type3Spark2}) {
-        Object& picture = ui::picture(group, "effects/sparkle", {0, fromBottom(72) - 34, -1}, 36);
+        Object& picture = ui::picture(group, "light/glow", {0, fromBottom(72) - 34, -1}, 34);
         picture.get<SpriteRenderer>()->color = rgb(0xffd84a);
+        picture.get<SpriteRenderer>()->blend = Blend::Additive;
         *spark = picture;
     }
 }
