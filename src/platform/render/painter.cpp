@@ -61,11 +61,31 @@ bool sameRegion(const Region& a, const Region& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// The box's pixels, and one more all round for what filtering may reach.
-SDL_Rect outwardBox(const Bounds& box) {
-    const auto least = glm::floor(box.min()) - 1.f, most = glm::ceil(box.max()) + 1.f;
+bool isPlain(const Pose& quad) {
+    return quad.xAxis.y == 0 && quad.yAxis.x == 0 && quad.determinant() < 0;
+}
+
+// The pixels that a copy may touch: a plain one its target's, a turned or mirrored one its box's, and some more for
+// the rounding of the picture that it is turned in.
+SDL_Rect boxOf(const Pose& quad) {
+    if (isPlain(quad)) return toSdl(quad.origin - quad.scale() / 2.f, quad.origin + quad.scale() / 2.f);
+    const Bounds box = quad.apply(Bounds{{}, {1, 1}});
+    const auto least = glm::floor(box.min()) - 3.f, most = glm::ceil(box.max()) + 3.f;
     return {static_cast<int>(least.x), static_cast<int>(least.y), static_cast<int>(most.x - least.x),
             static_cast<int>(most.y - least.y)};
+}
+
+// Whether the software renderer draws a part of the quad as it would draw that part of the whole: so for copies that
+// are not stretched, for turned and mirrored ones, which it draws whole first, and for those that it stretches whole
+// because they reach past the window.
+bool cutsExactly(const DrawList::Item& quad, SDL_Point output) {
+    const Pose& pose = quad.pose;
+    const SDL_Rect source = toSdl({quad.region.left, quad.region.top}, {quad.region.right, quad.region.bottom});
+    const SDL_Rect target = toSdl(pose.origin - pose.scale() / 2.f, pose.origin + pose.scale() / 2.f);
+    const bool plain = isPlain(pose);
+    const bool reachesOut =
+        target.x < 0 || target.y < 0 || target.x + target.w > output.x || target.y + target.h > output.y;
+    return !plain || (source.w == target.w && source.h == target.h) || reachesOut;
 }
 
 float resolutionOf(const DrawList::Item& label, const Pose& toOutput) {
@@ -112,6 +132,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     frame.items.clear();
     frame.texts.resize(0);
     frame.boxes.clear();
+    frame.cutExactly.clear();
     for (const Camera* camera : DrawList::cameras()) {
         const Bounds area = toOutput.apply(camera->screenArea());
         frame.clips.push_back(toSdl(area.min(), area.max()));
@@ -121,14 +142,18 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
         frame.ends.push_back(frame.items.size());
         for (const DrawList::Item& item : list_.items()) {
             std::string& text = frame.texts.emplace_back();
-            Pose pose = toOutput * item.pose;
+            DrawList::Item quad = item;
+            quad.pose = toOutput * item.pose;
+            if (item.image && item.image->half) preferHalfSize(quad);
             if (item.label) {
                 text.assign(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
                 text += item.label->text;
                 const Textures::Texture& lettered = textures_.of(*item.label, resolutionOf(item, toOutput));
-                pose = pose * Pose{{lettered.box.size.x, 0}, {0, lettered.box.size.y}, lettered.box.centre};
+                quad.pose = quad.pose * Pose{{lettered.box.size.x, 0}, {0, lettered.box.size.y}, lettered.box.centre};
+                quad.region = {0, 0, lettered.size.x, lettered.size.y};
             }
-            frame.boxes.push_back(outwardBox(pose.apply(Bounds{{}, {1, 1}})));
+            frame.boxes.push_back(boxOf(quad.pose));
+            frame.cutExactly.push_back(cutsExactly(quad, frame.output));
         }
     }
 }
@@ -185,8 +210,14 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
             setDrawColor(renderer_, *background);
             fill(clip_);
         }
-        for (; begin < end; ++begin)
-            if (SDL_HasIntersection(&shown_.boxes[begin], &clip_)) paint(shown_.items[begin], toOutput);
+        for (; begin < end; ++begin) {
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&shown_.boxes[begin], &clip_, &part)) continue;
+            const bool whole = part.w == shown_.boxes[begin].w && part.h == shown_.boxes[begin].h;
+            cutOut_ = !whole && !shown_.cutExactly[begin];
+            paint(shown_.items[begin], toOutput);
+        }
+        cutOut_ = false;
         flush();
     }
 }
@@ -357,7 +388,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     // A turned or mirrored copy is first drawn whole into a picture of its own, whatever the clip.
     if (angle != 0 || flip != SDL_FLIP_NONE)
         SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
-    else if (SDL_Texture* scaled = prescaled(texture, source, target))
+    else if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
         SDL_RenderCopy(renderer_, scaled, nullptr, &target);
     else
         SDL_RenderCopy(renderer_, handle, &source, &target);
@@ -365,13 +396,16 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
 
 // A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size
 // first, in every frame and whatever the clip. That picture is the same from frame to frame, so it is kept, and is
-// tinted and blended as the copy would have been. Null for any other copy.
-SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target) {
+// tinted and blended as the copy would have been. A stretched copy that is `cut` by the rectangle being drawn again
+// is drawn so too, since SDL would sample the part that it stretches a little differently from the whole; this way the
+// two differ by no more than a step of 255 or two where the copy is tinted. Null for any other copy.
+SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target,
+                                bool cut) {
     constexpr std::int64_t framesThatPicturesLinger = 30;
     const bool stretched = source.w != target.w || source.h != target.h;
     const bool reachesOut =
         target.x < 0 || target.y < 0 || target.x + target.w > shown_.output.x || target.y + target.h > shown_.output.y;
-    if (!stretched || !reachesOut || target.w <= 0 || target.h <= 0) return nullptr;
+    if (!stretched || !(reachesOut || cut) || target.w <= 0 || target.h <= 0) return nullptr;
 
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};

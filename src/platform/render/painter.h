@@ -47,6 +47,7 @@ private:
         std::vector<DrawList::Item> items;
         std::vector<std::string> texts;  // Each label's, style and all; empty for the rest.
         std::vector<SDL_Rect> boxes;     // Of the pixels that each item may touch.
+        std::vector<bool> cutExactly;    // Whether drawing a part of it gives that part of the whole.
         SDL_Point output{};
         float zoom = 1;  // Output pixels to a design pixel.
     };
@@ -68,7 +69,7 @@ private:
     void batch(const Textures::Texture& texture, const DrawList::Item& quad);
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
     void flush();
-    SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target);
+    SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target, bool cut);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -79,6 +80,7 @@ private:
     std::vector<const Image*> wantedArt_;
     Shown shown_, coming_;
     SDL_Rect clip_{};
+    bool cutOut_ = false;  // The copy being drawn reaches out of the rectangle being drawn again.
     Counts counts_;
     int framesSincePainted_ = 0;
 
