@@ -3,6 +3,7 @@
 #include "driver/board_control.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "platform/render/clip_area.h"
 #include "support/level.h"
 
 namespace tarnwick {
@@ -63,7 +64,10 @@ TEST(PossibleMoves, AReshuffleKeepsTheSpecialsAndEndsOnlyWhenEveryPieceIsHome) {
     rows[4] = "g b p g b* p g b p";
     Level level({.waitForPlay = false}, rows);
     const Ref<Object> bomb = level.cell({4, 4}).piece()->thisPiece;
+    const Component& window = *level.gm().pieceHolder->get<ClipArea>();
     level.until([] { return Board::IsShuffling; }, "the reshuffle", 1);
+    level.wait(0.1f);
+    EXPECT_FALSE(window.enabled()) << "the pieces flying to the crate are cut off at the board's edge";
     level.until([] { return !Board::IsShuffling; }, "its end", 12);
 
     EXPECT_EQ(level.gm().noOfShufflePieces, 80);
@@ -71,6 +75,7 @@ TEST(PossibleMoves, AReshuffleKeepsTheSpecialsAndEndsOnlyWhenEveryPieceIsHome) {
     for (const Board& cell : level.gm().board)
         EXPECT_TRUE((Bounds{cell.position, {1, 1}}.contains(cell.piece()->thisPiece->position())));
     untilRest(level);
+    EXPECT_TRUE(window.enabled());
 }
 
 TEST(PossibleMoves, ABoardOnWhichNoColouringHasAMoveIsLostAfterOneReshuffle) {

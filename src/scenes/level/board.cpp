@@ -150,9 +150,11 @@ void addSounds(Object& stage, Object& engine) {
 
 // Pieces show only over the cells that can hold them: not above the board while they fall in, nor in a hole, nor past
 // the edge of a hexagonal column. The cells of each column that hold pieces are the windows, cut wherever a hole is.
+// A reshuffle flies the pieces off the board into its crate and back, and they show all the way.
 class BoardWindow : public Component {
     void onUpdate() override {
         const GameManager& gm = *GameManager::mee;
+        object().get<ClipArea>()->setEnabled(!Board::IsShuffling);
         if (done_ || gm.board.width() == 0) return;
         done_ = true;
         const float pitch = gm.boardType == BoardType::Hexagon ? 0.865f * gm.size : gm.size;
