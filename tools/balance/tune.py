@@ -196,6 +196,7 @@ def main():
     parser.add_argument('--levels', help='Only these, as 1,2,5-9')
     parser.add_argument('--jobs', type=int, default=6)
     parser.add_argument('--check', action='store_true', help='Only measure and report')
+    parser.add_argument('--stars', action='store_true', help='Set only the star scores, and keep the limits')
     args = parser.parse_args()
 
     document = LevelFile(args.file)
@@ -206,7 +207,7 @@ def main():
             first, _, last = part.partition('-')
             chosen.update(range(int(first), int(last or first) + 1))
         levels = [level for level in levels if level in chosen]
-    if not args.check:
+    if not args.check and not args.stars:
         setMoves(args, document, [level for level in levels if not document.timed(level)])
         setClocks(args, document, [level for level in levels if document.timed(level)])
     rows = measure(args, document, levels)
