@@ -61,6 +61,10 @@ bool sameRegion(const Region& a, const Region& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+float angleOf(const Pose& quad) {
+    return std::atan2(quad.xAxis.y, quad.xAxis.x) / radiansPerDegree;
+}
+
 bool isPlain(const Pose& quad) {
     return quad.xAxis.y == 0 && quad.yAxis.x == 0 && quad.determinant() < 0;
 }
@@ -158,11 +162,17 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     }
 }
 
+// Slow decoration, whose corners have moved by less than a pixel a frame, or whose centre and size have and which has
+// turned by less than a degree a frame, such as a drifting cloud or a slowly turning light, may be drawn at a third of
+// the rate; anything quicker, and anything new, is drawn in every frame.
+//
 // How far the picture has come from another: the most that any corner of anything drawn has moved, in output pixels,
 // and the most that any colour has changed. Infinite when a text or a region differs, and the whole picture when what
 // is drawn differs, or its order, the cameras or the window.
-Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
-    constexpr Change whole{std::numeric_limits<float>::infinity(), 1, true};
+Painter::Change Painter::changeBetween(const Shown& a, const Shown& b, float frames) {
+    constexpr float slowMotion = 1, slowTurn = 1, slowColorChange = 4.f / 255;
+    constexpr float all = std::numeric_limits<float>::infinity();
+    constexpr Change whole{.motion = all, .color = 1, .slow = false, .structural = true};
     // A label's reach is not known before it is lettered; this is about a word's.
     constexpr Vec2 labelReach{50, 15};
     if (a.output.x != b.output.x || a.output.y != b.output.y || a.zoom != b.zoom || a.ends != b.ends ||
@@ -180,17 +190,27 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b) {
         // A new text, or a picture cut anew by a clip.
         if (a.texts[i] != b.texts[i] || !sameRegion(p.region, q.region)) {
             change.motion = std::numeric_limits<float>::infinity();
+            change.slow = false;
             continue;
         }
         const Vec2 reach = p.label ? labelReach : Vec2{0.5f};
+        const Vec2 drifted =
+            glm::abs(p.pose.origin - q.pose.origin) + glm::abs(p.pose.scale() - q.pose.scale()) * reach;
+        const float turned = std::abs(std::remainder(angleOf(p.pose) - angleOf(q.pose), 360.f));
+        float cornerMotion = 0;
         for (const Vec2 corner : {reach, -reach, Vec2{reach.x, -reach.y}, Vec2{-reach.x, reach.y}}) {
             const Vec2 moved = glm::abs(p.pose.apply(corner) - q.pose.apply(corner));
-            change.motion = std::max({change.motion, moved.x * a.zoom, moved.y * a.zoom});
+            cornerMotion = std::max({cornerMotion, moved.x * a.zoom, moved.y * a.zoom});
         }
+        change.motion = std::max(change.motion, cornerMotion);
+        const float drift = std::max(drifted.x, drifted.y) * a.zoom;
+        change.slow = change.slow && (cornerMotion < slowMotion * frames ||
+                                      (drift < slowMotion * frames && turned < slowTurn * frames));
         const Color c = p.color, d = q.color;
         change.color = std::max(
             {change.color, std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b), std::abs(c.a - d.a)});
     }
+    change.slow = change.slow && change.color < slowColorChange * frames;
     return change;
 }
 
@@ -227,7 +247,7 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
 std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& before) {
     // Beyond this share of the window, drawing it whole costs no more.
     constexpr double mostShare = 0.6;
-    if (changeBetween(now, before).structural) return {};
+    if (changeBetween(now, before, 1).structural) return {};
     std::vector<SDL_Rect> damage;
     const auto add = [&damage](SDL_Rect area) {
         for (bool joined = true; joined;) {
@@ -271,22 +291,20 @@ void Painter::fill(const SDL_Rect& area) {
 }
 
 // A frame that has changed by less than a third of a pixel and a step and a half of 255 in colour looks the same. Slow
-// decoration, which has moved less than a pixel a frame, may be drawn at a third of the rate; anything quicker, and
-// anything new, is drawn in every frame.
+// decoration, which has moved or grown by less than a pixel a frame and turned by less than a degree, such as a
+// drifting cloud or a slowly turning light, may be drawn at a third of the rate; anything quicker, and anything new, is
+// drawn in every frame.
 bool Painter::paint(Frames which) {
     constexpr float leastMotion = 1 / 3.f, leastColorChange = 1.5f / 255;
-    constexpr float slowMotion = 1, slowColorChange = 4.f / 255;
     constexpr int framesOfSlowChange = 3;
 
     const Pose toOutput = screenToOutput();
     collect(coming_, toOutput);
     ++framesSincePainted_;
     if (which != Frames::All) {
-        const Change change = changeBetween(coming_, shown_);
-        const float frames = static_cast<float>(framesSincePainted_);
+        const Change change = changeBetween(coming_, shown_, static_cast<float>(framesSincePainted_));
         if (change.motion < leastMotion && change.color < leastColorChange) return false;
-        const bool slow = change.motion < slowMotion * frames && change.color < slowColorChange * frames;
-        if (which == Frames::Paced && slow && framesSincePainted_ < framesOfSlowChange) return false;
+        if (which == Frames::Paced && change.slow && framesSincePainted_ < framesOfSlowChange) return false;
     }
     // What the window shows is the last frame drawn, which the software renderer keeps, so that only the places where
     // something has changed need drawing again.

@@ -53,13 +53,14 @@ private:
     };
 
     struct Change {
-        float motion = 0;  // Output pixels.
+        float motion = 0;  // Of any corner, in output pixels.
         float color = 0;
+        bool slow = true;         // Only slow decoration has changed, over so many frames.
         bool structural = false;  // Something other than places and colours.
     };
 
     void collect(Shown& frame, const Pose& toOutput);
-    static Change changeBetween(const Shown& a, const Shown& b);
+    static Change changeBetween(const Shown& a, const Shown& b, float frames);
     std::vector<SDL_Rect> damageBetween(const Shown& now, const Shown& before);
     void paintWithin(const SDL_Rect& area, const Pose& toOutput);
     void fill(const SDL_Rect& area);
