@@ -13,12 +13,11 @@
 #include "screens/quit_board.h"
 #include "screens/scene_change.h"
 #include "services/game_configs.h"
+#include "services/social/list_popup.h"
 #include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr float outOfViewY = 30;
 
 bool levelIsRunning() {
     return loadedSceneName() == sceneName::level && QuitBoard::obj && !sceneChangeUnderWay() &&
@@ -64,7 +63,7 @@ void ExitPage::closeSocialPopups() {
         HideInviteOnly();
         ScrollCamera->setActive(false);
     }
-    if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = outOfViewY}, 0.5f);
+    if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = Scroll::parkedY}, 0.5f);
     if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
 }
 

@@ -215,6 +215,23 @@ TEST(MapPopups, EachHoldsTheMapStillAndGivesItBack) {
     }
 }
 
+TEST(LevelMap, TheTopBarTakesATapOnATallScreenToo) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(testing::Message() << "540x" << height);
+        MapGame game({}, 1, {.width = 540, .height = height});
+        game.untilScene("LevelSelection");
+        game.untilButton("Level1");
+        game.wait(2);
+        for (const char* name : {"CoinsPlus", "LivesButton", "Setting_Btn"}) EXPECT_TRUE(game.canTap(name)) << name;
+        // A friends list opened and closed again parks where it covers nothing either.
+        game.click("Friends");
+        game.wait(2);
+        game.key(Key::Back);
+        game.wait(2);
+        EXPECT_TRUE(game.canTap("Setting_Btn"));
+    }
+}
+
 TEST(MapPopups, TheNoticeTheExitPageAndTheHelpHoldTheMapStillToo) {
     MapGame game({{unlockedKey, 6}, {StoreManager::LOLIPOP_UNLOCK_LVL_STR, 0}});
     game.untilScene("LevelSelection");

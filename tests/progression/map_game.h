@@ -21,8 +21,9 @@ namespace tarnwick {
 // The game of a returning player, who has seen every notice and has these numbers stored.
 class MapGame : public Game {
 public:
-    explicit MapGame(std::initializer_list<std::pair<const char*, int>> stored = {}, unsigned seed = 1)
-        : Game({}, seed) {
+    explicit MapGame(std::initializer_list<std::pair<const char*, int>> stored = {}, unsigned seed = 1,
+                     Settings settings = {})
+        : Game(std::move(settings), seed) {
         StoreManager::initKEYS();
         for (const EarnedPower& power : earnedPowers) prefs().setInt(power.unlockedKey, 1);
         for (const auto& [key, value] : stored) prefs().setInt(key, value);

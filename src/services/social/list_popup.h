@@ -15,7 +15,9 @@ using TabAreas = std::array<Ref<Object>, 2>;
 // Slides the friends or the requests popup in when it has been filled, and lets its open tab be dragged up and down.
 class Scroll : public Component {
 public:
-    static constexpr float parkedY = 30;  // Where a popup waits out of view.
+    // Where a popup waits out of view: far enough up that its tint, three screens high, clears the top of the tallest
+    // screen (540x1260) too, and takes no tap meant for what is on it.
+    static constexpr float parkedY = 40;
 
     Ref<Camera> ScrollCamera;  // It shows the rows, clipped to their window.
     float ScrollSmoothFactor = 2;
