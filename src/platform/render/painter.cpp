@@ -403,13 +403,10 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     const double angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree;
     // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
     const SDL_RendererFlip flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    // A turned or mirrored copy is first drawn whole into a picture of its own, whatever the clip.
-    if (angle != 0 || flip != SDL_FLIP_NONE)
-        SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
-    else if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
-        SDL_RenderCopy(renderer_, scaled, nullptr, &target);
-    else
-        SDL_RenderCopy(renderer_, handle, &source, &target);
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
+            return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
+    SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
 }
 
 // A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size
@@ -426,6 +423,14 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
     if (!stretched || !(reachesOut || cut) || target.w <= 0 || target.h <= 0) return nullptr;
 
     SDL_Texture* handle = texture.handle.get();
+    // A blended or tinted copy comes out of SDL's own stretching a step or two different, so only an opaque one is
+    // stretched here when nothing cuts it.
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(handle, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(handle, &alpha);
+    SDL_GetTextureBlendMode(handle, &blending);
+    if (!cut && (blending != SDL_BLENDMODE_NONE || std::min({red, green, blue, alpha}) < 255)) return nullptr;
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};
     auto found = std::ranges::find(prescaled_, key, &Prescaled::key);
     if (found == prescaled_.end()) {
@@ -443,7 +448,7 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
         SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(renderer_, made);
         const SDL_Rect whole{0, 0, target.w, target.h};
-        SDL_RenderCopy(renderer_, handle, &source, &whole);
+        SDL_RenderCopyEx(renderer_, handle, &source, &whole, 0, nullptr, SDL_FLIP_NONE);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &clip_);
         SDL_SetTextureColorMod(handle, r, g, b);
