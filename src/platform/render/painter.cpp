@@ -328,7 +328,10 @@ bool Painter::paint(Frames which) {
         for (const std::string& folder : coming.art)
             std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
     }
-    textures_.endFrame(wantedArt_, std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount());
+    const bool newScene = std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount();
+    // Or the stretched backdrops of the scene before would hold its pictures.
+    if (newScene) prescaled_.clear();
+    textures_.endFrame(wantedArt_, newScene);
     return true;
 }
 
