@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <numbers>
 #include <utility>
 
 #include "engine/game_manager.h"
@@ -149,8 +151,14 @@ void ButtonsHandler::showSwap(const HelpStep::Swap& swap) {
     const float pitch = glm::distance(Vec2(from.position), Vec2(to.position));
     const float cellScale =
         pitch / (fullCellSize * glm::length(frame.parent()->toWorld({1, 0, 0}) - frame.parent()->toWorld({0, 0, 0})));
-    arrangeFrame({middle.x, middle.y, swap.frameDepth}, from.arrayRef.x == to.arrayRef.x ? 90 : 0);
+    const float frameTurn = from.arrayRef.x == to.arrayRef.x ? 90 : 0;
+    arrangeFrame({middle.x, middle.y, swap.frameDepth}, frameTurn);
     frame.localScale = {cellScale, cellScale, 1};
+    // The arrow beside the frame points the way the hand drags, so that the two tell one story. Drawn, it points down.
+    if (Object* arrow = frame.find("ArrowHolder")) {
+        const Vec2 way = Vec2(to.position) - Vec2(from.position);
+        arrow->localRotation.z = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> + 90 - frameTurn;
+    }
 
     // The fingertip rests low on the piece, so that the hand hides little of it.
     const Vec2 onPiece = Vec2{0.12f, -0.3f} * pitch;

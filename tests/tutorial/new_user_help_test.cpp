@@ -65,6 +65,11 @@ public:
         const Vec2 frame = NewUserHelp::mee->frame1->position();
         EXPECT_LT(glm::distance((start + end) / 2.f, frame), 0.6f * glm::distance(start, end))
             << "the hand slides beside the lit pair";
+        // The arrow by the frame, drawn pointing down, points the way the hand slides.
+        const Object& arrow = *NewUserHelp::mee->frame1->find("ArrowHolder");
+        const Vec2 pointing = Vec2(arrow.toWorld({0, -1, 0}) - arrow.toWorld({0, 0, 0}));
+        EXPECT_GT(glm::dot(glm::normalize(pointing), glm::normalize(end - start)), 0.95f)
+            << "the arrow points elsewhere";
         drag(onScreen(start), onScreen(end));
         until([] { return !frameShown(); }, "the move to count", 2);
         EXPECT_FALSE(hand.isShown() && hand.localScale.x > 0) << "the hand stays up after the swap";

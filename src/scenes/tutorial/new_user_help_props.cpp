@@ -90,8 +90,8 @@ void addGlint(Object& frame) {
     glint.add<ArrowPanelAnimation>().AnimationSpeed = 0.8f;
 }
 
-// An arrow over the frame that points down at it, bobbing and fading. Its motion is a short one in the units of its
-// holder, which is scaled up to make it a dozen pixels.
+// An arrow beside the frame, bobbing and fading, which the step that shows a swap turns to point the way of the drag.
+// Its motion is a short one in the units of its holder, which is scaled up to make it a dozen pixels.
 void addFrameArrow(Object& frame) {
     constexpr float drift = 12;
     const float scale = drift * frame.unitsPerPixel() / 0.08f;
