@@ -4,6 +4,7 @@
 #include "goals/winning_conditions.h"
 #include "map_game.h"
 #include "pieces/booster_panel.h"
+#include "platform/input/collider.h"
 #include "progression/level_button.h"
 
 namespace tarnwick {
@@ -213,6 +214,18 @@ TEST(MapPopups, EachHoldsTheMapStillAndGivesItBack) {
         EXPECT_TRUE(game.canTap("Setting_Btn"));
         EXPECT_TRUE(dragMovesMap(game));
     }
+}
+
+TEST(LevelMap, TheWalkersFeetTakeNoTapAndADragFromThemScrollsTheMap) {
+    MapGame game({{unlockedKey, 7}});
+    game.openMap();
+    game.wait(2);
+    const LController& map = *LController::obj;
+    const Vec2 feet = game.onScreen(findObject("Feet")->get<Collider>()->bounds().centre);
+    const float before = map.levelCam->localPosition.x;
+    game.drag(feet, feet - Vec2{200, 0});
+    EXPECT_GT(map.levelCam->localPosition.x, before + 0.5f);
+    EXPECT_FALSE(game.canTap("Feet"));
 }
 
 TEST(LevelMap, TheTopBarTakesATapOnATallScreenToo) {

@@ -48,7 +48,7 @@ Object* Camera::pick(Vec2 screenPoint) const {
     Object* nearest = nullptr;
     World::current().colliders.forEach([&](const Collider& collider) {
         Object& candidate = collider.object();
-        if (!collider.isLive() || !collider.contains(world) || !sees(candidate)) return;
+        if (!collider.isLive() || !collider.takesPointer || !collider.contains(world) || !sees(candidate)) return;
         if (!nearest || candidate.position().z <= nearest->position().z) nearest = &candidate;
     });
     return nearest;

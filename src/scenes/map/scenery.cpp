@@ -90,10 +90,11 @@ void buildPiece(Object& piece, const Theme& theme) {
     for (const ui::Place spot : look.spots) addLevelButton(piece, spot);
 }
 
-// Dust and a leaf or two fly up where the walker lands on a level. His feet lie behind the buttons, so that a tap on
-// the level that he stands on still reaches it.
+// Dust and a leaf or two fly up where the walker lands on a level. His feet meet the level's button, but a tap passes
+// through them to whatever lies under them.
 void addDustyFeet(Object& walker) {
     Object& feet = ui::touchable(ui::group(walker, "Feet", {0, 22, 7}), {26, 14});
+    feet.get<Collider>()->takesPointer = false;
     feet.add<Trigger>();
     feet.add<ParticleSystem>(Emission{.sprites = {Sprite("decor/cloud_0")},
                                       .colors = {rgb(0xe6cfa2)},
