@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/render/label.h"
 
@@ -35,24 +34,6 @@ public:
 
 private:
     void onStart() override;
-};
-
-// The wheel that is shown while a scene loads.
-class AsyncLevelLoadingAnim : public Component {
-public:
-    Ref<Object> wheel;
-    std::vector<Ref<Object>> fruits_mc;
-
-    void showme();
-    void hideme();
-    // Swells the fruits one after another, until the wheel is hidden.
-    void TweenStart();
-
-private:
-    void onCreate() override { object().keepAcrossScenes(); }
-
-    std::size_t fruit_count = 0;
-    Task nextFruit_;
 };
 
 // Turns its object, beside a "Loading." that counts its dots.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "services/game_configs.h"
 
 namespace tarnwick {
 
@@ -8,7 +9,7 @@ namespace tarnwick {
 // also has the mascot's Animator and an AudioSource.
 class VexloLogoAnim : public Component {
 public:
-    static inline bool& isSkipLeelbtn = perRun(false);  // The offers have their skip-level buttons.
+    static inline bool& isSkipLeelbtn = gameConfigs::skipSwitch;  // As the configuration says.
 
     Ref<Object> VexloBox, Shadow;
     AudioClip Logo_sd;

@@ -7,7 +7,6 @@
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
-#include "screens/logo.h"
 #include "services/game_configs.h"
 
 namespace tarnwick {
@@ -88,7 +87,7 @@ bool gameConfigs::hasElement(const std::string& element) {
 }
 
 void gameConfigs::applySkipSwitch() {
-    if (const auto value = attribute("skip", "On")) VexloLogoAnim::isSkipLeelbtn = toNumber<int>(*value) == 1;
+    if (const auto value = attribute("skip", "On")) skipSwitch = toNumber<int>(*value) == 1;
 }
 
 bool gameConfigs::xmlparseNSetData(const std::string& wwwtext) {

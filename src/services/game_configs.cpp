@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/scene.h"
-#include "screens/loading.h"
+#include "presentation/loading_wheel.h"
 
 namespace tarnwick {
 

@@ -35,6 +35,7 @@ public:
     static inline bool& ForMobile = perRun(true);
     static inline bool& ismoreGamesShowing = perRun(false);  // The quit board is up.
     static inline bool& fromLocal = perRun(false);           // The built-in copy was used.
+    static inline bool& skipSwitch = perRun(false);          // The offers have their skip-level buttons.
     // Seconds from the showing of a result page to its page hook.
     static inline float& LcAdDelay = perRun(1.3f);
     static inline float& LfAdDelay = perRun(0.7f);
@@ -69,7 +70,7 @@ public:
     // The same of every element of that name, in order; empty where one lacks it.
     static std::vector<std::string> attributes(const std::string& element, const std::string& name);
     static bool hasElement(const std::string& element);
-    // Sets VexloLogoAnim::isSkipLeelbtn from the document, unless that is silent about it.
+    // Sets skipSwitch from the document, unless that is silent about it.
     static void applySkipSwitch();
 
     // Applies a document, up to its first fault; false when there was one.

@@ -1,5 +1,6 @@
 #include "platform/host/app.h"
 #include "presentation/event_bus.h"
+#include "presentation/loading_wheel.h"
 #include "progression/count_timer.h"
 #include "progression/events.h"
 #include "progression/store_manager.h"

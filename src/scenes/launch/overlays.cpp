@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "presentation/holders.h"
 #include "presentation/icon_motions.h"
+#include "presentation/loading_wheel.h"
 #include "scenes/characters/characters.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
