@@ -18,6 +18,13 @@ namespace tarnwick {
 void ExtraPack::onCreate() {
     mee = this;
     Switchfreely = false;
+    ListenerClass::PowerBoughtEvent.subscribe(*this, &ExtraPack::showBoughtStock);
+}
+
+void ExtraPack::showBoughtStock(const std::string& product) {
+    const std::optional<Power> power = powerNamed(product);
+    if (!power) return;
+    if (const Ref<Label>& stock = specialPacks_txt[indexOf(*power)]) stock->text = std::to_string(stockOf(*power));
 }
 
 void ExtraPack::onStart() {

@@ -35,6 +35,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void showPaintColour();
+    void showBoughtStock(const std::string& product);
 };
 
 // A button of the power strip. Its object is named after its power's identifier.

@@ -7,7 +7,6 @@
 #include "platform/storage/preferences.h"
 #include "presentation/find_or_create.h"
 #include "progression/store_manager.h"
-#include "progression/target_board.h"
 #include "services/game_configs.h"
 
 namespace tarnwick {
@@ -19,7 +18,7 @@ bool livesAreFull() {
 
 void announceFullLivesIn(int delay) {
     if (!gameConfigs::mee) return;
-    if (TargetBoard::Notification)
+    if (CountTimer::notifyWhenFull)
         gameConfigs::mee->ScheduleNotificationForiOSWithMessage("Lives full - Come back to Tarnwick..!",
                                                                 wallClock() + delay);
     else

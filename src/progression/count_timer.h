@@ -19,6 +19,8 @@ public:
     static constexpr const char* periodStartKey = "CounterTime";
     static constexpr const char* freeLivesKey = "GivenLives";  // While this is stored a loss costs nothing.
 
+    static inline bool& notifyWhenFull = perRun(false);  // The settings' notification switch.
+
     static inline Event<int> UpdateTimerTextsEvent;  // Seconds to the next life.
     static inline Event<int> UpdateLivesTextEvent;   // The new count.
 

@@ -1,8 +1,8 @@
 #include "progression/events.h"
 
-#include "pieces/extra_pack.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
+#include "platform/render/label.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "progression/store_manager.h"
@@ -41,14 +41,11 @@ void ListenerClass::coinsupdatedfun() {
 
 void ListenerClass::powerupbuystatusfun(const std::string& product_Id) {
     logEvent(M3MEvents::POWERUP_BUY_STATUS, product_Id);
-    if (!ExtraPack::mee) {
+    if (!PowerBoughtEvent.hasSubscribers()) {
         log::debug("No Booster Panel in the Scene..");
         return;
     }
-    const std::optional<Power> power = powerNamed(product_Id);
-    if (!power) return;
-    if (const Ref<Label>& stock = ExtraPack::mee->specialPacks_txt[indexOf(*power)])
-        stock->text = std::to_string(ExtraPack::stockOf(*power));
+    PowerBoughtEvent.raise(product_Id);
 }
 
 }  // namespace tarnwick

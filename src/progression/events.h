@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace tarnwick {
 
@@ -26,6 +27,7 @@ public:
     using Parameter = std::variant<std::monostate, bool, std::string>;
 
     static inline Ref<Object> mygobj;
+    static inline Event<const std::string&> PowerBoughtEvent;  // The product's name.
 
     // The event is handled before this returns. Without a listener it is dropped.
     static void sendEventTypeOf(std::string_view eventtype, const Parameter& paramsExtra = {});

@@ -5,6 +5,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/scene.h"
 #include "progression/drag_glide.h"
+#include "progression/store_manager.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,7 @@ public:
     static constexpr float hopDepth = -10;
 
     static inline Ref<LController> obj;
-    static inline int& totallevels = perRun(0);
+    static inline int& totallevels = StoreManager::mapLevels;
     static inline bool& isEnabled = perRun(true);       // The map may be dragged: no popup is open.
     static inline bool& directClick = perRun(true);     // The press on a level button has not become a drag.
     static inline bool& isnextClicked = perRun(false);  // The map was reached by the result page's next button.

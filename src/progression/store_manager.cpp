@@ -7,7 +7,6 @@
 #include "platform/saturating.h"
 #include "platform/storage/preferences.h"
 #include "progression/events.h"
-#include "progression/level_map.h"
 #include "services/game_configs.h"
 
 namespace tarnwick {
@@ -45,7 +44,7 @@ void StoreManager::initKEYS() {
 void StoreManager::SetPrefs() {
     for (const char* counter : {levelsUnlockedStr, levelsUnlockedDaillyChallenge})
         if (!prefs().hasKey(counter)) prefs().setInt(counter, 1);
-    if (!prefs().hasKey(BEST_SCORES)) prefs().setIntArray(BEST_SCORES, std::vector<int>(LController::totallevels));
+    if (!prefs().hasKey(BEST_SCORES)) prefs().setIntArray(BEST_SCORES, std::vector<int>(mapLevels));
 }
 
 int StoreManager::unlockedLevel() {

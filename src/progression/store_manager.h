@@ -13,6 +13,8 @@ namespace tarnwick {
 // those still owed from the last run.
 class StoreManager : public Component {
 public:
+    static inline int& mapLevels = perRun(0);  // In the level file.
+
     static constexpr const char* prev_saved_key = "Tarnwick";  // Set once the first coins have been granted.
     static constexpr const char* KEY_COINS = "GAMEKEY4COINS";
     static constexpr const char* owedCoinsKey = "CoinsOwed";

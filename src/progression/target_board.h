@@ -5,6 +5,7 @@
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "progression/count_timer.h"
 
 namespace tarnwick {
 
@@ -25,7 +26,7 @@ public:
     static inline Ref<TargetBoard> obj;
     static inline int& LevelNo = perRun(0);  // Of the last level-start popup; 1000 and up for a challenge.
     static inline bool& IsHelpShowing = perRun(false);
-    static inline bool& Notification = perRun(false);
+    static inline bool& Notification = CountTimer::notifyWhenFull;
     static inline bool& Hint = perRun(false);  // A level shows its help pages.
     // The chosen level's board; null when it could not be read.
     static inline std::shared_ptr<BoardColumns>& PregameValues = perRun<std::shared_ptr<BoardColumns>>();
