@@ -18,8 +18,8 @@ class Board {
 public:
     static constexpr float fullFoxHealth = 99;
 
-    static inline bool& IsShuffling = perRun(false);
-    static inline float& foxNumhealth = perRun(fullFoxHealth);  // The guard creature's health, per cent.
+    static inline bool& IsShuffling = perLevel(false);
+    static inline float& foxNumhealth = perLevel(fullFoxHealth);  // The guard creature's health, per cent.
 
     Board(GameManager& engine, Cell place, Vec3 local);
 

@@ -9,9 +9,9 @@ namespace tarnwick {
 class BoardRelay {
 public:
     // The board has come to rest since the last move.
-    static inline bool& isStabled = perRun(false);
+    static inline bool& isStabled = perLevel(false);
     // The scan may look for lines. Off from a claimed line until the board has settled.
-    static inline bool& CanCheckPossibleMatches = perRun(true);
+    static inline bool& CanCheckPossibleMatches = perLevel(true);
 
     static void onGameStart();
     static void onPlayerMove();

@@ -32,8 +32,8 @@ constexpr const char* nameOf(GameState state) {
 class GameManager : public Component {
 public:
     static inline Ref<GameManager> mee;
-    static inline bool& gamePaused = perRun(false);            // Stops input and the clock, but not the board.
-    static inline bool& PlayerMadeAMoveCheck = perRun(false);  // A move is being settled.
+    static inline bool& gamePaused = perRun(false);              // Stops input and the clock, but not the board.
+    static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
 
     // Set by the scene. Times are seconds.
     BoardType boardType = BoardType::Square;
@@ -185,7 +185,6 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void forgetLastLevel();
 
     Routine updater();
     Routine movePieces(Board& empty);

@@ -39,35 +39,12 @@ void GameManager::onCreate() {
     BoardUtils::gm = this;
     BoardUtils::wc = object().get<WinningConditions>();
     BoardUtils::vm = object().get<VisualManager>();
-    forgetLastLevel();
     panelCount = 1;
     PreGameBoosters();
     setAllXMLValues();
     BoardRelay::onPreGameStart();
     initializeGame();
     preGameSetup();
-}
-
-// A level can be left at any moment, so any of these may still be as that moment had it.
-void GameManager::forgetLastLevel() {
-    PlayerMadeAMoveCheck = false;
-    Board::IsShuffling = false;
-    Board::foxNumhealth = Board::fullFoxHealth;
-    BoardRelay::isStabled = false;
-    BoardRelay::CanCheckPossibleMatches = true;
-    PieceTracker::isBeingDragged = false;
-    PieceTracker::ZarekCharswitch = false;
-    ExtraPack::Switchfreely = false;
-    ExtraPack::SwitchingFree = false;
-    SpecialFive::BoardShouldNotStable = false;
-    TimerBombPiece::TimerStop = false;
-    Zar_charpiece::switchChar = false;
-    Zar_charpiece::ReadyForDie = false;
-    WinningConditions::prevX = WinningConditions::prevY = -1;
-    bar::barDisplay = 0;
-    bar::StarCount = 0;
-    FoxAnimss::StopAnimating = false;
-    onMouseDownFun::EndCLick = false;
 }
 
 void GameManager::initializeGame() {

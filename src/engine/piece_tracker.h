@@ -12,9 +12,9 @@ class PieceTracker : public Component {
 public:
     static constexpr int counterNotLoaded = -100;
 
-    static inline bool& isBeingDragged = perRun(false);
-    static inline Cell& dragOrigin = perRun<Cell>();
-    static inline bool& ZarekCharswitch = perRun(false);  // The swap being attempted is a climber's step.
+    static inline bool& isBeingDragged = perLevel(false);
+    static inline Cell& dragOrigin = perLevel<Cell>();
+    static inline bool& ZarekCharswitch = perLevel(false);  // The swap being attempted is a climber's step.
 
     Cell arrayRef;
     // A timer bomb's count, and whether it has yet seen the board at rest.

@@ -16,9 +16,6 @@ constexpr int starSound = 1;
 
 void bar::onStart() {
     obj = this;
-    // An attempt that was walked away from must not lend its points to this one.
-    barDisplay = gemscore = scalevalue = 0;
-    StarCount = 0;
     bars = object().find("Barscale");
     bars->localScale = {0, fillHeight, 1};
     YellowCircle->setScale(0);

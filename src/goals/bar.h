@@ -21,11 +21,11 @@ public:
 
     static inline Ref<bar> obj;
     static inline Ref<Object> bars;  // The fill object.
-    static inline float& barDisplay = perRun(0.f);
-    static inline int& StarCount = perRun(0);
+    static inline float& barDisplay = perLevel(0.f);
+    static inline int& StarCount = perLevel(0);
     // The points of the last increase, and the fill that they were worth.
-    static inline float& gemscore = perRun(0.f);
-    static inline float& scalevalue = perRun(0.f);
+    static inline float& gemscore = perLevel(0.f);
+    static inline float& scalevalue = perLevel(0.f);
 
     std::array<Ref<Object>, 3> Stars;
     std::array<Ref<Object>, 3> starposi;  // The slots that they fly to.

@@ -16,12 +16,6 @@ void WinningConditions::onCreate() {
 }
 
 void WinningConditions::onStart() {
-    isoutofMovesAndTime = false;
-    Maxlevelplayed = false;
-    islevelfinish = false;
-    onMouseDownFun::EndCLick = false;
-    ExtraPack::SwitchingFree = false;
-
     showLimitCounter();
     if (!isGetTypesGame && !findObject("CollectGamePanel"))
         log::error("The left panel for colour-collection games was moved or given another name");

@@ -25,12 +25,12 @@ public:
     static constexpr float secondsPerContinue = 15;
 
     static inline Ref<WinningConditions> obj;
-    static inline bool& islevelfinish = perRun(false);        // The goals were met.
-    static inline bool& isoutofMovesAndTime = perRun(false);  // An offer is pending.
-    static inline bool& Maxlevelplayed = perRun(false);       // The furthest level was just won: the map walks on.
+    static inline bool& islevelfinish = perLevel(false);        // The goals were met.
+    static inline bool& isoutofMovesAndTime = perLevel(false);  // An offer is pending.
+    static inline bool& Maxlevelplayed = perLevel(false);       // The furthest level was just won: the map walks on.
     // The cell that the end bonus set off last; -1 for none.
-    static inline int& prevX = perRun(-1);
-    static inline int& prevY = perRun(-1);
+    static inline int& prevX = perLevel(-1);
+    static inline int& prevY = perLevel(-1);
     // The skin that stands for the climbing characters among the goals.
     static constexpr int charToCome = 0;
 

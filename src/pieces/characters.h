@@ -8,8 +8,8 @@ namespace tarnwick {
 // the top.
 class Zar_charpiece : public UnclaimingPiece {
 public:
-    static inline bool& switchChar = perRun(false);   // The characters climb when the board next comes to rest.
-    static inline bool& ReadyForDie = perRun(false);  // One has had its turn of grace in the top row.
+    static inline bool& switchChar = perLevel(false);   // The characters climb when the board next comes to rest.
+    static inline bool& ReadyForDie = perLevel(false);  // One has had its turn of grace in the top row.
 
     void onPieceCreated(GamePiece& gp) override;
     void onPieceDestroyed(GamePiece& gp) override;

@@ -15,7 +15,7 @@ public:
 
     static inline Ref<SpecialFive> mee;
     // One of the long sequences is running: the referee and the timer bombs wait for it.
-    static inline bool& BoardShouldNotStable = perRun(false);
+    static inline bool& BoardShouldNotStable = perLevel(false);
 
     bool performPower(Cell arrayRef) override;
     using PieceDefinition::powerMatched;

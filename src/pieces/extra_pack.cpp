@@ -17,7 +17,6 @@ namespace tarnwick {
 
 void ExtraPack::onCreate() {
     mee = this;
-    Switchfreely = false;
     ListenerClass::PowerBoughtEvent.subscribe(*this, &ExtraPack::showBoughtStock);
 }
 

@@ -15,9 +15,9 @@ class ExtraPack : public Component {
 public:
     static inline Ref<ExtraPack> mee;
     static inline std::vector<int>& powerPacks = perRun(std::vector<int>(allPowers.size()));  // By Power.
-    static inline bool& Switchfreely = perRun(false);   // The next swap stands even without a line.
-    static inline bool& SwitchingFree = perRun(false);  // The swapper was used since the board last came to rest.
-    static inline int& ColorPowerNumber = perRun(0);    // The colour that the colour changer paints.
+    static inline bool& Switchfreely = perLevel(false);   // The next swap stands even without a line.
+    static inline bool& SwitchingFree = perLevel(false);  // The swapper was used since the board last came to rest.
+    static inline int& ColorPowerNumber = perRun(0);      // The colour that the colour changer paints.
 
     std::array<Ref<Label>, allPowers.size()> specialPacks_txt;
     Ref<SpriteRenderer> colorchangerPwr;

@@ -7,7 +7,7 @@ namespace tarnwick {
 // A piece with a count of moves on it. The level is lost when the count runs out.
 class TimerBombPiece : public UnclaimingPiece {
 public:
-    static inline bool& TimerStop = perRun(false);  // One has gone off.
+    static inline bool& TimerStop = perLevel(false);  // One has gone off.
 
     void onGameStart(Board& board) override;
     void onPieceDestroyed(GamePiece& gp) override;

@@ -71,8 +71,8 @@ public:
     static constexpr const char* parameter = "dog_anim";
     enum Mood { Idle, Happy, Hit1, Hit2, Hit3 };
 
-    static inline bool& StopAnimating = perRun(false);  // He is defeated.
-    static inline bool& PlayHittingAnim = perRun(false);
+    static inline bool& StopAnimating = perLevel(false);  // He is defeated.
+    static inline bool& PlayHittingAnim = perLevel(false);
     static inline Ref<FoxAnimss> mee;
 
     Ref<Object> figure;       // The standing bear,

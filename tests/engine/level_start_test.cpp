@@ -9,7 +9,10 @@
 #include "pieces/characters.h"
 #include "pieces/colour_ball.h"
 #include "pieces/extra_pack.h"
+#include "pieces/timer_bomb.h"
+#include "platform/per_run.h"
 #include "presentation/mascots.h"
+#include "scenes/scenes.h"
 #include "screens/click_dispatch.h"
 #include "support/level.h"
 
@@ -37,6 +40,33 @@ TEST(LevelStart, NothingThatTheLastLevelLeftSteersTheNext) {
     EXPECT_EQ(WinningConditions::prevY, -1);
     EXPECT_EQ(bar::barDisplay, 0);
     EXPECT_EQ(bar::StarCount, 0);
+}
+
+// Whatever a level left behind, every static declared with perLevel is at its starting value when the next level's
+// scene is built, and none is put back by another scene.
+TEST(LevelStart, EveryLevelScopedStaticIsBackAtItsStartWhenALevelIsBuilt) {
+    std::vector<int> awayAtBuild;
+    std::vector<SceneDefinition> scenes = gameScenes();
+    for (SceneDefinition& scene : scenes)
+        if (scene.level)
+            scene.build = [&awayAtBuild, build = scene.build](Object& root) {
+                awayAtBuild.push_back(perLevelAwayFromStart());
+                build(root);
+            };
+    TestDriver game(std::move(scenes));
+    turnOffHelp(game);
+    ASSERT_GE(perLevelCount(), 25);
+
+    for (const int number : {8, 31}) {
+        startLevel(game, number);
+        game.wait(3);
+        onMouseDownFun::EndCLick = ExtraPack::SwitchingFree = TimerBombPiece::TimerStop = true;
+        WinningConditions::prevX = 3;
+        goToMap(game);
+        EXPECT_GE(perLevelAwayFromStart(), 4) << "on the map after level " << number;
+    }
+    startLevel(game, 9);
+    EXPECT_THAT(awayAtBuild, testing::ElementsAre(0, 0, 0));
 }
 
 TEST(LevelStart, ARandomBoardStartsWithoutALine) {

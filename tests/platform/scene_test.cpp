@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/per_run.h"
 #include "platform/scene/event.h"
 #include "platform/scene/pool.h"
 #include "support/stage.h"
+#include "support/test_driver.h"
 
 namespace tarnwick {
 namespace {
@@ -125,6 +127,34 @@ TEST(ComponentLife, ATemplateThatFailsLeavesNothingBehind) {
     stage.step();
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(stage.liveObjects(), before);
+}
+
+int& leftBehind = perLevel(0);
+
+// Dirties the level's state as its scene is torn down.
+class LastWord : public Component {
+    void onDestroy() override { leftBehind = 7; }
+};
+
+TEST(LevelScope, ALevelIsBuiltFromItsStartingValuesAndOtherScenesKeepThem) {
+    std::vector<int> seenAtBuild;
+    const auto scene = [&seenAtBuild](const char* name, bool level) {
+        return SceneDefinition{.name = name,
+                               .build =
+                                   [&seenAtBuild](Object& root) {
+                                       seenAtBuild.push_back(leftBehind);
+                                       root.addChild("Last").add<LastWord>();
+                                   },
+                               .level = level};
+    };
+    TestDriver driver({scene("Map", false), scene("Level", true)});
+    driver.launch();
+    for (const char* next : {"Level", "Map", "Map", "Level", "Level"}) {
+        loadScene(next);
+        driver.step();
+    }
+    // Each scene's own last word is what the next one finds, unless the next is a level.
+    EXPECT_THAT(seenAtBuild, ElementsAre(0, 0, 7, 7, 0, 0));
 }
 
 TEST(Object, KeepsItsPlaceInTheWorldUnderANewParent) {

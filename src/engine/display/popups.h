@@ -12,7 +12,7 @@ class Label;
 class ComboPopUp : public Component {
 public:
     static inline Ref<ComboPopUp> obj;
-    static inline bool& IsColorBombUsed = perRun(false);
+    static inline bool& IsColorBombUsed = perLevel(false);
 
     std::vector<Template> skin;
     Ref<Object> comboObj;  // The praise on screen.

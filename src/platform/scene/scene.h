@@ -54,6 +54,7 @@ struct SceneDefinition {
     std::string alias;
     // The art folders that are read ahead, a page a frame, from when the scene is asked for, so that play never waits.
     std::vector<std::string> art;
+    bool level = false;  // The statics declared with perLevel are put back before it is built.
 };
 
 // The change happens at the end of this step.

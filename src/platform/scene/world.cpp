@@ -136,6 +136,7 @@ void World::destroyChildren(Object& root) {
 
 void World::replaceScene(const SceneDefinition& scene) {
     destroyChildren(*sceneRoot_);
+    if (scene.level) resetPerLevelState();
     sceneRoot_ = std::make_unique<Object>(scene.name + " scene");
     sceneRoot_->setUnitsPerPixel(2 * scene.cameraHalfHeight / designSize.y);
 
