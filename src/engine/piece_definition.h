@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/cell.h"
@@ -15,6 +16,11 @@ class GamePiece;
 namespace pieceKind {
 enum : int { plain, horizontal, vertical, bomb, colourBall, blaster, treasure, climber, timerBomb, count };
 }
+
+// What clearing a piece of each kind scores, and which kinds are special: they have no colour to be lined up by.
+inline constexpr std::array<int, pieceKind::count> pointsOfKind{2, 4, 4, 6, 10, 10, 0, 2, 2};
+inline constexpr std::array<bool, pieceKind::count> specialKind{false, false, false, false, true,
+                                                                true,  true,  false, false};
 
 // The values of GamePiece::slotNum, which are also skin numbers, that mean more than a fruit's colour.
 namespace colourSlot {

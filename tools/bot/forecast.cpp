@@ -7,7 +7,7 @@ namespace tarnwick::bot {
 namespace {
 
 namespace worth {
-constexpr float scoringPiece = 2;
+constexpr float scoringPiece = pointsOfKind[pieceKind::plain];
 constexpr float wantedColour = 5;
 constexpr float panelHit = 10;
 constexpr float treasureRow = 9;

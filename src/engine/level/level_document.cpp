@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -145,6 +146,11 @@ void LevelDocument::readAttributes(int number, LevelVO& record) const {
 int LevelDocument::backgroundOf(int number) const {
     const std::string_view text = element(*xml_, levelName(number)).attribute("ingamebg").value();
     return text.empty() || text.size() > 9 ? 0 : toNumber(text);
+}
+
+bool LevelDocument::isHexagonal(int number) {
+    constexpr std::array hexagonal{31, 42, 53, 64, 75, 86, 97, 1004, 1009, 1014, 1019};
+    return std::ranges::count(hexagonal, number) > 0;
 }
 
 LevelDocument::Layout LevelDocument::readBoard(LevelVO& record) const {

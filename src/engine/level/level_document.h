@@ -41,6 +41,8 @@ public:
     // What the level's attributes leave unsaid stays as it is in the record.
     void readAttributes(int number, LevelVO& record) const;
     int backgroundOf(int number) const;
+    // Whether the level is played on a hexagonal board. The file does not say: the shape goes with the number.
+    static bool isHexagonal(int number);
     // Reads the board that the record names, and gives the record its size and its blocker counts.
     Layout readBoard(LevelVO& record) const;
 

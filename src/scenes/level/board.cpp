@@ -10,6 +10,7 @@
 #include "engine/display/visual_manager.h"
 #include "engine/game_manager.h"
 #include "engine/level/board_layout.h"
+#include "engine/level/level_document.h"
 #include "engine/level/level_parser.h"
 #include "engine/panels/panel_kinds.h"
 #include "engine/sound/audio_player.h"
@@ -36,8 +37,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array hexagonalLevels{31, 42, 53, 64, 75, 86, 97, 1004, 1009, 1014, 1019};
-
 // The largest cell, up to the full size, at which the board fits the space of nine by nine.
 float cellSizeFor(const LevelVO& level, bool hexagonal) {
     const float columns = hexagonal ? 0.865f * (level.bwidth - 1) + 1.156f : level.bwidth;
@@ -46,11 +45,11 @@ float cellSizeFor(const LevelVO& level, bool hexagonal) {
 }
 
 template <class Kind>
-PieceDefinition* addPieceKind(Object& manager, std::vector<Template> skins, int points, bool special = false) {
+PieceDefinition* addPieceKind(Object& manager, int number, std::vector<Template> skins) {
     Kind& kind = manager.add<Kind>();
     kind.skin = std::move(skins);
-    kind.scorePerCube = points;
-    kind.isSpecial = special;
+    kind.scorePerCube = pointsOfKind.at(number);
+    kind.isSpecial = specialKind.at(number);
     return &kind;
 }
 
@@ -192,15 +191,15 @@ Object& addSelectionMarker(Object& stage, float cellSize) {
 // Stripes and bombs are not "special": they keep their colour, and go off when they are lined up with it.
 std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
     const std::vector kinds{
-        addPieceKind<NormalPiece>(manager, skins::fruits(), 2),
-        addPieceKind<HorizontalPiece>(manager, skins::horizontalStripes(), 4),
-        addPieceKind<VerticalPiece>(manager, skins::verticalStripes(), 4),
-        addPieceKind<BombPiece>(manager, skins::bombs(), 6),
-        addPieceKind<SpecialFive>(manager, skins::colourBalls(), 10, true),
-        addPieceKind<SpecialSix>(manager, skins::blasters(), 10, true),
-        addPieceKind<TreasurePiece>(manager, skins::treasures(), 0, true),
-        addPieceKind<Zar_charpiece>(manager, skins::climbers(), 2),
-        addPieceKind<TimerBombPiece>(manager, skins::timerBombs(), 2),
+        addPieceKind<NormalPiece>(manager, pieceKind::plain, skins::fruits()),
+        addPieceKind<HorizontalPiece>(manager, pieceKind::horizontal, skins::horizontalStripes()),
+        addPieceKind<VerticalPiece>(manager, pieceKind::vertical, skins::verticalStripes()),
+        addPieceKind<BombPiece>(manager, pieceKind::bomb, skins::bombs()),
+        addPieceKind<SpecialFive>(manager, pieceKind::colourBall, skins::colourBalls()),
+        addPieceKind<SpecialSix>(manager, pieceKind::blaster, skins::blasters()),
+        addPieceKind<TreasurePiece>(manager, pieceKind::treasure, skins::treasures()),
+        addPieceKind<Zar_charpiece>(manager, pieceKind::climber, skins::climbers()),
+        addPieceKind<TimerBombPiece>(manager, pieceKind::timerBomb, skins::timerBombs()),
     };
     manager.get<SpecialFive>()->FivepowerAnim = colourBallOrb();
     manager.get<TreasurePiece>()->isDestructible = false;
@@ -209,7 +208,7 @@ std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
 
 Object& addBoard(Object& stage) {
     const LevelVO& level = KovoLevelParserXML::currentLevelVo;
-    const bool hexagonal = std::ranges::count(hexagonalLevels, KovoLevelParserXML::currentLevel) > 0;
+    const bool hexagonal = LevelDocument::isHexagonal(KovoLevelParserXML::currentLevel);
     const PanelSkins looks(hexagonal);
 
     Object& pieceManager = stage.addChild("PiecesManager");
