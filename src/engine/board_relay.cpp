@@ -6,11 +6,11 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "engine/panels/panel_definition.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "presentation/mascots.h"
 
 namespace tarnwick {
 namespace {
@@ -30,11 +30,7 @@ void praiseCombo() {
     constexpr int shortestPraised = 3;
     const bool praised = gm().currentCombo >= shortestPraised && gm().comboScript;
     if (praised) gm().comboScript->displayCombo(gm().currentCombo);
-    if (!monkeyAnims::obj) return;
-    if (praised)
-        monkeyAnims::obj->helloAnim();
-    else
-        monkeyAnims::obj->randomSmiles();
+    announce(play::ComboEnded{.combo = gm().currentCombo, .praised = praised});
 }
 
 // Turns a piece of the bottom row into the next climber. When none will do, the request stands.
@@ -78,10 +74,8 @@ void BoardRelay::onBoardStabilize() {
     onComboEnd();
     tellEveryCell(&PieceDefinition::onBoardStabilize, &PanelDefinition::onBoardStabilize);
     if (BoardUtils::wc->callNewCharpiece) placeNewClimber();
-    if (KovoLevelParserXML::isanimalRescueGame) {
-        log::debug("dog health : {}", Board::foxNumhealth);
-        if (FoxAnimss::mee) FoxAnimss::mee->changeAnim();
-    }
+    if (KovoLevelParserXML::isanimalRescueGame) log::debug("dog health : {}", Board::foxNumhealth);
+    announce(play::BoardAtRest{});
     isStabled = true;
 }
 

@@ -2,28 +2,12 @@
 #include "engine/level/level_parser.h"
 #include "engine/panels/panel_definition.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/extra_pack.h"
 #include "platform/log.h"
-#include "services/game_services.h"
 
 namespace tarnwick {
-namespace {
-
-struct CountedSpecial {
-    int kind;
-    Lifetime counter;
-};
-
-constexpr std::array countedSpecials{
-    CountedSpecial{pieceKind::horizontal, Lifetime::HorizontalStripesMade},
-    CountedSpecial{pieceKind::vertical, Lifetime::VerticalStripesMade},
-    CountedSpecial{pieceKind::bomb, Lifetime::BombsMade},
-    CountedSpecial{pieceKind::blaster, Lifetime::BlastersMade},
-    CountedSpecial{pieceKind::colourBall, Lifetime::ColourBallsMade},
-};
-
-}  // namespace
 
 void Board::destroyBox() {
     if (!isFilled() || justCreated() || _piece->markedForDestroy || !panel->isDestructible()) return;
@@ -102,8 +86,7 @@ bool Board::isConvertible() const {
 void Board::convertToSpecial(PieceDefinition& kind) {
     if (!isConvertible()) return;
     convertToSpecial(kind, _piece->slotNum);
-    for (const CountedSpecial& special : countedSpecials)
-        if (holds(special.kind)) GSConfig::count(special.counter);
+    announce(play::SpecialMade{*this});
 }
 
 void Board::convertToSpecial(PieceDefinition& kind, int newSlotNum) {

@@ -3,13 +3,13 @@
 
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/animator.h"
 #include "presentation/arc_flight.h"
-#include "presentation/mascots.h"
 
 namespace tarnwick {
 namespace {
@@ -59,11 +59,7 @@ void GameManager::throwAtCreature(Object& copy, float countDelay) {
     tween::scaleTo(copy, {0, 0, 0}, 0.3f).delay(countDelay).ease(Ease::InQuad);
     audioScript->badMoveSoundFx.play();
 
-    if (!FoxAnimss::mee) return;
-    if (Board::foxNumhealth > 30)
-        FoxAnimss::mee->hittype2();
-    else if (Board::foxNumhealth > 20)
-        FoxAnimss::mee->hittype3();
+    announce(play::CreatureHit{.health = Board::foxNumhealth});
 }
 
 // The length of the health bar is what keeps the count.
@@ -80,8 +76,7 @@ void GameManager::woundCreature() {
 
     tween::rotateLocalFrom(*Fox, {.y = 327}, 1.2f);
     if (auto* animator = Fox->get<Animator>()) animator->setInteger("fox_anim", 5);
-    FoxAnimss::StopAnimating = true;
-    if (FoxAnimss::mee) FoxAnimss::mee->DieAnim();
+    announce(play::CreatureFreed{});
     log::debug("fox rescued");
     KovoLevelParserXML::isanimalRescueGame = false;
 }

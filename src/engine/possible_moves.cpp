@@ -2,14 +2,13 @@
 
 #include "engine/board_relay.h"
 #include "engine/game_manager.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/colour_ball.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "presentation/mascots.h"
 #include "presentation/sound_player.h"
 #include "progression/target_board.h"
-#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -115,13 +114,13 @@ Routine GameManager::suggestPiece() {
                               [this, &look](float scale) { suggestPieceScaler(scale, look); })
                      .linear()
                      .pingPong();
-        if (monkeyAnims::obj) monkeyAnims::obj->helloAnim();
+        announce(play::HintShown{});
     }
     after(2, &GameManager::makesleep);
 }
 
 void GameManager::makesleep() {
-    if (monkeyAnims::obj) monkeyAnims::obj->randomCries();
+    announce(play::HintUnheeded{});
 }
 
 void GameManager::suggestPieceScaler(float val, Object& go) {
@@ -139,8 +138,7 @@ void GameManager::endPulse() {
 }
 
 void GameManager::callToNextInstruction() {
-    if (!ButtonsHandler::mee) return;
-    ButtonsHandler::mee->after(NewUserHelp::CurrenthelpNumber == 45 ? 0.8f : 0.4f, &ButtonsHandler::callnewmessage);
+    announce(play::ReadyForInstruction{});
 }
 
 }  // namespace tarnwick

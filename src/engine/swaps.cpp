@@ -4,12 +4,12 @@
 #include "engine/display/custom_animations.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "pieces/characters.h"
 #include "pieces/extra_pack.h"
 #include "platform/log.h"
-#include "presentation/mascots.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +115,7 @@ void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber
     if (madeLine) {
         log::debug("switch pices 1{}", ExtraPack::Switchfreely);
         ++moves;
-        if (monkeyAnims::obj) monkeyAnims::obj->smileanim();
+        announce(play::MoveMade{});
     }
     playerMadeAMove();
 
@@ -133,7 +133,7 @@ Routine GameManager::revertMove(Board& from, Board& to) {
     co_await seconds(gemSwitchSpeed);
     endSlide(from, to);
     if (gameState == GameState::GameActive && !BoardUtils::wc->endHasBegun()) canMove = true;
-    if (monkeyAnims::obj) monkeyAnims::obj->idle2anim();
+    announce(play::SwapRefused{});
 }
 
 // A special has a colour too, but no scan would ever claim a line through it.

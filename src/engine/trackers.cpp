@@ -5,13 +5,13 @@
 #include "engine/panel_tracker.h"
 #include "engine/panels/panel_kinds.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "pieces/extra_pack.h"
 #include "pieces/power_dispatcher.h"
 #include "platform/input/collider.h"
 #include "platform/input/input.h"
-#include "presentation/mascots.h"
 #include "presentation/sound_player.h"
 
 namespace tarnwick {
@@ -46,7 +46,7 @@ void PieceTracker::onPointerEnter() {
     if (Board::IsShuffling || GameManager::gamePaused || !BoardUtils::wc->CanMakeMove()) return;
     GameManager& gm = *BoardUtils::gm;
     if (gm.board[dragOrigin].isNeighbourOf(gm.board[arrayRef])) {
-        if (monkeyAnims::obj) monkeyAnims::obj->idle1anim();
+        announce(play::SwapTried{});
         gm.draggedFromHere(dragOrigin, arrayRef);
     }
     isBeingDragged = false;

@@ -5,12 +5,12 @@
 #include "engine/display/custom_animations.h"
 #include "engine/game_manager.h"
 #include "engine/piece_definition.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/goal_icons.h"
 #include "goals/winning_conditions.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
-#include "presentation/mascots.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +43,7 @@ Routine WinningConditions::payOutLeftovers() {
         if (!hasRemainingSpecials()) {
             for (int converted = 0; converted < conversionsPerBatch; ++converted) {
                 if (!(isTimerGame ? convertTime() : convertMoves())) co_return;
-                if (monkeyAnims::obj) monkeyAnims::obj->smileanim();
+                announce(play::BonusSpecialMade{});
                 co_await seconds(0.5f);
             }
         }

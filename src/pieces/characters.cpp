@@ -3,11 +3,11 @@
 #include "engine/board_utils.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/piece_rules.h"
 #include "platform/tween/tween.h"
 #include "screens/click_dispatch.h"
-#include "services/game_services.h"
 
 namespace tarnwick {
 
@@ -19,7 +19,7 @@ void Zar_charpiece::onPieceCreated(GamePiece& gp) {
 
 void Zar_charpiece::onPieceDestroyed(GamePiece& gp) {
     delist(BoardUtils::wc->CharList, gp);
-    GSConfig::count(Lifetime::ClimbersCollected);
+    announce(play::Collected{pieceKind::climber});
 }
 
 void Zar_charpiece::onBoardStabilize(Board& board) {

@@ -5,13 +5,13 @@
 #include "engine/board_utils.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/colour_ball.h"
 #include "pieces/extra_pack.h"
 #include "pieces/piece_rules.h"
 #include "platform/tween/tween.h"
 #include "screens/click_dispatch.h"
-#include "services/game_services.h"
 
 namespace tarnwick {
 namespace {
@@ -38,7 +38,7 @@ void TimerBombPiece::onGameStart(Board& board) {
 }
 
 void TimerBombPiece::onPieceDestroyed(GamePiece&) {
-    GSConfig::count(Lifetime::TimerBombsDestroyed);
+    announce(play::Collected{pieceKind::timerBomb});
 }
 
 void TimerBombPiece::onBoardStabilize(Board& board) {

@@ -2,10 +2,10 @@
 
 #include "engine/board_utils.h"
 #include "engine/game_manager.h"
+#include "engine/play_events.h"
 #include "engine/sound/audio_player.h"
 #include "goals/winning_conditions.h"
 #include "pieces/piece_rules.h"
-#include "services/game_services.h"
 
 namespace tarnwick {
 
@@ -24,7 +24,7 @@ void TreasurePiece::onPieceCreated(GamePiece& gp) {
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
     gm().audioScript->treasureCollectedFx.play();
     showEffect(animType::TREASURECOLLECTED, gp.master->arrayRef);
-    GSConfig::count(Lifetime::TreasuresCollected);
+    announce(play::Collected{pieceKind::treasure});
 }
 
 }  // namespace tarnwick

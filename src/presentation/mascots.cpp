@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/level/level_parser.h"
+#include "engine/play_events.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
@@ -22,6 +23,18 @@ void monkeyAnims::onCreate() {
     obj = this;
     anim = object().get<Animator>();
     makeWayForGuard(object());
+    played<play::ComboEnded>().subscribe(*this, [this](const play::ComboEnded& combo) {
+        if (combo.praised)
+            helloAnim();
+        else
+            randomSmiles();
+    });
+    played<play::SwapTried>().subscribe(*this, [this](const play::SwapTried&) { idle1anim(); });
+    played<play::MoveMade>().subscribe(*this, [this](const play::MoveMade&) { smileanim(); });
+    played<play::BonusSpecialMade>().subscribe(*this, [this](const play::BonusSpecialMade&) { smileanim(); });
+    played<play::SwapRefused>().subscribe(*this, [this](const play::SwapRefused&) { idle2anim(); });
+    played<play::HintShown>().subscribe(*this, [this](const play::HintShown&) { helloAnim(); });
+    played<play::HintUnheeded>().subscribe(*this, [this](const play::HintUnheeded&) { randomCries(); });
 }
 
 void monkeyAnims::show(Mood mood) {
@@ -77,6 +90,19 @@ void PobbincharAnim::MoonWalkEnded() {
 
 void FoxAnimss::onStart() {
     mee = this;
+    played<play::BoardAtRest>().subscribe(*this, [this](const play::BoardAtRest&) {
+        if (KovoLevelParserXML::isanimalRescueGame) changeAnim();
+    });
+    played<play::CreatureHit>().subscribe(*this, [this](const play::CreatureHit& hit) {
+        if (hit.health > 30)
+            hittype2();
+        else if (hit.health > 20)
+            hittype3();
+    });
+    played<play::CreatureFreed>().subscribe(*this, [this](const play::CreatureFreed&) {
+        StopAnimating = true;
+        DieAnim();
+    });
     happyAnim();
     dognew->setActive(false);
     cap->setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/board_relay.h"
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
+#include "engine/play_events.h"
 #include "pieces/booster_strip.h"
 #include "pieces/colour_ball.h"
 #include "pieces/extra_pack.h"
@@ -73,6 +74,14 @@ Routine NewUserHelp::begin() {
         quiet = GameManager::gamePaused ? 0 : quiet + deltaTime();
     }
     ButtonsHandler::mee->callnewmessage();
+}
+
+void ButtonsHandler::onCreate() {
+    mee = this;
+    // The board has settled under a step: the next follows, a little later after the last swap of all.
+    played<play::ReadyForInstruction>().subscribe(*this, [this](const play::ReadyForInstruction&) {
+        after(NewUserHelp::CurrenthelpNumber == 45 ? 0.8f : 0.4f, &ButtonsHandler::callnewmessage);
+    });
 }
 
 void ButtonsHandler::onStart() {

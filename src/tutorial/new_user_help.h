@@ -60,7 +60,7 @@ private:
         float restingDepth;
     };
 
-    void onCreate() override { mee = this; }
+    void onCreate() override;
     void onStart() override;
     void onPointerTap() override;
 

@@ -6,10 +6,10 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "engine/panels/board_panel.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/booster_strip.h"
 #include "pieces/extra_pack.h"
-#include "services/game_services.h"
 
 namespace tarnwick {
 namespace {
@@ -17,17 +17,16 @@ namespace {
 // Where the breaking of a kind of blocker is counted.
 struct Tally {
     int kind;
-    Lifetime lifetimeCounter;
     int LevelVO::*remaining;
     Ref<Label> WinningConditions::*label;
 };
 
 constexpr std::array tallies{
-    Tally{panelKind::frost, Lifetime::FrostBroken, &LevelVO::FrozenCount, &WinningConditions::FrozenCountText},
-    Tally{panelKind::locked, Lifetime::LocksBroken, &LevelVO::lockCount, &WinningConditions::LockCountText},
-    Tally{panelKind::rock, Lifetime::RocksBroken, &LevelVO::rockCount, &WinningConditions::RockCountText},
-    Tally{panelKind::shaded, Lifetime::ShadesBroken, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
-    Tally{panelKind::breakableIce, Lifetime::IceBroken, &LevelVO::BearCount, &WinningConditions::BearCountText},
+    Tally{panelKind::frost, &LevelVO::FrozenCount, &WinningConditions::FrozenCountText},
+    Tally{panelKind::locked, &LevelVO::lockCount, &WinningConditions::LockCountText},
+    Tally{panelKind::rock, &LevelVO::rockCount, &WinningConditions::RockCountText},
+    Tally{panelKind::shaded, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
+    Tally{panelKind::breakableIce, &LevelVO::BearCount, &WinningConditions::BearCountText},
 };
 
 }  // namespace
@@ -42,7 +41,7 @@ bool PanelDefinition::gotHit(BoardPanel& bp) {
 void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
     for (const Tally& tally : tallies) {
         if (bp.pnd != bp.master->gm->panelTypes[tally.kind]) continue;
-        GSConfig::count(tally.lifetimeCounter);
+        announce(play::BlockerBroken{tally.kind});
         int& remaining = KovoLevelParserXML::currentLevelVo.*tally.remaining;
         remaining = std::max(remaining - 1, 0);
         if (const Ref<Label> label = (*WinningConditions::obj).*tally.label) label->text = std::to_string(remaining);

@@ -33,6 +33,7 @@
 #include "scenes/level/panel_skins.h"
 #include "scenes/level/piece_skins.h"
 #include "scenes/ui/widgets.h"
+#include "services/lifetime_counts.h"
 
 namespace tarnwick {
 namespace {
@@ -215,6 +216,7 @@ Object& addBoard(Object& stage) {
     Object& panelManager = stage.addChild("PanelsManager");
     Object& engine = stage.addChild("GameManagerPanel", {0, boardCentreY, 0});
 
+    engine.add<LifetimeCounts>();
     GameManager& gm = engine.add<GameManager>();
     gm.boardType = hexagonal ? BoardType::Hexagon : BoardType::Square;
     gm.size = cellSizeFor(level, hexagonal);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tarnwick {
+
+// Counts what the board announces into the player's lifetime counters: the specials made, the blockers broken and
+// the pieces collected. It lies beside the engine of a level.
+class LifetimeCounts : public Component {
+private:
+    void onCreate() override;
+};
+
+}  // namespace tarnwick
