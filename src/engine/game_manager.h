@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,20 @@ class CustomAnimations;
 class Label;
 class PanelDefinition;
 struct BoardColumns;
+
+// What a level is opened with, handed to the engine by whatever builds the level: the engine reads nothing of the map
+// or the store.
+struct LevelOpening {
+    // A special bought to start on the board, and what pays for it once it has a place.
+    struct Booster {
+        int piece = 0;
+        std::function<void()> spend;
+        const char* logLine = nullptr;
+    };
+
+    std::shared_ptr<BoardColumns> board;  // The chosen level's.
+    std::vector<Booster> boosters;        // The chosen ones, in the order in which they are placed.
+};
 
 enum class GameState { GameActive, GameFinalizing, GameOver };
 enum class NewPieceMethod { Appear, FallByGravity };
@@ -69,6 +84,7 @@ public:
     Ref<Label> Fox_txt_health;
 
     // Set by the level.
+    LevelOpening opening;
     int boardWidth = 4;
     int boardHeight = 4;
     int NumOfActiveType = 3;  // Colours in play.

@@ -8,24 +8,9 @@
 #include "goals/winning_conditions.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "progression/store_manager.h"
-#include "progression/target_board.h"
 
 namespace tarnwick {
 namespace {
-
-struct Booster {
-    int piece;
-    int (*chosen)();
-    void (*spend)();
-    const char* logLine = nullptr;
-};
-
-constexpr std::array boosters{
-    Booster{pieceKind::colourBall, StoreManager::GET_BOOSTER1_SELECTED, StoreManager::DEDUCT_A_BOOSTER1},
-    Booster{pieceKind::vertical, StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2, "spl verticle "},
-    Booster{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3, "spl bomber "},
-};
 
 // The first free position from a random start that keeps clear of the top and bottom rows. A board too small for
 // that offers any free position.
@@ -52,9 +37,8 @@ std::optional<int> placeForBooster(const BoardColumns& level) {
 }  // namespace
 
 void GameManager::PreGameBoosters() {
-    elementsAndGlass = TargetBoard::PregameValues;
-    for (const Booster& booster : boosters) {
-        if (booster.chosen() <= 0) continue;
+    elementsAndGlass = opening.board;
+    for (const LevelOpening::Booster& booster : opening.boosters) {
         const std::optional<int> position = placeForBooster(*elementsAndGlass);
         if (!position) continue;
         elementsAndGlass->pieces[*position] = booster.piece;

@@ -28,6 +28,8 @@
 #include "presentation/decorations.h"
 #include "presentation/shuffle_animation.h"
 #include "progression/level_map.h"
+#include "progression/store_manager.h"
+#include "progression/target_board.h"
 #include "scenes/level/board_effects.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/panel_skins.h"
@@ -207,6 +209,27 @@ std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
     return kinds;
 }
 
+// The chosen level's board, with the boosters that the player chose for it.
+LevelOpening openingOfChosenLevel() {
+    struct Choice {
+        int piece;
+        int (*chosen)();
+        void (*spend)();
+        const char* logLine = nullptr;
+    };
+    constexpr std::array choices{
+        Choice{pieceKind::colourBall, StoreManager::GET_BOOSTER1_SELECTED, StoreManager::DEDUCT_A_BOOSTER1},
+        Choice{pieceKind::vertical, StoreManager::GET_BOOSTER2_SELECTED, StoreManager::DEDUCT_A_BOOSTER2,
+               "spl verticle "},
+        Choice{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3,
+               "spl bomber "},
+    };
+    LevelOpening opening{.board = TargetBoard::PregameValues};
+    for (const Choice& choice : choices)
+        if (choice.chosen() > 0) opening.boosters.push_back({choice.piece, choice.spend, choice.logLine});
+    return opening;
+}
+
 Object& addBoard(Object& stage) {
     const LevelVO& level = KovoLevelParserXML::currentLevelVo;
     const bool hexagonal = LevelDocument::isHexagonal(KovoLevelParserXML::currentLevel);
@@ -218,6 +241,7 @@ Object& addBoard(Object& stage) {
 
     engine.add<LifetimeCounts>();
     GameManager& gm = engine.add<GameManager>();
+    gm.opening = openingOfChosenLevel();
     gm.boardType = hexagonal ? BoardType::Hexagon : BoardType::Square;
     gm.size = cellSizeFor(level, hexagonal);
     gm.paddingPercentage = 8;
