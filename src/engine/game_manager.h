@@ -48,6 +48,7 @@ class GameManager : public Component {
 public:
     static inline Ref<GameManager> mee;
     static inline bool& gamePaused = perRun(false);              // Stops input and the clock, but not the board.
+    static inline bool& helpIsShowing = perRun(false);           // The tutorial is up: no hint pulses.
     static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
 
     // Set by the scene. Times are seconds.

@@ -17,7 +17,6 @@
 #include "pieces/extra_pack.h"
 #include "pieces/timer_bomb.h"
 #include "platform/random.h"
-#include "screens/click_dispatch.h"
 #include "services/game_configs.h"
 
 namespace tarnwick {

@@ -8,7 +8,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "presentation/sound_player.h"
-#include "progression/target_board.h"
 
 namespace tarnwick {
 namespace {
@@ -106,7 +105,7 @@ Routine GameManager::suggestPiece() {
     if (gameState != GameState::GameActive) co_await nextFrame();
 
     for (const Ref<Object>& suggested : suggestedPieces) {
-        if (!suggested || TargetBoard::IsHelpShowing) continue;
+        if (!suggested || GameManager::helpIsShowing) continue;
         Object& look = *suggested;
         pulsed_ = look;
         const float pieceOriginalSize = look.localScale.x;

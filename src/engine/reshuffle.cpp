@@ -6,7 +6,6 @@
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "platform/log.h"
-#include "screens/click_dispatch.h"
 
 namespace tarnwick {
 namespace {
@@ -50,7 +49,7 @@ Routine GameManager::resetBoard() {
     // Rather than go round for ever, the level is lost. The one try that is made leaves the referee time to see a win.
     if (std::exchange(scoreAtLastShuffle_, score) == score && !aReshuffleCanHelp()) {
         if (BoardUtils::wc->endHasBegun()) co_return;
-        onMouseDownFun::EndCLick = true;
+        WinningConditions::levelForfeited = true;
         start(BoardUtils::wc->gameOver(true, 0));
         co_return;
     }

@@ -2,19 +2,13 @@
 #include "engine/level/level_parser.h"
 #include "engine/sound/audio_player.h"
 #include "goals/bar.h"
+#include "goals/level_pages.h"
 #include "goals/winning_conditions.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "presentation/celebration.h"
 #include "presentation/shuffle_animation.h"
-#include "progression/challenge_track.h"
-#include "progression/level_button.h"
-#include "progression/level_map.h"
 #include "progression/store_manager.h"
-#include "screens/click_dispatch.h"
-#include "screens/pop_up_navigator.h"
-#include "tutorial/help_manager.h"
-#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -26,8 +20,8 @@ constexpr float celebrationTime = 2.5f;
 void WinningConditions::storeWin() {
     if (std::exchange(winStored_, true)) return;
     const int level = KovoLevelParserXML::currentLevel;
-    if (LController::ChallengeMode) {
-        const int challenge = level - LoadThisLevel::challengeOffset, unlocked = StoreManager::unlockedChallenge();
+    if (StoreManager::playingChallenge) {
+        const int challenge = level - StoreManager::challengeOffset, unlocked = StoreManager::unlockedChallenge();
         if (challenge >= unlocked) prefs().setInt(StoreManager::levelsUnlockedDaillyChallenge, unlocked + 1);
         StoreManager::oweCoins(challengeReward(challenge));
         return;
@@ -47,12 +41,11 @@ Routine WinningConditions::gameOver(bool isOverd, float aa) {
 bool WinningConditions::beginEnd(Outcome outcome) {
     if (endHasBegun()) return false;
     outcome_ = outcome;
-    if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
+    ask(levelPages.closeMenus);
     // The level can be given up while its opening popups are still to be read.
     for (const Ref<Object>& part : {HintTargetHolder, TargetTint})
         if (part) part->setActive(false);
-    if (HelpManager* pages = HelpManager::Instance()) pages->dismiss();
-    if (ButtonsHandler::mee) ButtonsHandler::mee->endRun();
+    ask(levelPages.endHelp);
     return true;
 }
 
@@ -63,7 +56,7 @@ bool WinningConditions::concede() {
     freezeBoard();
     gm->gameState = GameState::GameOver;
     bar::barDisplay = 0;
-    onMouseDownFun::EndCLick = false;
+    WinningConditions::levelForfeited = false;
     return true;
 }
 
@@ -81,7 +74,7 @@ Routine WinningConditions::playOutEnd(float delay) {
         start(showVelmo(0));
         co_await seconds(celebrationTime);
     }
-    if (!onMouseDownFun::EndCLick) {
+    if (!WinningConditions::levelForfeited) {
         if (specialTheLeftovers) co_await payOutLeftovers();
         if (popSpecialsBeforeEnd) co_await setOffSpecialsAsBoardSettles();
         co_await waitForSearchedBoard();
@@ -100,14 +93,11 @@ void WinningConditions::showResult() {
     ShuffleAnimation::Instance().hideShuffleObject();
     if (!isWon()) {
         concede();
-        if (PopUpNavigator::obj) PopUpNavigator::obj->ShowLevelFail();
+        ask(levelPages.showLevelFail);
         return;
     }
     gm->audioScript->toggleBGM();
-    if (PopUpNavigator::obj) {
-        PopUpNavigator::obj->closeMenus();
-        PopUpNavigator::obj->ShowLeveComplete();
-    }
+    ask(levelPages.showLevelComplete);
     storeWin();
 }
 

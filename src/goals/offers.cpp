@@ -1,12 +1,11 @@
 #include "engine/display/popups.h"
 #include "engine/game_manager.h"
+#include "goals/level_pages.h"
 #include "goals/winning_conditions.h"
 #include "pieces/piece_rules.h"
 #include "pieces/power_dispatcher.h"
 #include "progression/events.h"
 #include "progression/store_manager.h"
-#include "screens/click_dispatch.h"
-#include "screens/pop_up_navigator.h"
 
 namespace tarnwick {
 
@@ -24,14 +23,11 @@ Routine WinningConditions::PopUpCheck(Offer offer) {
     if (isGameOver || endHasBegun() || mayStillWin()) co_return;
     isGameOver = true;
     isoutofMovesAndTime = true;
-    if (onMouseDownFun::EndCLick) co_return;
+    if (WinningConditions::levelForfeited) co_return;
 
     co_await seconds(1);
-    if (endHasBegun() || !PopUpNavigator::obj) co_return;
-    if (offer == Offer::Moves)
-        PopUpNavigator::obj->showNoMovesPop();
-    else
-        PopUpNavigator::obj->showNoTimePop();
+    if (endHasBegun()) co_return;
+    ask(offer == Offer::Moves ? levelPages.offerMoves : levelPages.offerTime);
 }
 
 void WinningConditions::GAMECONTINUE() {
@@ -53,7 +49,7 @@ bool WinningConditions::payToContinue(bool& limitReached, bool (*pay)()) {
     limitReached = false;
     isGameOver = false;
     if (pay()) return true;
-    if (PopUpNavigator::obj) PopUpNavigator::obj->ShowPurchasePage();
+    ask(levelPages.showCoinStore);
     return false;
 }
 

@@ -6,13 +6,11 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "goals/goal_icons.h"
+#include "goals/level_pages.h"
 #include "goals/winning_conditions.h"
 #include "platform/input/collider.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "progression/target_board.h"
-#include "screens/level_pause.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -34,7 +32,7 @@ constexpr std::array<HelpPage, 10> helpPages{
 
 void openHelpPage(int showhelp) {
     const auto found = std::ranges::find(helpPages, showhelp, &HelpPage::showhelp);
-    if (found != helpPages.end() && HelpManager::Instance()) HelpManager::Instance()->StartHelp(found->page, false);
+    if (found != helpPages.end()) ask(levelPages.openHelpPage, found->page);
 }
 
 }  // namespace
@@ -85,10 +83,10 @@ Routine WinningConditions::hidehintTarget() {
         if (auto* touchArea = TargetTint->get<Collider>()) touchArea->setEnabled(false);
     }
     if (endHasBegun()) co_return;
-    resumeUnlessCovered();
+    ask(levelPages.resumeUnlessCovered);
 
     const int showhelp = KovoLevelParserXML::currentLevelVo.showhelp;
-    if (showhelp > 0 && KovoLevelParserXML::Dummies_ShowHelp && TargetBoard::Hint) {
+    if (showhelp > 0 && KovoLevelParserXML::Dummies_ShowHelp && showsHelpPages) {
         co_await seconds(0.5f);
         if (endHasBegun()) co_return;
         openHelpPage(showhelp);

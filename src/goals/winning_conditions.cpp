@@ -4,8 +4,7 @@
 #include "engine/level/level_parser.h"
 #include "pieces/extra_pack.h"
 #include "platform/log.h"
-#include "screens/click_dispatch.h"
-#include "screens/scene_change.h"
+#include "screens/fade_image.h"
 
 namespace tarnwick {
 

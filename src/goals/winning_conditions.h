@@ -27,6 +27,8 @@ public:
     static inline Ref<WinningConditions> obj;
     static inline bool& islevelfinish = perLevel(false);        // The goals were met.
     static inline bool& isoutofMovesAndTime = perLevel(false);  // An offer is pending.
+    static inline bool& levelForfeited = perLevel(false);       // Given up, or lost by a piece.
+    static inline bool& showsHelpPages = perRun(false);         // The settings' switch: a level opens its help pages.
     static inline bool& Maxlevelplayed = perLevel(false);       // The furthest level was just won: the map walks on.
     // The cell that the end bonus set off last; -1 for none.
     static inline int& prevX = perLevel(-1);

@@ -8,9 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 #include "presentation/effects.h"
-#include "progression/level_map.h"
 #include "progression/store_manager.h"
-#include "progression/target_board.h"
 
 namespace tarnwick {
 namespace {
@@ -42,7 +40,7 @@ void BoosterStrip::enableEarnedPowers() {
     for (const EarnedPower& earned : earnedPowers) {
         const bool reached = levelsUnlocked > earned.afterLevel;
         if (reached) prefs().setInt(earned.unlockedKey, 1);
-        if (reached || LController::ChallengeMode) setPowerEnabled(earned.power, true);
+        if (reached || StoreManager::playingChallenge) setPowerEnabled(earned.power, true);
     }
 }
 
@@ -136,7 +134,7 @@ void BoosterLockPopup::onCreate() {
 }
 
 void BoosterLockPopup::ShowBoosterLockpopup(std::size_t no, std::string bsname, int lno) {
-    if (TargetBoard::IsHelpShowing) return;
+    if (GameManager::helpIsShowing) return;
     object().setActive(true);
     ClearAllBooster();
     LockBooster.at(no)->setActive(true);

@@ -7,7 +7,6 @@
 #include "goals/winning_conditions.h"
 #include "pieces/piece_rules.h"
 #include "platform/tween/tween.h"
-#include "screens/click_dispatch.h"
 
 namespace tarnwick {
 
@@ -68,7 +67,7 @@ void SpecialCharPiece::onBoardStabilize(Board& board) {
 
 void SpecialCharPiece::checkTocallFail() {
     if (BoardUtils::wc->endHasBegun()) return;
-    onMouseDownFun::EndCLick = true;
+    WinningConditions::levelForfeited = true;
     start(BoardUtils::wc->gameOver(true, 0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/board_utils.h"
 #include "engine/game_manager.h"
+#include "goals/level_pages.h"
 #include "goals/winning_conditions.h"
 #include "pieces/booster_strip.h"
 #include "pieces/power_dispatcher.h"
@@ -11,7 +12,6 @@
 #include "platform/storage/preferences.h"
 #include "progression/events.h"
 #include "progression/store_manager.h"
-#include "screens/pop_up_navigator.h"
 
 namespace tarnwick {
 
@@ -106,7 +106,7 @@ void Extrapack_btns::ConformPurchasesBooster() {
             ExtraPack::powerPacks[indexOf(*power)] += powersPerPack;
             ListenerClass::sendEventTypeOf(M3MEvents::POWERUP_BUY_STATUS, selectedPowerIs);
         } else {
-            PopUpNavigator::obj->ShowPurchasePage();
+            ask(levelPages.showCoinStore);
         }
     }
     StoreManager::saveBoosterArray(ExtraPack::powerPacks);

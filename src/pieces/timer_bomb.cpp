@@ -11,7 +11,6 @@
 #include "pieces/extra_pack.h"
 #include "pieces/piece_rules.h"
 #include "platform/tween/tween.h"
-#include "screens/click_dispatch.h"
 
 namespace tarnwick {
 namespace {
@@ -58,7 +57,7 @@ void TimerBombPiece::checkTocallFail(Board& board) {
     WinningConditions& referee = *BoardUtils::wc;
     if (std::exchange(TimerStop, true) || referee.endHasBegun()) return;
 
-    onMouseDownFun::EndCLick = true;
+    WinningConditions::levelForfeited = true;
     Object& bomb = *board.piece()->thisPiece;
     tween::scaleTo(bomb, axes(Vec2(bomb.localScale) * 2.f));
     start(referee.gameOver(true, 0));

@@ -5,20 +5,14 @@
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
 #include "progression/drag_glide.h"
+#include "progression/store_manager.h"
 
 namespace tarnwick {
-
-// The coins that a challenge, numbered from 1, pays.
-constexpr int challengeReward(int challenge) {
-    constexpr int DCMoney1 = 50;
-    constexpr int DCMoney2 = 100;
-    return challenge <= 10 ? DCMoney1 : DCMoney2;
-}
 
 // The view of the challenge track: it lays the track out downwards and scrolls along it.
 class ChallengeModeCam : public Component {
 public:
-    static inline int& DailyChallengeTotlevels = perRun(20);
+    static inline int& DailyChallengeTotlevels = StoreManager::challengeLevels;
 
     std::vector<Ref<Object>> pieces;    // The scene gives the first; the others join it under its parent.
     std::vector<Ref<Object>> Dclevels;  // The buttons, from challenge 1.

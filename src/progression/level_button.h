@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "progression/store_manager.h"
 
 namespace tarnwick {
 
@@ -10,11 +11,10 @@ namespace tarnwick {
 // into the choice of that level. On objects named "OK Button", "skip" and "Exit" it does what the name says instead.
 class LoadThisLevel : public Component {
 public:
-    // Challenge n is this level plus n in the level file.
-    static constexpr int challengeOffset = 999;
+    static constexpr int challengeOffset = StoreManager::challengeOffset;
 
     static inline Ref<LoadThisLevel> mee;
-    static inline int& lvlnum = perRun(0);  // The level last opened from the map.
+    static inline int& lvlnum = StoreManager::openedLevel;
 
     int clevel = 0;  // The level's number, or the challenge's.
     bool IsChallengeMode = false;

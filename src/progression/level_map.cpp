@@ -23,10 +23,7 @@ constexpr std::size_t piecesPerTheme = 3;
 }  // namespace
 
 void LController::StarsStringSet() {
-    std::string digits = prefs().getString(StoreManager::levelstarsStr);
-    if (std::ssize(digits) >= totallevels) return;
-    digits.resize(totallevels, '0');
-    prefs().setString(StoreManager::levelstarsStr, digits);
+    StoreManager::fitStarsToLevels();
 }
 
 void LController::onCreate() {

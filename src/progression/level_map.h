@@ -23,8 +23,8 @@ public:
     static inline bool& directClick = perRun(true);     // The press on a level button has not become a drag.
     static inline bool& isnextClicked = perRun(false);  // The map was reached by the result page's next button.
     static inline bool& lcpause = perRun(false);        // The spin wheel is open.
-    static inline bool& ChallengeMode = perRun(false);  // The chosen level is a challenge.
-    static inline Event<> lvlUnlockSetupEvent;          // Every level button reads its lock and stars again.
+    static inline bool& ChallengeMode = StoreManager::playingChallenge;
+    static inline Event<> lvlUnlockSetupEvent;  // Every level button reads its lock and stars again.
 
     std::vector<Ref<Object>> pieces;  // The scene gives the first.
     std::vector<Ref<Object>> levels;  // The buttons, from level 1.

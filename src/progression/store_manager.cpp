@@ -142,4 +142,11 @@ int StoreManager::stockIfChosen(const char* key, int chosen) {
     return chosen == 1 ? boosterStock(key) : 0;
 }
 
+void StoreManager::fitStarsToLevels() {
+    std::string digits = prefs().getString(levelstarsStr);
+    if (std::ssize(digits) >= mapLevels) return;
+    digits.resize(mapLevels, '0');
+    prefs().setString(levelstarsStr, digits);
+}
+
 }  // namespace tarnwick

@@ -11,9 +11,21 @@ namespace tarnwick {
 // The owner of the player's stored progress and coins: it names the keys, sets the prices and makes every payment.
 // A payment either succeeds completely or changes nothing. As a component it only grants the first coins, and
 // those still owed from the last run.
+// The coins that a challenge, numbered from 1, pays.
+constexpr int challengeReward(int challenge) {
+    constexpr int DCMoney1 = 50;
+    constexpr int DCMoney2 = 100;
+    return challenge <= 10 ? DCMoney1 : DCMoney2;
+}
+
 class StoreManager : public Component {
 public:
-    static inline int& mapLevels = perRun(0);  // In the level file.
+    static inline int& mapLevels = perRun(0);         // In the level file.
+    static inline int& challengeLevels = perRun(20);  // Likewise.
+    static inline int& openedLevel = perRun(0);       // The level last opened from the map.
+    static inline bool& playingChallenge = perRun(false);
+    // Challenge n is this level plus n in the level file.
+    static constexpr int challengeOffset = 999;
 
     static constexpr const char* prev_saved_key = "Tarnwick";  // Set once the first coins have been granted.
     static constexpr const char* KEY_COINS = "GAMEKEY4COINS";
@@ -69,6 +81,9 @@ public:
     static constexpr int chocogrid_amt = 100;
     static constexpr int colorchanger_amt = 100;
     static constexpr int skiplevel_amt = 300;
+
+    // Gives the stored stars a digit for each level of the level file.
+    static void fitStarsToLevels();
 
     static inline int& NoOfLives = perRun(0);  // The lives clock keeps this equal to the stored count.
     static inline int& coins = perRun(0);      // As of the last coin operation.

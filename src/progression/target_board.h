@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
@@ -25,9 +27,9 @@ public:
 
     static inline Ref<TargetBoard> obj;
     static inline int& LevelNo = perRun(0);  // Of the last level-start popup; 1000 and up for a challenge.
-    static inline bool& IsHelpShowing = perRun(false);
+    static inline bool& IsHelpShowing = GameManager::helpIsShowing;
     static inline bool& Notification = CountTimer::notifyWhenFull;
-    static inline bool& Hint = perRun(false);  // A level shows its help pages.
+    static inline bool& Hint = WinningConditions::showsHelpPages;
     // The chosen level's board; null when it could not be read.
     static inline std::shared_ptr<BoardColumns>& PregameValues = perRun<std::shared_ptr<BoardColumns>>();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "goals/winning_conditions.h"
 #include "platform/scene/component.h"
 
 namespace tarnwick {
@@ -13,7 +14,8 @@ public:
     static constexpr float actionDelay = 0.3f;
 
     static inline std::string& clickBtName = perRun<std::string>();  // The booster whose "Plus" was pressed last.
-    static inline bool& EndCLick = perLevel(false);                  // The level was given up, or a piece has lost it.
+    static inline bool& EndCLick =
+        WinningConditions::levelForfeited;  // The level was given up, or a piece has lost it.
 
     bool EnablePress = true;  // Off, the action runs at once and without the punch.
 

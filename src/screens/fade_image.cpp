@@ -8,4 +8,8 @@ void FadeImage::onCreate() {
     SetFade(false);
 }
 
+void setFade(bool on) {
+    if (FadeImage::Instance) FadeImage::Instance->SetFade(on);
+}
+
 }  // namespace tarnwick

@@ -15,4 +15,7 @@ private:
     void onCreate() override;
 };
 
+// Shows or hides the fade overlay, when there is one.
+void setFade(bool on);
+
 }  // namespace tarnwick

@@ -6,10 +6,6 @@
 
 namespace tarnwick {
 
-void setFade(bool on) {
-    if (FadeImage::Instance) FadeImage::Instance->SetFade(on);
-}
-
 void loadWithWheel(std::string_view scene) {
     loadSceneAsync(scene);
     if (gameConfigs::mee) gameConfigs::mee->showAsyncLoader();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "screens/fade_image.h"
+
 namespace tarnwick {
 
 namespace sceneName {
@@ -11,8 +13,6 @@ inline constexpr std::string_view level = "InGame";
 inline constexpr std::string_view title = "Menu";
 }  // namespace sceneName
 
-// Shows or hides the fade overlay, when there is one.
-void setFade(bool on);
 // Begins to load a scene, with the loading wheel turning.
 void loadWithWheel(std::string_view scene);
 // The same behind the fade overlay.

@@ -7,13 +7,8 @@
 #include "platform/render/label.h"
 #include "platform/storage/files.h"
 #include "presentation/characters.h"
-#include "progression/challenge_track.h"
-#include "progression/level_button.h"
-#include "progression/level_map.h"
 #include "progression/store_manager.h"
-#include "screens/logo.h"
 #include "services/game_configs.h"
-#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -65,18 +60,18 @@ void KovoLevelParserXML::xmlReady(std::shared_ptr<LevelDocument> document) {
     xmlDoc = std::move(document);
     GameIsReadyToplay = true;
     getTotalLevels();
-    LController::StarsStringSet();
+    StoreManager::fitStarsToLevels();
 }
 
 void KovoLevelParserXML::getTotalLevels() {
-    LController::totallevels = xmlDoc->mapLevels();
-    ChallengeModeCam::DailyChallengeTotlevels = xmlDoc->challengeLevels();
+    StoreManager::mapLevels = xmlDoc->mapLevels();
+    StoreManager::challengeLevels = xmlDoc->challengeLevels();
 }
 
 // The file read at launch is the one on disk, so without a download there is nothing to read again.
 void KovoLevelParserXML::ReadXML() {
-    FBMainMenu::whenProbed(*this, [this] {
-        if (isXMLFromResource || !FBMainMenu::IsInternetON || app::settings().levelsUrl.empty())
+    internet.whenKnown(*this, [this] {
+        if (isXMLFromResource || !internet.isOn() || app::settings().levelsUrl.empty())
             keepOrLoad();
         else
             loadchocodata();
@@ -117,7 +112,7 @@ std::shared_ptr<BoardColumns> KovoLevelParserXML::getMyBoardColumnsData(int /*le
     isanimalRescueGame = false;
     if (!xmlDoc) return nullptr;
 
-    const int number = LoadThisLevel::lvlnum;
+    const int number = StoreManager::openedLevel;
     std::string message = fmt::format("Level {} cannot be opened", number);
     try {
         getMyLevelDataByIndex(number);
@@ -157,7 +152,7 @@ void KovoLevelParserXML::hidemsg() {
 void KovoLevelParserXML::checkSkipLevelButton() {
     const std::string on = gameConfigs::attribute("skip", "On").value_or("");
     log::debug("Skip value :: {}", on);
-    if (on == "1") VexloLogoAnim::isSkipLeelbtn = true;
+    if (on == "1") gameConfigs::skipSwitch = true;
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,14 @@ struct HttpResponse;
 
 // Keeps the level file for the whole run: the cached copy when there is a usable one, else the built-in copy. It
 // answers for one level at a time, and refreshes the cached copy when the remote configuration asks for that.
+// Whether the internet answers, as the social hub's probe finds out. The first scene wires it; unwired, the internet
+// is taken to be away and the call is made at once.
+struct LevelFileInternet {
+    std::function<void(Component& listener, std::function<void()> call)> whenKnown =
+        [](Component&, std::function<void()> call) { call(); };
+    std::function<bool()> isOn = [] { return false; };
+};
+
 class KovoLevelParserXML : public Component {
 public:
     static inline Ref<KovoLevelParserXML> mee;
@@ -22,6 +31,8 @@ public:
     static inline bool& isanimalRescueGame = perRun(false);
     static inline bool& GameIsReadyToplay = perRun(false);
     static inline bool& Dummies_ShowHelp = perRun(true);  // Scripted help may be shown.
+
+    static inline LevelFileInternet& internet = perRun<LevelFileInternet>();
 
     bool isXMLFromResource = false;  // Never download.
     Ref<Label> notice;               // Names a level that cannot be played. Its parent is hidden the rest of the time.

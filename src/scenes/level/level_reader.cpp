@@ -2,6 +2,7 @@
 
 #include "engine/level/level_parser.h"
 #include "scenes/ui/widgets.h"
+#include "services/social/social_hub.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,8 @@ void addLevelReader(Object& root) {
     reader.add<KovoLevelParserXML>().notice =
         ui::label(plate, "", {0, 2}, {.size = 28, .fill = ui::ink, .maxWidth = 400});
     plate.setActive(false);
+    KovoLevelParserXML::internet = {.whenKnown = &FBMainMenu::whenProbed,
+                                    .isOn = [] { return FBMainMenu::IsInternetON; }};
 }
 
 }  // namespace tarnwick
