@@ -6,8 +6,8 @@
 #include "pieces/extra_pack.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
-#include "presentation/effects.h"
 #include "progression/store_manager.h"
 
 namespace tarnwick {
@@ -150,6 +150,16 @@ void BoosterLockPopup::HideBoosterLockpopup() {
 
 void BoosterLockPopup::ClearAllBooster() {
     for (const Ref<Object>& picture : LockBooster) picture->setActive(false);
+}
+
+void AnimFalse::CheckLastFrame() {
+    Object& lollipop = *BoosterStrip::obj->lolipopanim;
+    Object& burst = instantiate(BoosterStrip::obj->lolipopanimeffect, lollipop.position());
+    burst.setActive(true);
+    burst.destroyAfter(4);
+    tween::shakePosition(*GamePlayCam, {0.5f, 0.5f, 0}, 0.5f);
+    tween::scaleTo(lollipop, {1, 1}, 2.2f).delay(1);
+    after(0.2f, &AnimFalse::activessfalse);
 }
 
 }  // namespace tarnwick

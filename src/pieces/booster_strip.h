@@ -101,4 +101,15 @@ private:
     void onCreate() override;
 };
 
+// The lollipop's landing, which the last frame of its clip calls: a burst, a shake, and its parent is hidden.
+class AnimFalse : public Component {
+public:
+    Ref<Object> GamePlayCam;
+
+    void CheckLastFrame();
+
+private:
+    void activessfalse() { object().parent()->setActive(false); }
+};
+
 }  // namespace tarnwick

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "pieces/booster_strip.h"
 #include "platform/random.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
@@ -77,16 +76,6 @@ void Anims::onFixedUpdate() {
 void Anims::DestroyTheParent() {
     // An object directly below the scene's root counts as having no parent.
     if (Object* parent = object().parent(); parent->parent()) parent->destroy();
-}
-
-void AnimFalse::CheckLastFrame() {
-    Object& lollipop = *BoosterStrip::obj->lolipopanim;
-    Object& burst = instantiate(BoosterStrip::obj->lolipopanimeffect, lollipop.position());
-    burst.setActive(true);
-    burst.destroyAfter(4);
-    tween::shakePosition(*GamePlayCam, {0.5f, 0.5f, 0}, 0.5f);
-    tween::scaleTo(lollipop, {1, 1}, 2.2f).delay(1);
-    after(0.2f, &AnimFalse::activessfalse);
 }
 
 }  // namespace tarnwick
