@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-// What play asks of the pages and popups around the board: the referee's offers and results, the coin store, the
-// help. The level's scene fills it in; a request left blank goes unheard.
+// What play and its help ask of the pages and popups around them: the referee's offers and results, the coin store,
+// the help pages, the pause. The first scene fills it in; a request left blank goes unheard.
 struct LevelPages {
     std::function<void()> closeMenus;
     std::function<void()> showLevelFail;
@@ -18,6 +18,7 @@ struct LevelPages {
     std::function<void()> endHelp;  // The help pages and the scripted steps.
     std::function<void(const char* page)> openHelpPage;
     std::function<void()> resumeUnlessCovered;  // A popup that paused the level has closed.
+    std::function<void()> pauseAMoment;
 };
 
 // Those of the level that is loaded.

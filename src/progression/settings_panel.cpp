@@ -6,6 +6,7 @@
 #include "progression/level_map.h"
 #include "progression/store_manager.h"
 #include "progression/target_board.h"
+#include "screens/scene_change.h"
 #include "tutorial/help_manager.h"
 
 namespace tarnwick {
@@ -15,6 +16,9 @@ void SettingPageAnim::onCreate() {
     TargetBoard::obj->SetHintAndNotification();
     obj = this;
     HideAll();
+    HelpManager::HelpHiddenEvent.subscribe(*this, [this](float slideTime) {
+        if (loadedSceneName() == sceneName::map) after(slideTime, &SettingPageAnim::HideHelp);
+    });
 }
 
 void SettingPageAnim::onStart() {

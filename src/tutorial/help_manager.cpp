@@ -4,13 +4,11 @@
 #include <ranges>
 
 #include "engine/game_manager.h"
+#include "goals/level_pages.h"
 #include "pieces/line_claims.h"
 #include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "progression/settings_panel.h"
-#include "screens/level_pause.h"
-#include "screens/scene_change.h"
 
 namespace tarnwick {
 namespace {
@@ -51,7 +49,7 @@ void HelpManager::showNext(bool isOffHelp) {
 
 void HelpManager::createHelp(int helpNo, bool isOffHelp) {
     if (!hasPage(helpNo)) {
-        resumeUnlessCovered();
+        ask(levelPages.resumeUnlessCovered);
         return;
     }
     if (isOffHelp) ShowHelpPopup();
@@ -78,10 +76,9 @@ void HelpManager::HideHelpPopup() {
     if (const Ref<Object> page = std::exchange(page_, nullptr)) page->destroy();
     if (!currentLevelHelps.empty()) return showNext(false);
 
-    resumeUnlessCovered();
+    ask(levelPages.resumeUnlessCovered);
     tween::moveLocalTo(object(), axes(defaultPos), slideTime).linear();
-    if (loadedSceneName() == sceneName::map && SettingPageAnim::obj)
-        SettingPageAnim::obj->after(slideTime, &SettingPageAnim::HideHelp);
+    HelpHiddenEvent.raise(slideTime);
 }
 
 void HelpManager::dismiss() {

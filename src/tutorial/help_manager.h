@@ -3,6 +3,7 @@
 #include <deque>
 #include <string_view>
 
+#include "platform/scene/event.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {
@@ -19,6 +20,7 @@ public:
 
     // Null in a scene that has none.
     static HelpManager* Instance();
+    static inline Event<float> HelpHiddenEvent;  // The popup slides away, taking that many seconds.
 
     std::vector<Template> HelpPrefabs;  // Page n is entry n - 1.
     Ref<Object> ContinueBtn, HelpBG, Tint;

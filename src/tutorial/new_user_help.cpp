@@ -6,6 +6,7 @@
 #include "engine/game_manager.h"
 #include "engine/level/level_parser.h"
 #include "engine/play_events.h"
+#include "goals/level_pages.h"
 #include "pieces/booster_strip.h"
 #include "pieces/colour_ball.h"
 #include "pieces/extra_pack.h"
@@ -13,8 +14,6 @@
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "progression/target_board.h"
-#include "services/social/social_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -52,7 +51,7 @@ void shrinkAway(Object* object, float delay) {
 
 void NewUserHelp::onStart() {
     const Run* run = runOfThisLevel();
-    TargetBoard::IsHelpShowing = run != nullptr;
+    GameManager::helpIsShowing = run != nullptr;
     CurrenthelpNumber = run ? run->firstStep : idle;
     if (!run) return;
     if (run->showhelp == 4) log::debug("showhelp NO:={}", run->showhelp);
@@ -62,7 +61,7 @@ void NewUserHelp::onStart() {
 }
 
 void NewUserHelp::onDestroy() {
-    TargetBoard::IsHelpShowing = false;
+    GameManager::helpIsShowing = false;
 }
 
 // The target popup and then a help page may pause the game first, with a gap between them that is not the end.
@@ -90,7 +89,7 @@ void ButtonsHandler::onStart() {
 
 void ButtonsHandler::onPointerTap() {
     if (object().name != "okBtn" || pressed_.pending()) return;
-    FBMainMenu::Instance().makeGamePause();
+    ask(levelPages.pauseAMoment);
     const bool first = NewUserHelp::CurrenthelpNumber == 0;
     pressed_ = after(first ? 0.5f : 0.6f, &ButtonsHandler::callnewmessage);
     after(first ? 0.6f : 0.5f, &ButtonsHandler::okBtnClickEvent);
@@ -122,7 +121,7 @@ void ButtonsHandler::okBtnClickEvent() {
 
 void ButtonsHandler::endRun() {
     // A closing step has cleared the flag, though it is still on screen.
-    if (!TargetBoard::IsHelpShowing && !GameManager::mee->transparentBg->activeSelf()) return;
+    if (!GameManager::helpIsShowing && !GameManager::mee->transparentBg->activeSelf()) return;
     cancelCalls();
     shrinkProps();
     NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;

@@ -11,7 +11,6 @@
 #include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
-#include "progression/target_board.h"
 #include "tutorial/new_user_help.h"
 
 namespace tarnwick {
@@ -104,7 +103,7 @@ void ButtonsHandler::show(const HelpStep& step) {
 
     if (step.closes) {
         NewUserHelp::CurrenthelpNumber = NewUserHelp::idle;
-        TargetBoard::IsHelpShowing = false;
+        GameManager::helpIsShowing = false;
     } else if (step.swap) {
         showSwap(*step.swap);
         next_ = start(awaitMove());

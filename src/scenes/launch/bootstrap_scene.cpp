@@ -1,3 +1,4 @@
+#include "goals/level_pages.h"
 #include "platform/host/app.h"
 #include "presentation/event_bus.h"
 #include "presentation/loading_wheel.h"
@@ -9,9 +10,14 @@
 #include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
+#include "screens/level_pause.h"
 #include "screens/loading.h"
+#include "screens/pop_up_navigator.h"
 #include "services/game_configs.h"
 #include "services/game_services.h"
+#include "services/social/social_hub.h"
+#include "tutorial/help_manager.h"
+#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -40,10 +46,44 @@ void addEventBus(Object& root) {
     bus.allowDebugOutputs = false;
 }
 
+// What play and its help may ask of the pages around them.
+LevelPages pagesAround() {
+    const auto navigator = [](void (PopUpNavigator::*page)()) {
+        return [page] {
+            if (PopUpNavigator::obj) (*PopUpNavigator::obj.*page)();
+        };
+    };
+    return {
+        .closeMenus = navigator(&PopUpNavigator::closeMenus),
+        .showLevelFail = navigator(&PopUpNavigator::ShowLevelFail),
+        .showLevelComplete =
+            [] {
+                if (!PopUpNavigator::obj) return;
+                PopUpNavigator::obj->closeMenus();
+                PopUpNavigator::obj->ShowLeveComplete();
+            },
+        .offerMoves = navigator(&PopUpNavigator::showNoMovesPop),
+        .offerTime = navigator(&PopUpNavigator::showNoTimePop),
+        .showCoinStore = navigator(&PopUpNavigator::ShowPurchasePage),
+        .endHelp =
+            [] {
+                if (HelpManager* pages = HelpManager::Instance()) pages->dismiss();
+                if (ButtonsHandler::mee) ButtonsHandler::mee->endRun();
+            },
+        .openHelpPage =
+            [](const char* page) {
+                if (HelpManager::Instance()) HelpManager::Instance()->StartHelp(page, false);
+            },
+        .resumeUnlessCovered = resumeUnlessCovered,
+        .pauseAMoment = [] { FBMainMenu::Instance().makeGamePause(); },
+    };
+}
+
 }  // namespace
 
 // Nothing here is seen by itself: these are the objects that last for the run. The level reader moves on at once.
 void buildBootstrapScene(Object& root) {
+    levelPages = pagesAround();
     addEventBus(root);
     root.addChild("Listener").add<ListenerClass>();
     root.addChild("StoreManager").add<StoreManager>();

@@ -4,7 +4,6 @@
 
 #include "engine/display/borders.h"
 #include "engine/game_manager.h"
-#include "goals/level_pages.h"
 #include "goals/winning_conditions.h"
 #include "presentation/screen_adaptation.h"
 #include "presentation/sound_managers.h"
@@ -20,10 +19,6 @@
 #include "scenes/title/garden.h"
 #include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
-#include "screens/level_pause.h"
-#include "screens/pop_up_navigator.h"
-#include "tutorial/help_manager.h"
-#include "tutorial/new_user_help.h"
 
 namespace tarnwick {
 namespace {
@@ -82,42 +77,9 @@ Object& addStage(Object& root) {
     return stage;
 }
 
-// What play may ask of the pages of this scene.
-LevelPages pagesOfThisScene() {
-    const auto navigator = [](void (PopUpNavigator::*page)()) {
-        return [page] {
-            if (PopUpNavigator::obj) (*PopUpNavigator::obj.*page)();
-        };
-    };
-    return {
-        .closeMenus = navigator(&PopUpNavigator::closeMenus),
-        .showLevelFail = navigator(&PopUpNavigator::ShowLevelFail),
-        .showLevelComplete =
-            [] {
-                if (!PopUpNavigator::obj) return;
-                PopUpNavigator::obj->closeMenus();
-                PopUpNavigator::obj->ShowLeveComplete();
-            },
-        .offerMoves = navigator(&PopUpNavigator::showNoMovesPop),
-        .offerTime = navigator(&PopUpNavigator::showNoTimePop),
-        .showCoinStore = navigator(&PopUpNavigator::ShowPurchasePage),
-        .endHelp =
-            [] {
-                if (HelpManager* pages = HelpManager::Instance()) pages->dismiss();
-                if (ButtonsHandler::mee) ButtonsHandler::mee->endRun();
-            },
-        .openHelpPage =
-            [](const char* page) {
-                if (HelpManager::Instance()) HelpManager::Instance()->StartHelp(page, false);
-            },
-        .resumeUnlessCovered = resumeUnlessCovered,
-    };
-}
-
 }  // namespace
 
 void buildLevelScene(Object& root) {
-    levelPages = pagesOfThisScene();
     ui::mainCamera(root);
     // The board has its own music. This tune is for the level-complete page.
     addSoundPlayer(root, "music/title").PlayMusicDefault = false;
