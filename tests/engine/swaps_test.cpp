@@ -3,6 +3,7 @@
 #include "driver/board_control.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
+#include "engine/play_events.h"
 #include "goals/winning_conditions.h"
 #include "pieces/extra_pack.h"
 #include "support/level.h"
@@ -123,6 +124,37 @@ TEST(Swaps, ClimbsStandSideBySideAndARefusedOneGivesThePlayerNoFreeSwap) {
 
     level.swap({4, 0}, {4, 1});
     EXPECT_EQ(level.colour({4, 0}), 5);
+}
+
+// Writes down what the engine tells.
+class Ear : public Component {
+public:
+    std::vector<std::string> heard;
+
+    template <class Happening>
+    void hear(std::string what) {
+        played<Happening>().subscribe(*this, [this, what](const Happening&) { heard.push_back(what); });
+    }
+};
+
+TEST(Swaps, TheEngineTellsWhatAMoveDidAsItHappens) {
+    Level level({}, oneMove);
+    Ear& ear = level.gm().object().addChild("Ear").add<Ear>();
+    ear.hear<play::SwapTried>("tried");
+    ear.hear<play::SwapRefused>("refused");
+    ear.hear<play::MoveMade>("move");
+    ear.hear<play::SpecialMade>("special");
+    ear.hear<play::BoardAtRest>("rest");
+    played<play::ComboEnded>().subscribe(
+        ear, [&ear](const play::ComboEnded& end) { ear.heard.push_back("combo " + std::to_string(end.combo)); });
+
+    level.swap({0, 1}, {1, 1});
+    EXPECT_THAT(ear.heard, testing::ElementsAre("tried", "refused"));
+    ear.heard.clear();
+    level.swap({2, 1}, {2, 0});
+    // What falls in may make more lines, and the board comes to rest again after each.
+    ear.heard.resize(std::min<std::size_t>(ear.heard.size(), 4));
+    EXPECT_THAT(ear.heard, testing::ElementsAre("tried", "move", "combo 1", "rest"));
 }
 
 }  // namespace
