@@ -2,6 +2,7 @@
 
 #include "driver/start_level.h"
 #include "engine/board_relay.h"
+#include "engine/display/popups.h"
 #include "engine/game_manager.h"
 #include "engine/piece_tracker.h"
 #include "goals/bar.h"
@@ -21,11 +22,11 @@ namespace {
 
 TEST(LevelStart, NothingThatTheLastLevelLeftSteersTheNext) {
     Level level{"r r g r", ". . . ."};
-    const std::array flags{&FoxAnimss::StopAnimating,  &SpecialFive::BoardShouldNotStable,
-                           &BoardRelay::isStabled,     &Board::IsShuffling,
-                           &onMouseDownFun::EndCLick,  &GameManager::PlayerMadeAMoveCheck,
-                           &ExtraPack::Switchfreely,   &PieceTracker::isBeingDragged,
-                           &Zar_charpiece::switchChar, &Zar_charpiece::ReadyForDie};
+    const std::array flags{
+        &FoxAnimss::StopAnimating,   &SpecialFive::BoardShouldNotStable, &BoardRelay::isStabled,
+        &Board::IsShuffling,         &onMouseDownFun::EndCLick,          &GameManager::PlayerMadeAMoveCheck,
+        &ExtraPack::Switchfreely,    &PieceTracker::isBeingDragged,      &Zar_charpiece::switchChar,
+        &Zar_charpiece::ReadyForDie, &ComboPopUp::IsColorBombUsed,       &FoxAnimss::PlayHittingAnim};
     for (bool* flag : flags) *flag = true;
     Board::foxNumhealth = 0;
     WinningConditions::prevX = WinningConditions::prevY = 2;
