@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "goals/winning_conditions.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick::bot {

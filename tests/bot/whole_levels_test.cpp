@@ -5,8 +5,8 @@
 
 #include "bot/bot.h"
 #include "driver/start_level.h"
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

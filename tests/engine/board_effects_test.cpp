@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/display/custom_animations.h"
-#include "engine/display/popups.h"
-#include "engine/game_manager.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
+#include "rules/engine/display/custom_animations.h"
+#include "rules/engine/display/popups.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/board_relay.h"
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
-#include "goals/winning_conditions.h"
+#include "online/game_services.h"
 #include "platform/render/label.h"
-#include "services/game_services.h"
+#include "rules/engine/board_relay.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/game_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "support/level.h"
 
 namespace tarnwick {

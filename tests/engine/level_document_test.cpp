@@ -1,4 +1,4 @@
-#include "engine/level/level_document.h"
+#include "rules/engine/level/level_document.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "driver/start_level.h"
-#include "engine/level/level_parser.h"
+#include "online/game_configs.h"
 #include "platform/host/runtime.h"
 #include "platform/net/http_client.h"
-#include "progression/challenge_track.h"
-#include "progression/level_map.h"
-#include "progression/store_manager.h"
-#include "services/game_configs.h"
+#include "progress/store_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/challenge_track.h"
+#include "shell/map/level_map.h"
 #include "support/level.h"
 #include "support/loopback_server.h"
 

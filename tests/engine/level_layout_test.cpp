@@ -4,14 +4,14 @@
 #include <set>
 
 #include "driver/start_level.h"
-#include "engine/display/borders.h"
-#include "engine/game_manager.h"
-#include "engine/level/board_layout.h"
-#include "engine/level/level_parser.h"
-#include "goals/winning_conditions.h"
 #include "platform/render/clip_area.h"
 #include "platform/render/sprite_renderer.h"
-#include "progression/store_manager.h"
+#include "progress/store_manager.h"
+#include "rules/engine/display/borders.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/board_layout.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

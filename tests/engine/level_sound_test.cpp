@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/game_manager.h"
-#include "engine/sound/audio_player.h"
-#include "engine/sound/sound_buttons.h"
-#include "goals/winning_conditions.h"
 #include "presentation/sound_player.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/sound/audio_player.h"
+#include "rules/engine/sound/sound_buttons.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/ui/widgets.h"
 #include "support/level.h"
 

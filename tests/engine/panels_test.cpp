@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
-#include "engine/panels/board_panel.h"
-#include "goals/winning_conditions.h"
-#include "pieces/extra_pack.h"
+#include "online/game_services.h"
 #include "platform/host/app.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
-#include "progression/store_manager.h"
-#include "services/game_services.h"
+#include "progress/store_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/panels/board_panel.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/extra_pack.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
 #include "platform/render/clip_area.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -3,10 +3,10 @@
 #include <random>
 
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "engine/panels/panel_definition.h"
-#include "engine/piece_tracker.h"
-#include "goals/winning_conditions.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/piece_tracker.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "engine/piece_tracker.h"
-#include "engine/play_events.h"
-#include "goals/winning_conditions.h"
-#include "pieces/extra_pack.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/piece_tracker.h"
+#include "rules/engine/play_events.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/extra_pack.h"
 #include "support/level.h"
 
 namespace tarnwick {

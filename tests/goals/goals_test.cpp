@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "engine/level/level_parser.h"
-#include "goals/bar.h"
+#include "level/tutorial/help_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/bar.h"
 #include "support/referee.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "presentation/celebration.h"
-#include "screens/pop_up_navigator.h"
+#include "shell/screens/pop_up_navigator.h"
 #include "support/referee.h"
 
 namespace tarnwick {

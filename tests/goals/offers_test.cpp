@@ -1,4 +1,4 @@
-#include "pieces/booster_strip.h"
+#include "rules/pieces/booster_strip.h"
 #include "support/referee.h"
 
 namespace tarnwick {

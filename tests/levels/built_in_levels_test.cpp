@@ -5,10 +5,10 @@
 
 #include "bot/bot.h"
 #include "driver/start_level.h"
-#include "engine/level/level_document.h"
-#include "goals/goal_icons.h"
-#include "goals/winning_conditions.h"
 #include "platform/host/app.h"
+#include "rules/engine/level/level_document.h"
+#include "rules/goals/goal_icons.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/game.h"
 
 namespace tarnwick {

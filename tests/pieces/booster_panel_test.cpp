@@ -1,12 +1,12 @@
-#include "pieces/booster_panel.h"
+#include "shell/map/booster_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "driver/start_level.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "progression/store_manager.h"
-#include "progression/target_board.h"
+#include "progress/store_manager.h"
+#include "shell/map/target_board.h"
 #include "support/game.h"
 
 namespace tarnwick {

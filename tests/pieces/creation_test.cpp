@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "goals/winning_conditions.h"
 #include "pieces/held_board.h"
+#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

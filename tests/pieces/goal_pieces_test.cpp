@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/piece_tracker.h"
-#include "goals/winning_conditions.h"
-#include "pieces/characters.h"
 #include "pieces/held_board.h"
-#include "screens/click_dispatch.h"
+#include "rules/engine/piece_tracker.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/climbers.h"
+#include "shell/screens/click_dispatch.h"
 
 namespace tarnwick {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/board_relay.h"
-#include "engine/game_manager.h"
+#include "rules/engine/board_relay.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "goals/winning_conditions.h"
-#include "pieces/booster_strip.h"
-#include "pieces/colour_ball.h"
-#include "pieces/extra_pack.h"
 #include "pieces/held_board.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "screens/pop_up_navigator.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/booster_strip.h"
+#include "rules/pieces/colour_ball.h"
+#include "rules/pieces/extra_pack.h"
+#include "shell/screens/pop_up_navigator.h"
 
 namespace tarnwick {
 namespace {

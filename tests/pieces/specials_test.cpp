@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pieces/bomb_piece.h"
-#include "pieces/colour_ball.h"
 #include "pieces/held_board.h"
+#include "rules/pieces/bomb_piece.h"
+#include "rules/pieces/colour_ball.h"
 
 namespace tarnwick {
 namespace {

@@ -1,14 +1,14 @@
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
-#include "engine/board.h"
-#include "engine/level/level_parser.h"
-#include "presentation/characters.h"
-#include "presentation/mascots.h"
+#include "level/mascots.h"
+#include "presentation/character_motions.h"
 #include "rehearsal.h"
+#include "rules/engine/board_cell.h"
+#include "rules/engine/level/level_parser.h"
 
 namespace tarnwick {
 namespace {

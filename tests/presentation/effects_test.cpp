@@ -1,11 +1,11 @@
-#include "presentation/effects.h"
+#include "level/effects.h"
 
 #include <gmock/gmock.h>
 
 #include "platform/input/collider.h"
-#include "presentation/arc_flight.h"
 #include "presentation/lights.h"
 #include "rehearsal.h"
+#include "rules/engine/display/arc_flight.h"
 
 namespace tarnwick {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "presentation/sound_managers.h"
-#include "scenes/sound_player.h"
+#include "scenes/sound_switches.h"
 #include "support/stage.h"
 
 namespace tarnwick {

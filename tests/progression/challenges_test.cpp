@@ -1,7 +1,7 @@
 #include "bot/bot.h"
-#include "engine/level/level_parser.h"
 #include "map_game.h"
-#include "progression/challenge_track.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/challenge_track.h"
 
 namespace tarnwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "progression/level_list.h"
+#include "shell/map/level_list.h"
 
 #include <gtest/gtest.h>
 

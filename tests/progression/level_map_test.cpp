@@ -1,11 +1,11 @@
 #include <functional>
 
-#include "engine/level/level_parser.h"
-#include "goals/winning_conditions.h"
 #include "map_game.h"
-#include "pieces/booster_panel.h"
 #include "platform/input/collider.h"
-#include "progression/level_button.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/winning_conditions.h"
+#include "shell/map/booster_panel.h"
+#include "shell/map/level_button.h"
 
 namespace tarnwick {
 namespace {

@@ -1,5 +1,5 @@
 #include "map_game.h"
-#include "services/game_configs.h"
+#include "online/game_configs.h"
 #include "support/stage.h"
 
 namespace tarnwick {

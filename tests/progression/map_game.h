@@ -6,14 +6,14 @@
 #include <initializer_list>
 #include <utility>
 
-#include "pieces/powers.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "progression/count_timer.h"
-#include "progression/level_map.h"
-#include "progression/store_manager.h"
-#include "progression/target_board.h"
-#include "screens/scene_change.h"
+#include "progress/count_timer.h"
+#include "progress/store_manager.h"
+#include "rules/pieces/powers.h"
+#include "shell/map/level_map.h"
+#include "shell/map/target_board.h"
+#include "shell/screens/scene_change.h"
 #include "support/game.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "map_game.h"
-#include "progression/spin_wheel.h"
+#include "shell/map/spin_wheel.h"
 
 namespace tarnwick {
 namespace {

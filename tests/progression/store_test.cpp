@@ -1,5 +1,5 @@
 #include "map_game.h"
-#include "services/game_services.h"
+#include "online/game_services.h"
 #include "support/stage.h"
 
 namespace tarnwick {

@@ -1,16 +1,16 @@
-#include "screens/click_dispatch.h"
+#include "shell/screens/click_dispatch.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
 #include <set>
 
-#include "progression/count_timer.h"
+#include "online/game_configs.h"
+#include "progress/count_timer.h"
 #include "scenes/ui/widgets.h"
-#include "screens/click_actions.h"
-#include "screens/pop_up_navigator.h"
-#include "services/game_configs.h"
-#include "services/social/social_hub.h"
+#include "shell/screens/click_actions.h"
+#include "shell/screens/pop_up_navigator.h"
+#include "shell/social/social_hub.h"
 #include "support/referee.h"
 #include "support/stage.h"
 

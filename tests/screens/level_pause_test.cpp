@@ -1,8 +1,8 @@
-#include "pieces/booster_strip.h"
-#include "screens/pop_up_navigator.h"
-#include "services/social/social_hub.h"
+#include "level/tutorial/help_manager.h"
+#include "rules/pieces/booster_strip.h"
+#include "shell/screens/pop_up_navigator.h"
+#include "shell/social/social_hub.h"
 #include "support/referee.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

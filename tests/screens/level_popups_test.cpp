@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/sound/audio_player.h"
-#include "goals/bar.h"
 #include "presentation/sound_player.h"
-#include "screens/level_complete_page.h"
-#include "screens/level_fail_page.h"
-#include "screens/pop_up_navigator.h"
+#include "rules/engine/sound/audio_player.h"
+#include "rules/goals/bar.h"
+#include "shell/screens/level_complete_page.h"
+#include "shell/screens/level_fail_page.h"
+#include "shell/screens/pop_up_navigator.h"
 #include "support/referee.h"
 
 namespace tarnwick {

@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "engine/panel_tracker.h"
-#include "engine/piece_tracker.h"
-#include "progression/level_map.h"
+#include "rules/engine/panel_tracker.h"
+#include "rules/engine/piece_tracker.h"
+#include "shell/map/level_map.h"
 #include "support/referee.h"
 
 namespace tarnwick {

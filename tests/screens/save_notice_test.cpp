@@ -3,8 +3,8 @@
 
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "progression/store_manager.h"
-#include "screens/save_notice.h"
+#include "progress/store_manager.h"
+#include "shell/screens/save_notice.h"
 #include "support/game.h"
 
 namespace tarnwick {

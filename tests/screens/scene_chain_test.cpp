@@ -4,9 +4,9 @@
 
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "screens/about_page.h"
-#include "screens/fade_image.h"
-#include "screens/loading.h"
+#include "presentation/fade_image.h"
+#include "shell/screens/about_page.h"
+#include "shell/screens/loading.h"
 #include "support/game.h"
 #include "support/stage.h"
 

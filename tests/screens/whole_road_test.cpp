@@ -2,8 +2,8 @@
 #include <pugixml.hpp>
 
 #include "bot/bot.h"
-#include "engine/level/level_parser.h"
-#include "progression/level_map.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/level_map.h"
 #include "support/referee.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
-#include "services/adverts/advert_controller.h"
-#include "services/adverts/advert_facade.h"
-#include "services/adverts/advert_switches.h"
+#include "online/adverts/advert_controller.h"
+#include "online/adverts/advert_facade.h"
+#include "online/adverts/advert_switches.h"
 #include "support/online.h"
 #include "support/stage.h"
 

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
-#include "screens/logo.h"
-#include "services/game_configs.h"
+#include "shell/screens/logo.h"
 #include "support/loopback_server.h"
 #include "support/stage.h"
 

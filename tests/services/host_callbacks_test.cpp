@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "online/game_configs.h"
+#include "online/game_services.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "services/game_configs.h"
-#include "services/game_services.h"
 #include "support/game.h"
 
 namespace tarnwick {

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "progression/count_timer.h"
-#include "services/game_configs.h"
+#include "progress/count_timer.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "progression/target_board.h"
-#include "services/game_configs.h"
+#include "online/game_configs.h"
+#include "shell/map/target_board.h"
 #include "support/online.h"
 
 namespace tarnwick {

@@ -1,17 +1,17 @@
-#include "services/social/social_hub.h"
+#include "shell/social/social_hub.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
+#include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "platform/host/runtime.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/files.h"
-#include "progression/level_map.h"
-#include "services/game_configs.h"
-#include "services/social/score_strip.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/level_map.h"
+#include "shell/social/score_strip.h"
 #include "support/level.h"
 #include "support/loopback_server.h"
 #include "support/referee.h"

@@ -1,5 +1,5 @@
-#include "engine/level/level_parser.h"
-#include "services/game_configs.h"
+#include "online/game_configs.h"
+#include "rules/engine/level/level_parser.h"
 #include "support/online.h"
 
 namespace tarnwick {

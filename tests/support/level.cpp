@@ -8,12 +8,12 @@
 
 #include "driver/board_control.h"
 #include "driver/start_level.h"
-#include "engine/board_relay.h"
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
-#include "engine/panels/board_panel.h"
-#include "goals/winning_conditions.h"
-#include "progression/store_manager.h"
+#include "progress/store_manager.h"
+#include "rules/engine/board_relay.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/panels/board_panel.h"
+#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

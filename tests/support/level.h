@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cell.h"
+#include "rules/engine/cell.h"
 #include "support/game.h"
 
 namespace tarnwick {

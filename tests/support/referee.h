@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
-#include "progression/store_manager.h"
+#include "progress/store_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "driver/start_level.h"
-#include "engine/game_manager.h"
+#include "level/tutorial/demonstration.h"
+#include "level/tutorial/help_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "support/game.h"
-#include "tutorial/demonstration.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutorial/new_user_help.h"
+#include "level/tutorial/new_user_help.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,20 @@
 
 #include "driver/board_control.h"
 #include "driver/start_level.h"
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
-#include "pieces/booster_strip.h"
+#include "level/tutorial/help_manager.h"
 #include "platform/host/app.h"
 #include "platform/input/collider.h"
 #include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
-#include "progression/store_manager.h"
-#include "progression/target_board.h"
+#include "progress/store_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/booster_strip.h"
+#include "shell/map/target_board.h"
 #include "support/game.h"
 #include "support/level.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

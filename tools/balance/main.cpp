@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "balance/trial.h"
-#include "engine/level/level_document.h"
+#include "rules/engine/level/level_document.h"
 
 namespace tarnwick {
 namespace {

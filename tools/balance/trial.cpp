@@ -12,11 +12,11 @@
 #include "driver/board_control.h"
 #include "driver/start_level.h"
 #include "driver/temp_folder.h"
-#include "engine/game_manager.h"
-#include "goals/bar.h"
-#include "goals/winning_conditions.h"
 #include "platform/log.h"
-#include "progression/store_manager.h"
+#include "progress/store_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/bar.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/scenes.h"
 
 namespace tarnwick {

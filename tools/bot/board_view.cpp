@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
-#include "engine/piece_tracker.h"
-#include "goals/winning_conditions.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/piece_tracker.h"
+#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick::bot {
 namespace {

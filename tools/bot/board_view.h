@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/panels/panel_definition.h"
-#include "engine/piece_definition.h"
+#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/piece_definition.h"
 
 namespace tarnwick::bot {
 

@@ -4,10 +4,10 @@
 
 #include "bot/forecast.h"
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
-#include "tutorial/help_manager.h"
-#include "tutorial/new_user_help.h"
+#include "level/tutorial/help_manager.h"
+#include "level/tutorial/new_user_help.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/board_relay.h"
-#include "engine/game_manager.h"
-#include "engine/panel_tracker.h"
-#include "engine/piece_tracker.h"
-#include "goals/winning_conditions.h"
-#include "pieces/colour_ball.h"
 #include "platform/render/camera.h"
+#include "rules/engine/board_relay.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/panel_tracker.h"
+#include "rules/engine/piece_tracker.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/colour_ball.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "engine/cell.h"
+#include "rules/engine/cell.h"
 
 namespace tarnwick {
 

@@ -8,10 +8,10 @@
 #include "bot/bot.h"
 #include "driver/board_control.h"
 #include "driver/start_level.h"
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

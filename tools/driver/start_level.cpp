@@ -1,9 +1,9 @@
 #include "driver/start_level.h"
 
-#include "engine/level/level_parser.h"
-#include "progression/level_button.h"
-#include "progression/level_map.h"
-#include "progression/target_board.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 

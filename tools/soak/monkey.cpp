@@ -7,13 +7,13 @@
 
 #include "bot/forecast.h"
 #include "driver/board_control.h"
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
 #include "platform/host/app.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
-#include "progression/count_timer.h"
-#include "progression/store_manager.h"
+#include "progress/count_timer.h"
+#include "progress/store_manager.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
 #include "scenes/scenes.h"
 #include "soak/way_back.h"
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "driver/driver.h"
-#include "pieces/booster_panel.h"
-#include "pieces/powers.h"
 #include "platform/storage/preferences.h"
-#include "progression/count_timer.h"
-#include "progression/level_button.h"
-#include "progression/spin_wheel.h"
+#include "progress/count_timer.h"
+#include "rules/pieces/powers.h"
+#include "shell/map/booster_panel.h"
+#include "shell/map/level_button.h"
+#include "shell/map/spin_wheel.h"
 
 namespace tarnwick {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "bot/bot.h"
 #include "driver/board_control.h"
-#include "goals/winning_conditions.h"
 #include "platform/render/camera.h"
-#include "progression/count_timer.h"
-#include "progression/level_button.h"
-#include "progression/level_map.h"
-#include "screens/scene_change.h"
+#include "progress/count_timer.h"
+#include "rules/goals/winning_conditions.h"
+#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
+#include "shell/screens/scene_change.h"
 
 namespace tarnwick {
 namespace {

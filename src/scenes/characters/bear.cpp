@@ -1,5 +1,5 @@
-#include "presentation/mascots.h"
-#include "scenes/characters/characters.h"
+#include "level/mascots.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/characters/clip_writer.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
+#include "level/mascots.h"
 #include "presentation/button_anims.h"
-#include "presentation/characters.h"
-#include "presentation/mascots.h"
-#include "scenes/characters/characters.h"
+#include "presentation/character_motions.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/characters/gestures.h"
 
 namespace tarnwick {

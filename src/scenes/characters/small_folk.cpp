@@ -1,6 +1,6 @@
 #include "presentation/button_anims.h"
-#include "presentation/characters.h"
-#include "scenes/characters/characters.h"
+#include "presentation/character_motions.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/characters/clip_writer.h"
 
 namespace tarnwick {

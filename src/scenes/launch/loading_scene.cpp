@@ -1,7 +1,7 @@
 #include "platform/tween/tween.h"
 #include "scenes/scenes.h"
 #include "scenes/title/garden.h"
-#include "screens/loading.h"
+#include "shell/screens/loading.h"
 
 namespace tarnwick {
 namespace {

@@ -1,9 +1,9 @@
 #include "presentation/decorations.h"
 #include "presentation/screen_adaptation.h"
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/showcase.h"
-#include "screens/logo.h"
+#include "shell/screens/logo.h"
 
 namespace tarnwick {
 namespace {

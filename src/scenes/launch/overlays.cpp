@@ -5,17 +5,17 @@
 #include <numbers>
 
 #include "platform/tween/tween.h"
+#include "presentation/fade_image.h"
 #include "presentation/holders.h"
 #include "presentation/icon_motions.h"
 #include "presentation/loading_wheel.h"
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
 #include "scenes/ui/showcase.h"
-#include "screens/exit_page.h"
-#include "screens/fade_image.h"
-#include "screens/loading.h"
-#include "screens/save_notice.h"
+#include "shell/screens/exit_page.h"
+#include "shell/screens/loading.h"
+#include "shell/screens/save_notice.h"
 
 namespace tarnwick {
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/display/custom_animations.h"
-#include "engine/display/popups.h"
-#include "engine/piece_definition.h"
+#include "level/effects.h"
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
-#include "presentation/effects.h"
 #include "presentation/lights.h"
+#include "rules/engine/display/custom_animations.h"
+#include "rules/engine/display/popups.h"
+#include "rules/engine/piece_definition.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/piece_skins.h"
 #include "scenes/ui/widgets.h"

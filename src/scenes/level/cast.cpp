@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/board.h"
-#include "engine/game_manager.h"
-#include "engine/level/level_parser.h"
-#include "presentation/characters.h"
-#include "presentation/mascots.h"
-#include "scenes/characters/characters.h"
+#include "level/mascots.h"
+#include "presentation/character_motions.h"
+#include "rules/engine/board_cell.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/characters/clip_writer.h"
 #include "scenes/characters/rig.h"
 #include "scenes/level/level_units.h"

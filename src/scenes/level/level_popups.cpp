@@ -1,12 +1,12 @@
 #include "scenes/level/level_popups.h"
 
-#include "engine/sound/audio_player.h"
-#include "goals/winning_conditions.h"
-#include "progression/store_manager.h"
+#include "progress/store_manager.h"
+#include "rules/engine/sound/audio_player.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
-#include "screens/pop_up_navigator.h"
+#include "shell/screens/pop_up_navigator.h"
 
 namespace tarnwick {
 namespace {

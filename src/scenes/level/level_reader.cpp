@@ -1,8 +1,8 @@
 #include "scenes/level/level_reader.h"
 
-#include "engine/level/level_parser.h"
+#include "rules/engine/level/level_parser.h"
 #include "scenes/ui/widgets.h"
-#include "services/social/social_hub.h"
+#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/display/borders.h"
 #include "platform/render/particles.h"
+#include "rules/engine/display/borders.h"
 #include "scenes/level/level_units.h"
 #include "scenes/ui/widgets.h"
 

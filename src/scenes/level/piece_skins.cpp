@@ -1,8 +1,8 @@
 #include "scenes/level/piece_skins.h"
 
-#include "engine/level/level_parser.h"
-#include "engine/piece_definition.h"
 #include "platform/render/particles.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/piece_definition.h"
 #include "scenes/level/level_units.h"
 #include "scenes/ui/widgets.h"
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "pieces/booster_strip.h"
-#include "pieces/extra_pack.h"
-#include "pieces/power_dispatcher.h"
+#include "level/effects.h"
 #include "platform/render/particles.h"
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
-#include "presentation/effects.h"
+#include "rules/pieces/booster_strip.h"
+#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/power_dispatcher.h"
 #include "scenes/ui/showcase.h"
 #include "scenes/ui/widgets.h"
 

@@ -1,10 +1,10 @@
 #include "scenes/level/quit_board.h"
 
-#include "engine/sound/sound_buttons.h"
 #include "presentation/screen_adaptation.h"
+#include "rules/engine/sound/sound_buttons.h"
 #include "scenes/layers.h"
 #include "scenes/ui/showcase.h"
-#include "screens/quit_board.h"
+#include "shell/screens/quit_board_page.h"
 
 namespace tarnwick {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "goals/winning_conditions.h"
 #include "platform/render/particles.h"
 #include "presentation/celebration.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {

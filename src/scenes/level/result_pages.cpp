@@ -1,18 +1,18 @@
 #include <array>
 
+#include "level/effects.h"
 #include "platform/render/particles.h"
 #include "platform/tween/animator.h"
-#include "presentation/effects.h"
-#include "progression/challenge_track.h"
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/level/level_popups.h"
 #include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
-#include "screens/level_complete_page.h"
-#include "screens/level_fail_page.h"
-#include "screens/pop_up_navigator.h"
-#include "services/adverts/promotions.h"
+#include "shell/map/challenge_track.h"
+#include "shell/online/promotions.h"
+#include "shell/screens/level_complete_page.h"
+#include "shell/screens/level_fail_page.h"
+#include "shell/screens/pop_up_navigator.h"
 
 namespace tarnwick {
 namespace {

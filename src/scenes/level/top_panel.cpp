@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display/visual_manager.h"
-#include "engine/level/level_parser.h"
-#include "goals/bar.h"
-#include "goals/winning_conditions.h"
 #include "presentation/button_anims.h"
+#include "rules/engine/display/visual_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/bar.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/referee_displays.h"
 #include "scenes/ui/showcase.h"

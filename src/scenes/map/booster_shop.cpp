@@ -6,9 +6,9 @@
 #include <string>
 #include <tuple>
 
-#include "pieces/booster_panel.h"
 #include "scenes/ui/showcase.h"
 #include "scenes/ui/widgets.h"
+#include "shell/map/booster_panel.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
-#include "progression/challenge_track.h"
-#include "progression/level_button.h"
-#include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
+#include "shell/map/challenge_track.h"
+#include "shell/map/level_button.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 namespace {

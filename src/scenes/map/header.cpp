@@ -1,11 +1,11 @@
-#include "goals/winning_conditions.h"
-#include "progression/challenge_track.h"
-#include "progression/count_timer.h"
-#include "progression/lives_page.h"
-#include "progression/target_board.h"
+#include "progress/count_timer.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
+#include "shell/map/challenge_track.h"
+#include "shell/map/lives_page.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 namespace {

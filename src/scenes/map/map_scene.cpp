@@ -1,16 +1,16 @@
 #include "presentation/screen_adaptation.h"
-#include "progression/count_timer.h"
-#include "progression/level_map.h"
-#include "progression/lives_page.h"
-#include "progression/target_board.h"
+#include "progress/count_timer.h"
 #include "scenes/decor.h"
 #include "scenes/map/booster_shop.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
-#include "scenes/sound_player.h"
+#include "scenes/sound_switches.h"
 #include "scenes/title/garden.h"
+#include "shell/map/level_map.h"
+#include "shell/map/lives_page.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,5 @@
-#include "progression/count_timer.h"
-#include "progression/lives_page.h"
-#include "progression/store_manager.h"
-#include "progression/target_board.h"
+#include "progress/count_timer.h"
+#include "progress/store_manager.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
@@ -9,6 +7,8 @@
 #include "scenes/ui/coin_store.h"
 #include "scenes/ui/idle_motion.h"
 #include "scenes/ui/showcase.h"
+#include "shell/map/lives_page.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 namespace {

@@ -1,15 +1,15 @@
 #include <array>
 
+#include "level/effects.h"
 #include "platform/input/collider.h"
 #include "platform/render/particles.h"
-#include "presentation/effects.h"
 #include "presentation/holders.h"
-#include "progression/level_button.h"
-#include "progression/level_map.h"
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/decor.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/ui/idle_motion.h"
+#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
 
 namespace tarnwick {
 namespace {

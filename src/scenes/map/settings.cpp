@@ -1,9 +1,9 @@
-#include "progression/settings_panel.h"
-#include "progression/target_board.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
 #include "scenes/online/adverts.h"
 #include "scenes/tutorial/tutorial.h"
+#include "shell/map/settings_panel.h"
+#include "shell/map/target_board.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/host/app.h"
 #include "scenes/ui/showcase.h"
-#include "screens/about_page.h"
+#include "shell/screens/about_page.h"
 
 namespace tarnwick {
 

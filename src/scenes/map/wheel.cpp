@@ -3,18 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "level/effects.h"
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
 #include "presentation/decorations.h"
-#include "presentation/effects.h"
 #include "presentation/lights.h"
 #include "presentation/sound_managers.h"
 #include "presentation/sound_player.h"
-#include "progression/free_spin_clock.h"
-#include "progression/spin_wheel.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/ui/availability.h"
 #include "scenes/ui/showcase.h"
+#include "shell/map/free_spin_clock.h"
+#include "shell/map/spin_wheel.h"
 
 namespace tarnwick {
 namespace {

@@ -1,11 +1,11 @@
+#include "online/adverts/advert_controller.h"
+#include "online/adverts/advert_facade.h"
+#include "online/adverts/advert_switches.h"
 #include "platform/host/app.h"
 #include "presentation/sound_player.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
 #include "scenes/ui/showcase.h"
-#include "services/adverts/advert_controller.h"
-#include "services/adverts/advert_facade.h"
-#include "services/adverts/advert_switches.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "scenes/layers.h"
 #include "scenes/online/social.h"
-#include "services/social/beat_popup.h"
-#include "services/social/score_strip.h"
-#include "services/social/social_buttons.h"
+#include "shell/social/beat_popup.h"
+#include "shell/social/score_strip.h"
+#include "shell/social/social_buttons.h"
 
 namespace tarnwick {
 namespace {

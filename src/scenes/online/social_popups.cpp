@@ -1,10 +1,10 @@
 #include "scenes/layers.h"
 #include "scenes/online/social.h"
-#include "screens/exit_page.h"
-#include "services/social/list_popup.h"
-#include "services/social/list_rows.h"
-#include "services/social/social_buttons.h"
-#include "services/social/social_hub.h"
+#include "shell/screens/exit_page.h"
+#include "shell/social/list_popup.h"
+#include "shell/social/list_rows.h"
+#include "shell/social/social_buttons.h"
+#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 namespace {

@@ -3,12 +3,12 @@
 #include "presentation/button_anims.h"
 #include "presentation/decorations.h"
 #include "presentation/icon_motions.h"
-#include "scenes/characters/characters.h"
+#include "scenes/characters/cast_members.h"
 #include "scenes/decor.h"
 #include "scenes/scenes.h"
-#include "scenes/sound_player.h"
+#include "scenes/sound_switches.h"
 #include "scenes/title/garden.h"
-#include "screens/menu.h"
+#include "shell/screens/menu.h"
 
 namespace tarnwick {
 namespace {

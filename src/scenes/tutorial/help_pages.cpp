@@ -1,12 +1,12 @@
 #include <array>
 #include <map>
 
+#include "level/tutorial/demonstration.h"
+#include "level/tutorial/help_manager.h"
 #include "platform/tween/tween.h"
 #include "scenes/level/level_units.h"
 #include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
-#include "tutorial/demonstration.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

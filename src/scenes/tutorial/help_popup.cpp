@@ -1,10 +1,10 @@
-#include "engine/display/custom_animations.h"
-#include "scenes/level/board.h"
+#include "level/tutorial/help_manager.h"
+#include "rules/engine/display/custom_animations.h"
+#include "scenes/level/board_builder.h"
 #include "scenes/level/board_effects.h"
 #include "scenes/level/level_units.h"
 #include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
-#include "tutorial/help_manager.h"
 
 namespace tarnwick {
 namespace {

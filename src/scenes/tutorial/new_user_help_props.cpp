@@ -1,11 +1,11 @@
-#include "engine/game_manager.h"
+#include "level/tutorial/new_user_help.h"
 #include "presentation/decorations.h"
 #include "presentation/icon_motions.h"
-#include "progression/level_button.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "scenes/level/level_units.h"
 #include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
-#include "tutorial/new_user_help.h"
+#include "shell/map/level_button.h"
 
 namespace tarnwick {
 namespace {

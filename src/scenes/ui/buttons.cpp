@@ -1,5 +1,5 @@
 #include "scenes/ui/widgets.h"
-#include "screens/click_dispatch.h"
+#include "shell/screens/click_dispatch.h"
 
 namespace tarnwick::ui {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/per_run.h"
+#include "rules/engine/cell.h"
+
+namespace tarnwick {
+
+// The one place where the engine announces what happens in a level, and hands it on to the kinds of the cells.
+class BoardRelay {
+public:
+    // The board has come to rest since the last move.
+    static inline bool& isStabled = perLevel(false);
+    // The scan may look for lines. Off from a claimed line until the board has settled.
+    static inline bool& CanCheckPossibleMatches = perLevel(true);
+
+    static void onGameStart();
+    static void onPlayerMove();
+    static void onComboEnd();
+    static void onBoardStabilize();
+    static void onPieceClick(Cell cell);
+    static void onPanelClick(Cell cell);
+
+    // Hooks that change nothing.
+    static void onPreGameStart() {}
+    static void onCombo() {}
+    static void onNoMoreMoves() {}
+    static void onBoardReset() {}
+    static int onScoreIssue(int scoreGain) { return scoreGain; }
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/tween/tween.h"
+#include "rules/engine/board_cell.h"
+#include "rules/engine/board_utils.h"
+
+namespace tarnwick {
+
+class AudioPlayer;
+class ComboPopUp;
+class CustomAnimations;
+class Label;
+class PanelDefinition;
+struct BoardColumns;
+
+// What a level is opened with, handed to the engine by whatever builds the level: the engine reads nothing of the map
+// or the store.
+struct LevelOpening {
+    // A special bought to start on the board, and what pays for it once it has a place.
+    struct Booster {
+        int piece = 0;
+        std::function<void()> spend;
+        const char* logLine = nullptr;
+    };
+
+    std::shared_ptr<BoardColumns> board;  // The chosen level's.
+    std::vector<Booster> boosters;        // The chosen ones, in the order in which they are placed.
+};
+
+enum class GameState { GameActive, GameFinalizing, GameOver };
+enum class NewPieceMethod { Appear, FallByGravity };
+
+constexpr const char* nameOf(GameState state) {
+    return std::array{"GameActive", "GameFinalizing", "GameOver"}[static_cast<std::size_t>(state)];
+}
+
+// The board engine. It owns the grid and runs two routines over it until the level is over: one refills empty cells
+// and notices when the board has come to rest, the other scans for lines. What a line makes, and what a special does,
+// is up to the piece kinds. Its operations are spread over the files of this folder, a topic each.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> mee;
+    static inline bool& gamePaused = perRun(false);              // Stops input and the clock, but not the board.
+    static inline bool& helpIsShowing = perRun(false);           // The tutorial is up: no hint pulses.
+    static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
+
+    // Set by the scene. Times are seconds.
+    BoardType boardType = BoardType::Square;
+    bool usingPools = false;
+    float size = 4;                // From one cell to the next.
+    float spacingPercentage = 0;   // Of a cell, left free round pieces and panels,
+    float paddingPercentage = 20;  // and round pieces besides.
+    bool showCorners = false, showGrid = false, showPaddedTile = false;  // For VisualizedGrid.
+    bool eliminatePreStartMatch = false;
+    bool moveOnlyAfterSettle = false;
+    bool movingResetsCombo = true;
+    NewPieceMethod newPieceMode = NewPieceMethod::FallByGravity;
+    float appearModeDelay = 0.6f;
+    float appearModeSpeed = 0.8f;
+    bool delayedGravity = true;
+    float gravityDelayTime = 0.3f;
+    float gravityDropSpeed = 0.25f;
+    bool acceleratedVelocity = true;
+    bool pieceDropExtraEffect = true;
+    Gravity currentGravity = Gravity::DOWN;
+    float matchCheckSpeed = 0.2f;
+    float gameUpdateSpeed = 0.2f;
+    float noMoreMoveResetTime = 2;
+    float suggestionTimer = 5;
+    float gemSwitchSpeed = 0.2f;
+    float timeValidateMatch = 0.25f;  // How long a line that makes a special is left standing.
+    Ref<Object> pieceManager;         // Carries the piece kinds, in table order.
+    Ref<Object> pieceHolder;          // The pieces go here, where it is set: an object that stands where this one does.
+    Ref<Object> panelManager;         // The same for the panel kinds.
+    Ref<Object> transparentBg;        // The tutorial's dimming.
+    Ref<Object> selecetedcandyobj;    // Marks the touched piece.
+    Ref<Object> FoxThings, Fox;       // All that belongs to the guard creature, and the creature itself.
+    Ref<Label> Fox_txt_health;
+
+    // Set by the level.
+    LevelOpening opening;
+    int boardWidth = 4;
+    int boardHeight = 4;
+    int NumOfActiveType = 3;  // Colours in play.
+    std::shared_ptr<BoardColumns> elementsAndGlass;
+
+    // Set when the grid is built.
+    float boxPadding = 1;
+    std::vector<PieceDefinition*> pieceTypes;  // By pieceKind.
+    std::vector<PanelDefinition*> panelTypes;  // By panelKind.
+    Ref<AudioPlayer> audioScript;
+    Ref<CustomAnimations> animScript;
+    Ref<ComboPopUp> comboScript;
+    Grid<Board> board;
+    Grid<int> BombTimer;  // What each timer bomb of the layout starts from.
+    int panelCount = 0;
+
+    // The state of play.
+    GameState gameState = GameState::GameActive;
+    std::int64_t score = 0;
+    int moves = 0;  // Made so far.
+    int currentCombo = 0;
+    int maxCombo = 0;
+    std::array<int, colourSlot::count> matchCount{};  // Pieces destroyed, by colour.
+    bool canMove = true;
+    bool checkedPossibleMove = false;      // The board has been searched for a move, and has not changed since.
+    bool isCheckingPossibleMoves = false;  // The search, or the reshuffle that it called for, is under way.
+    std::vector<Ref<Object>> suggestedPieces;
+    int noOfShufflePieces = 0;
+    bool starOne = true, starTwo = true, starThree = true;  // The star has yet to light.
+    std::array<Ref<Object>, 20> _dummypieces;               // Stand-ins that fly to the goal panel, used in turn.
+    int _DummyCount = 0;
+
+    // Cells, and where they are. Coordinates must be on the board.
+    Board& iBoard(Cell arrayRef) { return board[arrayRef]; }
+    const Board& iBoard(Cell arrayRef) const { return board[arrayRef]; }
+    Board& cell(int x, int y) { return board[{x, y}]; }
+    const Board& cell(int x, int y) const { return board[{x, y}]; }
+    Vec3 getBoardPosition(Cell arrayRef) const { return board[arrayRef].position; }
+    Vec3 getBoardPosition(int x, int y) const { return cell(x, y).position; }
+    Vec3 localPositionOf(Cell arrayRef) const;
+    int boardRadiusDistance(Cell bPosA, Cell bPosB) const { return ringDistance(bPosA, bPosB, boardType); }
+    std::vector<Board*> getBoardsFromDistance(Cell point, int dist) { return getBoardsFromDistance(point, dist, dist); }
+    // Ring by ring, outwards.
+    std::vector<Board*> getBoardsFromDistance(Cell point, int distMin, int distMax);
+    static Cell hexUnsquiggleArray(Cell array);
+    static std::array<int, 3> hexGetCalcVector(Cell array);
+
+    // The start of a level.
+    void PreGameBoosters();
+    void setAllXMLValues();
+    void initializeGame();
+    void preGameSetup();
+    // Repaints one cell of a line that starts here. True when there was one.
+    bool findPrematches(Cell origin);
+    // A random colour of those in play.
+    int ranType() const;
+    // Deals the collection targets to random colours, and pads them to nine.
+    std::vector<int> pushToAry(std::vector<int> tempary) const;
+
+    // Gravity.
+    void gravityCheck();
+    // Starts the cell's refill, if it is on the board and needs one.
+    void dropPieces(Cell at);
+    // These count the cells further down the slope that need a piece. With `ignoreTotalCount`, 1 is enough.
+    int countUnfilled(Cell from, bool ignoreTotalCount) const;
+    int countBlockedUnfilled(Cell from, bool ignoreTotalCount) const;
+    int emptyBoxesBeyond(Cell from) const;
+    void notifyBoardHasChanged();
+
+    // Lines.
+    void boardChecker();
+    void checkTheboard();
+    bool validateMatch(int checkNum, Cell root, Runs& runs);
+    void increaseCombo();
+    void increaseScore(int num, int x, int y);
+    void increaseScore(int num, Cell arrayRef) { increaseScore(num, arrayRef.x, arrayRef.y); }
+
+    // Swaps. False when the attempt was refused outright.
+    bool draggedFromHere(Cell pos, Cell partner);
+    // Whether a piece of that colour, arriving in that direction, would complete a line here.
+    bool checkThisPosition(Cell at, int mType, Check dir) const;
+    void playerMadeAMove();
+    void climberMoved();
+    // Exchanges two pieces for the look of a merge. The first slides over; the second only with `both`.
+    void mergePieces(Cell arrayRef1, Cell arrayRef2, bool both) {
+        start(mergePiecesRoutine(arrayRef1, arrayRef2, both));
+    }
+
+    // Destruction of whatever is in the cell after the delay, as by a blast.
+    void destroyInTime(Cell arrayRef, float delay, int mScore);
+    // Destruction of the piece that is in the cell now, wherever it falls meanwhile, without firing its power.
+    void destroyInTimeMarked(Cell arrayRef, float delay, int mScore);
+    void lockJustCreated(Cell at, float time) { start(lockJustCreatedRoutine(at, time)); }
+    void splashFromHere(Cell arrayRef);
+    // Destroys the piece a little later, if it is still there.
+    void DestroyItZar(std::shared_ptr<GamePiece> pcc) { start(destZar(std::move(pcc))); }
+    // Has the cell scanned again in a moment.
+    void MakeitActive(Cell at) { start(activobj(at)); }
+
+    // Flights to the goal panel.
+    Object& nextFlightCopy();
+    void flyToGoals(const GamePiece& piece);
+    void EndTweeen(Object& obj);
+    static void DeactivateObj(Object& obj);
+
+    // The board at rest.
+    void detectPossibleMoves();
+    bool checkNeighbourMatch(Board& temp, int type);
+    // Whether dragging the origin's piece onto the other cell would be a merge.
+    bool specialToPosition(Board* other, Board& origin);
+    void callToNextInstruction();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    Routine updater();
+    Routine movePieces(Board& empty);
+    Routine animateMove(Board& target, BoardDirection onward);
+    Routine spawnNew(Board& target, BoardDirection onward);
+    Vec3 gravityVector() const;
+    Routine appearModePieces(Board& target);
+    float stepTime(int cellsToGo) const;
+    void finishStep(Board& target, int cellsToGo, BoardDirection onward);
+    std::pair<PieceDefinition*, int> chooseSpawn(Cell at);
+
+    Routine boardCheckLooper();
+
+    static bool offerMerge(Board& origin, Board& partner, bool execute);
+    Routine switchPositions(Board& from, Board& to, bool byClimber);
+    Routine revertMove(Board& from, Board& to);
+    Routine mergePiecesRoutine(Cell arrayRef1, Cell arrayRef2, bool both);
+    bool lastMoveIsSpokenFor() const;
+    void keepSwap(Board& from, Board& to, bool madeLine, bool byClimber);
+    bool liesOnLine(const Board& place) const;
+
+    Routine destroyInTimeRoutine(Board& target, float delay, int mScore);
+    Routine destroyInTimeMarkedRoutine(Board& target, float delay, int mScore);
+    Routine lockJustCreatedRoutine(Cell at, float time);
+    Routine destZar(std::shared_ptr<GamePiece> pcc);
+    Routine activobj(Cell at);
+    void throwAtCreature(Object& copy, float countDelay);
+    void woundCreature();
+
+    bool isInPlay() const;
+    void searchForMove();
+    bool hasMove(Board& cell);
+    Routine suggestPiece();
+    void suggestPieceScaler(float val, Object& go);
+    void endPulse();
+    void makesleep();
+    bool aReshuffleCanHelp();
+    Routine resetBoard();
+    Routine makeShuffleFalse(float waitTime) { return Board::shuffleAnimCompleted(waitTime); }
+
+    Ref<Object> foxHealth;  // The creature's health bar, found at the first hit.
+    Task hint_;
+    Tween pulse_;
+    Ref<Object> pulsed_;
+    int swapsSliding_ = 0;  // The player's, not yet judged.
+    std::optional<std::int64_t> scoreAtLastShuffle_;
+    bool shuffleOwed_ = false;  // The last search found no move, at a time when there could be no reshuffle.
+};
+
+}  // namespace tarnwick

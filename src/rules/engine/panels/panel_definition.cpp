@@ -1,0 +1,64 @@
+#include "rules/engine/panels/panel_definition.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/panels/board_panel.h"
+#include "rules/engine/play_events.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/booster_strip.h"
+#include "rules/pieces/extra_pack.h"
+
+namespace tarnwick {
+namespace {
+
+// Where the breaking of a kind of blocker is counted.
+struct Tally {
+    int kind;
+    int LevelVO::*remaining;
+    Ref<Label> WinningConditions::*label;
+};
+
+constexpr std::array tallies{
+    Tally{panelKind::frost, &LevelVO::FrozenCount, &WinningConditions::FrozenCountText},
+    Tally{panelKind::locked, &LevelVO::lockCount, &WinningConditions::LockCountText},
+    Tally{panelKind::rock, &LevelVO::rockCount, &WinningConditions::RockCountText},
+    Tally{panelKind::shaded, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
+    Tally{panelKind::breakableIce, &LevelVO::BearCount, &WinningConditions::BearCountText},
+};
+
+}  // namespace
+
+bool PanelDefinition::gotHit(BoardPanel& bp) {
+    --bp.durability;
+    playAudioVisuals(bp);
+    return true;
+}
+
+// Every blocker ends here, however it was broken, so each is counted exactly once.
+void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
+    for (const Tally& tally : tallies) {
+        if (bp.pnd != bp.master->gm->panelTypes[tally.kind]) continue;
+        announce(play::BlockerBroken{tally.kind});
+        int& remaining = KovoLevelParserXML::currentLevelVo.*tally.remaining;
+        remaining = std::max(remaining - 1, 0);
+        if (const Ref<Label> label = (*WinningConditions::obj).*tally.label) label->text = std::to_string(remaining);
+    }
+}
+
+void PanelDefinition::onPanelClicked(BoardPanel& bp) {
+    if (!Extrapack_btns::isArmed(Power::Lollipop) || ExtraPack::stockOf(Power::Lollipop) < 1) return;
+    if (!bp.splashDamage()) return;
+    ExtraPack::spend(Power::Lollipop);
+    Extrapack_btns::selectedPowerIs = Extrapack_btns::noPower;
+    pannelposi = bp.master->position;
+    after(0, &PanelDefinition::lollyPopAnim);
+}
+
+void PanelDefinition::lollyPopAnim() {
+    if (BoosterStrip::obj) BoosterStrip::obj->swingLollipop(pannelposi);
+}
+
+}  // namespace tarnwick

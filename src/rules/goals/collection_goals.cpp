@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "platform/host/app.h"
+#include "platform/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/saturating.h"
+#include "platform/storage/preferences.h"
+#include "platform/tween/tween.h"
+#include "progress/store_manager.h"
+#include "rules/engine/board_cell.h"
+#include "rules/engine/board_relay.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/panels/board_panel.h"
+#include "rules/engine/panels/panel_kinds.h"
+#include "rules/engine/piece_definition.h"
+#include "rules/goals/goal_icons.h"
+#include "rules/goals/winning_conditions.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int toughestPickupPanel = 7;
+constexpr float pickupMarkerSize = 1.1f;
+constexpr Vec3 pickupMarkerOffset{0, -1.9f, -2.4f};
+
+bool isHole(const Board& cell) {
+    return dynamic_cast<const EmptyPanel*>(cell.panel->pnd) != nullptr;
+}
+
+std::vector<Cell> lowestCells(GameManager& gm) {
+    std::vector<Cell> cells;
+    for (int x = 0; x < gm.boardWidth; ++x) {
+        int y = 0;
+        while (y + 1 < gm.boardHeight && isHole(gm.cell(x, y))) ++y;
+        cells.push_back({x, y});
+    }
+    return cells;
+}
+
+// Writes what is left of a counted goal, adds to its lifetime counter, and tells whether it is met.
+bool refreshCounter(Label& counter, int wanted, int collected, const std::string& lifetimeKey) {
+    if (collected > 0) prefs().setInt(lifetimeKey, saturatingAdd(std::max(prefs().getInt(lifetimeKey), 0), 1));
+    counter.text = std::to_string(std::max(0, wanted - collected));
+    return collected >= wanted;
+}
+
+void flyTreasureHome(GameManager& gm, const Object& treasure, Vec3 scale, Vec3 goalIcon) {
+    Object& copy = gm.nextFlightCopy();
+    const auto* look = treasure.getInChildren<SpriteRenderer>();
+    if (auto* copyLook = copy.getInChildren<SpriteRenderer>(); look && copyLook) copyLook->sprite = look->sprite;
+
+    copy.name = "treasure";
+    copy.localScale = scale;
+    copy.setPosition({Vec2{treasure.position()}, flightDepth});
+    tween::moveTo(copy, axes(Vec2{goalIcon}), 0.4f);
+    tween::scaleTo(copy, {0, 0}, 0.1f).delay(0.55f);
+}
+
+}  // namespace
+
+bool WinningConditions::canSpawnTreasure() const {
+    const int onBoard = static_cast<int>(treasureList.size());
+    if (!isTreasureGame || chanceToSpawn <= 0) return false;
+    if (treasuresCollected + onBoard >= numOfTreasures || onBoard >= maxOnScreen) return false;
+    return randomInt(0, 100 / chanceToSpawn) == 0;
+}
+
+Routine WinningConditions::collectTreasure() {
+    TreasureZar2Board();
+    while (true) {
+        collectLandedTreasures();
+        co_await seconds(checkSpeed);
+    }
+}
+
+void WinningConditions::TreasureZar2Board() {
+    if (treasureGoal.empty()) treasureGoal = lowestCells(*gm);
+    treasureGoal.resize(std::min<std::size_t>(treasureGoal.size(), gm->boardWidth));
+    for (const Cell goal : treasureGoal) {
+        const Board& cell = gm->cell(goal.x, goal.y);
+        if (isHole(cell) || cell.panel->durability > toughestPickupPanel) continue;
+        MyTreasurePanels.push_back(goal);
+        if (!TreassurePickUp) continue;
+        Object& marker = instantiate(TreassurePickUp, cell.position + pickupMarkerOffset, TreasureArrowHolder.get());
+        fitIcon(marker, pickupMarkerSize);
+    }
+}
+
+void WinningConditions::collectLandedTreasures() {
+    for (const Cell goal : MyTreasurePanels) collectTreasureAt(goal);
+    if (treasureText) treasureText->text = std::to_string(std::max(0, numOfTreasures - treasuresCollected));
+}
+
+void WinningConditions::collectTreasureAt(Cell goal) {
+    const Board& cell = gm->cell(goal.x, goal.y);
+    const std::shared_ptr<GamePiece> treasure = cell.piece();
+    if (cell.isFalling || !cell.isFilled() || std::erase(treasureList, treasure) == 0) return;
+
+    if (treasure->thisPiece && !TargetRef.empty())
+        flyTreasureHome(*gm, *treasure->thisPiece, TargetRef.front()->localScale, treasurepos);
+    ++treasuresCollected;
+    treasure->pd->onPieceDestroyed(*treasure);
+    treasure->removePiece();
+
+    // What falls into the gap may still win the level, so no offer is made until it has.
+    BoardRelay::isStabled = false;
+    gm->notifyBoardHasChanged();
+}
+
+void WinningConditions::checkTreasures() {
+    // A treasure brought home by the last move must count before that move is judged.
+    if (isTreasureGame) collectLandedTreasures();
+    btreasuresdone |= !isTreasureGame || treasuresCollected >= numOfTreasures;
+}
+
+void WinningConditions::collectMerge() {
+    mergegamedone |= !ismergeGame || !MergeText ||
+                     refreshCounter(*MergeText, numOfmerges, MergesCollected, StoreManager::CherryUsed);
+}
+
+void WinningConditions::collectChar() {
+    CharGamedone |=
+        !isCharGame || !CharText || refreshCounter(*CharText, numOfChar, charsCollected, StoreManager::ClimbingUsed);
+}
+
+}  // namespace tarnwick

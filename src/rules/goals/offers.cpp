@@ -1,0 +1,81 @@
+#include "progress/events.h"
+#include "progress/store_manager.h"
+#include "rules/engine/display/popups.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/level_pages.h"
+#include "rules/goals/winning_conditions.h"
+#include "rules/pieces/piece_rules.h"
+#include "rules/pieces/power_dispatcher.h"
+
+namespace tarnwick {
+
+// The board counts as at rest from its first still moment after a move, which may be before a fuse has burnt down, a
+// sweep's cascades have fallen or a power has landed.
+bool WinningConditions::mayStillWin() const {
+    const bool cascading = !gm->checkedPossibleMove && !Board::IsShuffling;
+    return goalsAreMet() || cascading || !boardAtRest() || anyPieceIsRetiring() || PowerDispatcher::mee->isStriking();
+}
+
+// When it stands back, the next goal check asks again.
+Routine WinningConditions::PopUpCheck(Offer offer) {
+    if (mayStillWin()) co_return;
+    co_await seconds(0.2f);
+    if (isGameOver || endHasBegun() || mayStillWin()) co_return;
+    isGameOver = true;
+    isoutofMovesAndTime = true;
+    if (WinningConditions::levelForfeited) co_return;
+
+    co_await seconds(1);
+    if (endHasBegun()) co_return;
+    ask(offer == Offer::Moves ? levelPages.offerMoves : levelPages.offerTime);
+}
+
+void WinningConditions::GAMECONTINUE() {
+    if (!payToContinue(bmovesdone, &StoreManager::GETMOVES)) return;
+    allowedMoves += movesPerContinue;
+    resumeAfterContinue();
+}
+
+void WinningConditions::TIME_GAMECONTINUE() {
+    if (!payToContinue(btimedone, &StoreManager::GETTIME)) return;
+    AddExtraTime(secondsPerContinue);
+    resumeAfterContinue();
+}
+
+// A refused payment leaves the offer pending, so that closing the coin store can bring it back.
+bool WinningConditions::payToContinue(bool& limitReached, bool (*pay)()) {
+    if (endHasBegun()) return false;
+    GameManager::gamePaused = false;
+    limitReached = false;
+    isGameOver = false;
+    if (pay()) return true;
+    ask(levelPages.showCoinStore);
+    return false;
+}
+
+void WinningConditions::resumeAfterContinue() {
+    startChecks();
+    // The clock ticks as it starts, which would take back one of the seconds just bought.
+    clock_.cancel();
+    clock_ = after(1, [this] { clock_ = start(timer()); });
+    ListenerClass::sendEventTypeOf(M3MEvents::MOVES_BUY_STATUS, true);
+    isoutofMovesAndTime = false;
+}
+
+void WinningConditions::GAMEOVER(int movesGotSkip) {
+    if (endHasBegun()) return;
+    btimedone = true;
+    gm->moves = 0;
+    if (isTimerGame)
+        timeKeeper -= static_cast<float>(movesGotSkip);
+    else
+        allowedMoves = movesGotSkip;
+
+    // A combo of one earns no praise, and clears any that is still up.
+    if (gm->comboScript) gm->comboScript->displayCombo(1);
+    const bool won = isTimerGame ? timeLeft() > 0 : allowedMoves > 0;
+    if (won) storeWin();  // A skip has just been paid for, and the result page is still some seconds away.
+    start(gameOver(!won, 0));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/render/label.h"
+#include "platform/scene/scene.h"
+#include "rules/engine/cell.h"
+
+namespace tarnwick {
+
+class Board;
+class GameManager;
+class GamePiece;
+
+// The level's referee, beside the engine on the engine object. It holds the goals, the move limit and the clock,
+// shows them on the goal panel and the target popup, and decides when the level is won, when a continue is offered
+// and how the level ends. The blocker counts are not here: they stay in the level record.
+class WinningConditions : public Component {
+public:
+    enum class Offer { Moves, Time };
+
+    static constexpr int movesPerContinue = 5;
+    static constexpr float secondsPerContinue = 15;
+
+    static inline Ref<WinningConditions> obj;
+    static inline bool& islevelfinish = perLevel(false);        // The goals were met.
+    static inline bool& isoutofMovesAndTime = perLevel(false);  // An offer is pending.
+    static inline bool& levelForfeited = perLevel(false);       // Given up, or lost by a piece.
+    static inline bool& showsHelpPages = perRun(false);         // The settings' switch: a level opens its help pages.
+    static inline bool& Maxlevelplayed = perLevel(false);       // The furthest level was just won: the map walks on.
+    // The cell that the end bonus set off last; -1 for none.
+    static inline int& prevX = perLevel(-1);
+    static inline int& prevY = perLevel(-1);
+    // The skin that stands for the climbing characters among the goals.
+    static constexpr int charToCome = 0;
+
+    float checkSpeed = 1;
+    bool specialTheLeftovers = true;
+    float secondsPerSpecial = 5;
+    int movesPerSpecial = 1;
+    bool popSpecialsBeforeEnd = true;
+    int chanceToSpawn = 10;  // Per cent, that a new piece is a treasure.
+
+    bool isTimerGame = false;
+    float TimeGiven = 120;
+    bool isScoreGame = false;
+    int scoreToReach = 0;
+    bool isMaxMovesGame = false;
+    int allowedMoves = 40;
+    bool isClearShadedGame = false;
+    bool isGetTypesGame = false;
+    std::vector<int> numToGet = std::vector<int>(9);  // By colour.
+    bool isTreasureGame = false;
+    int numOfTreasures = 3;
+    int maxOnScreen = 2;
+    bool ismergeGame = false;
+    int numOfmerges = 3;
+    bool isCharGame = false;
+    int numOfChar = 3;
+
+    float timeKeeper = 0;     // Seconds used.
+    float remainingTime = 0;  // Seconds that the end bonus has yet to pay out.
+    // Where treasures leave the board. Left empty, it becomes each column's lowest cell that is not a hole.
+    std::vector<Cell> treasureGoal;
+    std::vector<Cell> MyTreasurePanels;  // Those of them that have a pickup marker.
+    std::vector<std::shared_ptr<GamePiece>> treasureList;
+    int treasuresCollected = 0;
+    int treasuresSpawned = 0;
+    Vec3 treasurepos{0};
+    int MergesCollected = 0;
+    std::vector<std::shared_ptr<GamePiece>> CharList;
+    int charsCollected = 0;
+    bool callNewCharpiece = false;
+    bool ZarCharEscaped = false;
+
+    bool isGameOver = false;  // The level is ending, or an offer is up.
+    bool btimedone = false;
+    bool bscoredone = false;
+    bool bmovesdone = false;
+    bool bshadeddone = false;
+    bool btypesdone = false;
+    bool btreasuresdone = false;
+    bool mergegamedone = false;
+    bool CharGamedone = false;
+
+    // The icons that collected pieces fly to: the colours, then the keys (at KeyTargetRef), then the treasure.
+    std::vector<Ref<Object>> TargetRef;
+    int KeyTargetRef = 0;
+    Ref<GameManager> gm;
+
+    Ref<Object> timeLabel, movesLabel2;  // The frames of the counters below.
+    Ref<Label> timeText, movesText;
+
+    Ref<Object> placeholderPanel;
+    std::vector<Ref<Object>> CollectObjBoards;  // The goal panel's slots, from the left.
+    Template textHolder;
+    Ref<Label> scoreGoalText;        // The score target, in a panel that has no other goal.
+    std::array<Ref<Label>, 9> desc;  // The colour counters.
+    Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText;
+    Ref<Label> treasureText, MergeText, CharText;
+
+    Ref<Object> HintTargetHolder, TargetTint, targetholderChild;
+    Ref<Label> collectTargetTxt;
+    Ref<Object> scoreGoalPicture;  // Stands in for the icons when the score is the only goal.
+    Template textHolder2;
+
+    Ref<Object> shuffleBoxImg, shuffleBoxTopImg;
+    Template TreassurePickUp;
+    Ref<Object> TreasureArrowHolder;
+    Template splPieceConvertObj;
+
+    bool CanMakeMove() const;
+    int movesLeft() const;
+    float timeLeft() const { return TimeGiven - timeKeeper; }
+    // Does nothing while the clock is running.
+    void StartTimer();
+    // Leaves exactly that long on the clock.
+    void AddExtraTime(float secs) { timeKeeper = TimeGiven - secs; }
+
+    bool canSpawnTreasure() const;
+    // These two refresh a counter and its done flag after the count has been raised.
+    void collectMerge();
+    void collectChar();
+
+    // The answers to an offer. `movesGotSkip` is the moves or seconds that a paid skip leaves; 0 gives up.
+    void GAMECONTINUE();
+    void TIME_GAMECONTINUE();
+    void GAMEOVER(int movesGotSkip);
+
+    // Ends the level after `aa` seconds, as a loss when `isOverd`. Only the first end to begin takes place.
+    Routine gameOver(bool isOverd, float aa);
+    void CallGameOver() { start(gameOver(false, 0)); }
+    // Ends the level on the spot as a loss, unless another end has begun. True when the level now stands lost.
+    bool concede();
+    bool endHasBegun() const { return outcome_ != Outcome::Open; }
+    bool isWon() const { return outcome_ == Outcome::Won; }
+
+    void animateShuffleBox();
+
+private:
+    enum class Outcome { Open, Won, Lost };
+
+    void onCreate() override;
+    void onStart() override;
+    void showLimitCounter();
+
+    void startChecks();
+    Routine routineCheck();
+    Routine timer();
+    void checkTime();
+    void checkMoves();
+    void checkColours();
+    void showColourCounts();
+    void showTime(float time);
+    void showMovesLeft();
+    bool goalsAreMet() const;
+    void CheckAddMovesTime();
+    static bool boardAtRest();
+
+    Routine collectTreasure();
+    void TreasureZar2Board();
+    void collectLandedTreasures();
+    void collectTreasureAt(Cell cell);
+    void checkTreasures();
+
+    Routine PopUpCheck(Offer offer);
+    bool mayStillWin() const;
+    bool payToContinue(bool& limitReached, bool (*pay)());
+    void resumeAfterContinue();
+
+    bool beginEnd(Outcome outcome);
+    void freezeBoard();
+    Routine playOutEnd(float delay);
+    void showResult();
+    // The unlock, the first star and a challenge's reward, all in one step and only once.
+    void storeWin();
+    Routine showVelmo(float waitTime);
+    Routine payOutLeftovers();
+    Routine waitForSearchedBoard();
+    Routine setOffAllSpecials();
+    Routine setOffSpecialsAsBoardSettles();
+    bool hasLeftovers() const;
+    bool convertTime();
+    bool convertMoves();
+    Routine randomSpecialABoard();
+    Board* getRandomBoard() const;
+    Board* firstSpecial() const;
+    bool hasRemainingSpecials() const { return firstSpecial() != nullptr; }
+    void popASpecialPiece();
+
+    void setUpTypes();
+    void ShowHintTarget();
+    std::string targetLine(bool IscollectObjectMode) const;
+    Routine hidehintTarget();
+
+    Outcome outcome_ = Outcome::Open;
+    bool winStored_ = false;
+    Task checks_;
+    Task clock_;
+    Task end_;
+    int PCountt = 0;  // Calls that the end bonus has spent waiting on one colour ball.
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,68 @@
+#include "rules/pieces/piece_rules.h"
+
+#include <algorithm>
+
+#include "rules/engine/board_utils.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/pieces/climbers.h"
+#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/stripes.h"
+#include "rules/pieces/treasure.h"
+
+namespace tarnwick {
+
+bool isStripe(const PieceDefinition* kind) {
+    return isA<StripePiece>(kind);
+}
+
+bool isCharacter(const PieceDefinition* kind) {
+    return isA<Zar_charpiece>(kind) || isA<SpecialCharPiece>(kind);
+}
+
+bool isGoalPiece(const PieceDefinition* kind) {
+    return isA<TreasurePiece>(kind) || isCharacter(kind);
+}
+
+bool isOnBoard(const GamePiece& piece) {
+    return piece.pd && piece.master->piece().get() == &piece;
+}
+
+void retire(const GamePiece& piece, float delay, int score) {
+    if (isOnBoard(piece)) retire(*piece.master, delay, score);
+}
+
+void retire(const Board& cell, float delay, int score) {
+    if (cell.isFilled()) BoardUtils::gm->destroyInTimeMarked(cell.arrayRef, delay, score);
+}
+
+bool anyPieceIsRetiring() {
+    return std::ranges::any_of(BoardUtils::gm->board,
+                               [](const Board& cell) { return cell.isFilled() && cell.piece()->markedForDestroy; });
+}
+
+void enlist(std::vector<std::shared_ptr<GamePiece>>& list, GamePiece& piece) {
+    delist(list, piece);
+    list.push_back(piece.shared_from_this());
+}
+
+bool delist(std::vector<std::shared_ptr<GamePiece>>& list, const GamePiece& piece) {
+    return std::erase_if(list, [&](const auto& listed) { return listed.get() == &piece; }) > 0;
+}
+
+Routine mergePair(Cell from, Cell to, int score) {
+    GameManager& gm = *BoardUtils::gm;
+    const std::array pair{gm.iBoard(from).piece(), gm.iBoard(to).piece()};
+    gm.mergePieces(from, to, false);
+    co_await seconds(gm.gemSwitchSpeed);
+    for (const auto& piece : pair) retire(*piece, 0.1f, score);
+}
+
+void showEffect(animType effect, Cell cell) {
+    BoardUtils::gm->animScript->doAnim(effect, cell.x, cell.y);
+}
+
+bool swapperIsSelected() {
+    return Extrapack_btns::isSelected(Power::FreeSwitch);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,70 @@
+#include "rules/pieces/sweeps.h"
+
+#include "rules/engine/board_utils.h"
+#include "rules/engine/display/custom_animations.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/sound/audio_player.h"
+#include "rules/pieces/bomb_piece.h"
+#include "rules/pieces/colour_ball.h"
+#include "rules/pieces/piece_rules.h"
+#include "rules/pieces/stripes.h"
+
+namespace tarnwick {
+
+void Sweep::towards(const Board& from, BoardDirection direction) const {
+    float delay = 0;
+    for (Board* cell : from.getAllBoardInDirection(direction)) {
+        const PieceDefinition* met = cell->pd();
+        if (sparesColourBalls && isA<SpecialFive>(met)) continue;
+
+        if (forcesHorizontals && isA<HorizontalPiece>(met)) {
+            cell->forceDestroyBox();
+            HorizontalPiece::mee->doHorizontalPower(cell->arrayRef);
+        } else if (forcesVerticals && isA<VerticalPiece>(met)) {
+            cell->forceDestroyBox();
+            VerticalPiece::mee->doVerticalPower(cell->arrayRef);
+        } else if (forcesBombs && isA<BombPiece>(met)) {
+            cell->forceDestroyBox();
+            BombPiece::mee->doBombPower(cell->arrayRef, 1);
+        }
+        BoardUtils::gm->destroyInTime(cell->arrayRef, delay, score);
+        delay += stagger;
+    }
+}
+
+void Sweep::column(const Board& from) const {
+    showEffect(animType::ARROWV, from.arrayRef);
+    towards(from, BoardDirection::Top);
+    towards(from, BoardDirection::Bottom);
+}
+
+void Sweep::row(const Board& from) const {
+    showEffect(animType::ARROWH, from.arrayRef);
+    towards(from, BoardDirection::Left);
+    towards(from, BoardDirection::Right);
+}
+
+void sweepDiagonals(const Board& from, int score, float stagger) {
+    using enum BoardDirection;
+    showEffect(animType::ARROWTLBR, from.arrayRef);
+    showEffect(animType::ARROWTRBL, from.arrayRef);
+    const Sweep sweep{.score = score, .stagger = stagger, .sparesColourBalls = false};
+    for (const BoardDirection direction : {TopLeft, TopRight, BottomLeft, BottomRight}) sweep.towards(from, direction);
+}
+
+// The centre's own row and column lie in two quadrants each, so their blockers take two hits.
+void blastBoard(Cell centre, int score) {
+    constexpr float waveStep = 0.05f;
+    GameManager& gm = *BoardUtils::gm;
+    gm.audioScript->bombSoundFx.play();
+    showEffect(animType::BOMB, centre);
+    retire(gm.iBoard(centre), 0, score);
+
+    const auto [x, y] = centre;
+    for (int i = 0; i < gm.boardWidth; ++i)
+        for (int j = 0; j < gm.boardHeight; ++j)
+            for (const Cell cell : {Cell{x - i, y - j}, Cell{x + i, y + j}, Cell{x - i, y + j}, Cell{x + i, y - j}})
+                if (gm.board.contains(cell)) gm.destroyInTime(cell, static_cast<float>(i + j) * waveStep, score);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,208 @@
+// The overlay's tint and its popups. The level-start popup, the switches and the notice have files of their own.
+#include "shell/map/target_board.h"
+
+#include "online/game_configs.h"
+#include "platform/host/app.h"
+#include "platform/storage/preferences.h"
+#include "progress/count_timer.h"
+#include "progress/store_manager.h"
+#include "rules/engine/display/shuffle_animation.h"
+#include "rules/engine/level/level_parser.h"
+#include "shell/map/level_map.h"
+#include "shell/screens/exit_page.h"
+#include "shell/screens/scene_change.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float aboveScreen = 9.5f;
+constexpr float belowScreen = -10.5f;
+
+Tween grow(Object& popup, float scale, float time) {
+    return tween::scaleTo(popup, {scale, scale}, time).ease(Ease::OutBack);
+}
+
+Tween shrink(Object& popup, float time) {
+    return tween::scaleTo(popup, {0, 0}, time).ease(Ease::InBack);
+}
+
+}  // namespace
+
+void TargetBoard::onCreate() {
+    obj = this;
+    setFade(false);
+    ShuffleAnimation::Instance().Reset();
+    BlackImage->setActive(false);
+    BlackImage->opacity = 0;
+    Storepage->setActive(false);
+    Storepage->setScale(0);
+    TotalCoins->text = std::to_string(StoreManager::SHOWCOINS());
+    UnlockBoosters();
+    showBoosterStocks();
+    // Put away at once: the end of a slide would take the tint from under a popup that opens with the map.
+    PopupName = Buy_succesPage;
+    Buy_succesPage->localPosition.y = belowScreen;
+    Buy_succesPage->setActive(false);
+}
+
+void TargetBoard::onStart() {
+    IsHelpShowing = false;
+    LevelVO& level = KovoLevelParserXML::currentLevelVo;
+    level.treasuresCount = level.treasuresonStage = 0;
+    if (FreeCoinsImage && prefs().getInt(StoreManager::FBLOGIN_FIRSTTIME) == 1) FreeCoinsImage->setActive(false);
+    SetHintAndNotification();
+    if (LController::ChallengeMode) ShowChallengeMode();
+}
+
+void TargetBoard::showTint(float z, float time) {
+    BlackImage->setActive(true);
+    BlackImage->localPosition = {0.12f, -0.269f, z};
+    tintFade_.cancel();
+    tintFade_ = tween::fadeTo(*BlackImage, 1, time);
+}
+
+void TargetBoard::ShowBlackImage() {
+    showTint(tintOverSettings, 0.5f);
+}
+
+void TargetBoard::HideBlackImage() {
+    tintFade_.cancel();
+    tintFade_ = tween::fadeTo(*BlackImage, 0, 0.8f).then(*this, &TargetBoard::HideBlackImg);
+}
+
+void TargetBoard::HideBlackImg() {
+    BlackImage->setActive(false);
+}
+
+void TargetBoard::coverMap() {
+    ShowBlackImage();
+    LController::isEnabled = false;
+}
+
+void TargetBoard::uncoverMap() {
+    HideBlackImage();
+    LController::isEnabled = true;
+}
+
+void TargetBoard::ShowTween(Object& Gobj, float Num) {
+    tween::moveLocalTo(Gobj, {.y = Num}, 0.6f).delay(0.3f).ease(Ease::OutBack);
+}
+
+void TargetBoard::HideTween(Object& Gobj, float No) {
+    tween::moveLocalTo(Gobj, {.y = No}, 0.3f).delay(0.15f).ease(Ease::InBack).then(*this, &TargetBoard::AfterAnim);
+}
+
+void TargetBoard::AfterAnim() {
+    PopupName->setActive(false);
+    uncoverMap();
+}
+
+void TargetBoard::ShowStorepage() {
+    coverMap();
+    storeBalance->text = std::to_string(StoreManager::SHOWCOINS());
+    Storepage->setActive(true);
+    grow(*Storepage, 1, 0.6f);
+    PopupName = Storepage;
+}
+
+void TargetBoard::HideStorepage() {
+    shrink(*Storepage, 0.6f);
+    uncoverMap();
+}
+
+void TargetBoard::ShowLifespage() {
+    LController::isEnabled = false;
+    BlackImage->setActive(true);
+}
+
+void TargetBoard::HideLifespage() {
+    uncoverMap();
+}
+
+void TargetBoard::ShowChallengeMode() {
+    coverMap();
+    grow(*ChallengeMode, challengeScale, 0.5f);
+}
+
+void TargetBoard::HideChallengeMode() {
+    uncoverMap();
+    Tween closing = shrink(*ChallengeMode, 0.5f);
+    if (LController::ChallengeMode && CountTimer::storedLives() > 0)
+        closing.then(*this, [this] { ShowElements(KovoLevelParserXML::currentLevel); });
+}
+
+void TargetBoard::ShowFreeDownloadGames() {
+    coverMap();
+    grow(*FreeDownloadGames, 1, 0.5f).delay(0.2f);
+}
+
+void TargetBoard::HideFreeDownloadGames() {
+    shrink(*FreeDownloadGames, 0.5f);
+    uncoverMap();
+}
+
+void TargetBoard::ShowFreeLivesPage() {
+    FreeLivesPopup->setActive(true);
+    PopupName = FreeLivesPopup;
+    ShowTween(*FreeLivesPopup, 0);
+    coverMap();
+    const bool downloaded = !prefs().getString("CClaiming").empty();
+    const auto reveal = [](Object& button, bool shown) {
+        const float scale = shown ? 1 : 0;
+        tween::scaleTo(button, {scale, scale}, 0.5f).delay(0.5f).ease(Ease::Spring);
+    };
+    reveal(*FreeLiveClaim, downloaded);
+    reveal(*FreeLiveDownLoad, !downloaded);
+    if (GameConfigs2015::newGamePic) freeLivesPoster->sprite = GameConfigs2015::newGamePic;
+}
+
+void TargetBoard::HideFreeLivesPage() {
+    FreeLivesPopup->setActive(false);
+    uncoverMap();
+}
+
+void TargetBoard::ShowFBpopup() {
+    FBpopup->setActive(true);
+    LController::isEnabled = false;
+}
+
+void TargetBoard::HideFbPopup() {
+    LController::isEnabled = true;
+    FBpopup->setActive(false);
+    after(1, ShowInvitePOpup);
+}
+
+void TargetBoard::ShowInvitePOpup() {
+    if (ExitPage::Obj) ExitPage::Obj->ShowInviteOnly();
+}
+
+void TargetBoard::ShowPurchaseDonePage() {
+    PopupName = Buy_succesPage;
+    Buy_succesPage->setActive(true);
+    ShowTween(*Buy_succesPage, -1.61f);
+    after(0.5f, &TargetBoard::HidePurchaseDonePage);
+}
+
+void TargetBoard::HidePurchaseDonePage() {
+    PopupName = Buy_succesPage;
+    HideTween(*Buy_succesPage, belowScreen);
+}
+
+void TargetBoard::HideSpinWheel() {
+    LController::isEnabled = true;
+    HideSettingPage();
+}
+
+void TargetBoard::HideSettingPage() {
+    HideTween(*PopupName, aboveScreen);
+}
+
+void TargetBoard::HideAll() {
+    HideTarget();
+    HideSpinWheel();
+    HideStorepage();
+    HidePurchaseDonePage();
+    HideChallengeMode();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,95 @@
+#include "shell/screens/exit_page.h"
+
+#include "online/game_configs.h"
+#include "platform/host/app.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/tween/tween.h"
+#include "presentation/sound_player.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/goals/winning_conditions.h"
+#include "shell/screens/back_key.h"
+#include "shell/screens/level_pause.h"
+#include "shell/screens/pop_up_navigator.h"
+#include "shell/screens/quit_board_page.h"
+#include "shell/screens/scene_change.h"
+#include "shell/social/list_popup.h"
+#include "shell/social/social_hub.h"
+
+namespace tarnwick {
+namespace {
+
+bool levelIsRunning() {
+    return loadedSceneName() == sceneName::level && QuitBoard::obj && !sceneChangeUnderWay() &&
+           !findObject("LevelFailNew") && !findObject("LevelCom") && !WinningConditions::obj->isGameOver;
+}
+
+}  // namespace
+
+void ExitPage::onCreate() {
+    Obj = this;
+    object().keepAcrossScenes();
+    hideAllChildrens();
+    app::hostCall("showNewExit").subscribe(*this, [this](const std::string&) { showNewExit(); });
+}
+
+// The key that asked a question also withdraws it. Otherwise it closes the page on top, and asks only when there is
+// none.
+void ExitPage::onUpdate() {
+    if (!input::keyPressed(Key::Back)) return;
+    if (newExitBG->activeSelf() || gameConfigs::ismoreGamesShowing)
+        hideNewExit();
+    else if (!closeTopmostPage())
+        showNewExit();
+}
+
+void ExitPage::showNewExit() {
+    log::debug("---- showNewExit-----");
+    closeSocialPopups();
+    if (!levelIsRunning()) {
+        Exitcam->setActive(true);
+        newExitBG->setActive(true);
+        return;
+    }
+    RPlayer::playButtonClick();
+    if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
+    QuitBoard::obj->ShowQuitBoard();
+    GameManager::gamePaused = true;
+}
+
+void ExitPage::closeSocialPopups() {
+    if (Object* requests = findObject("RequestsListPopup")) requests->destroy();
+    if (ScrollCamera) {
+        HideInviteOnly();
+        ScrollCamera->setActive(false);
+    }
+    if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = Scroll::parkedY}, 0.5f);
+    if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
+}
+
+void ExitPage::hideNewExit() {
+    log::debug("---- hideNewExit-----");
+    hideAllChildrens();
+    gameConfigs::ismoreGamesShowing = false;
+    if (loadedSceneName() != sceneName::level) return;
+    if (QuitBoard::obj) QuitBoard::obj->HideQuitBoard();
+    resumeUnlessCovered();
+}
+
+void ExitPage::hideAllChildrens() {
+    newExitBG->setActive(false);
+    Exitcam->setActive(false);
+}
+
+void ExitPage::HideInviteOnly() {
+    hideAllChildrens();
+    if (ExitImg) ExitImg->setActive(true);
+}
+
+void ExitPage::ShowBGAskLives() {
+    log::debug("ExitPage SHowGAskLives");
+    for (const Ref<Object>& part : {Close, BG, AllFriends, Send, SelectAll, Tint, AppFriends})
+        if (part) part->setActive(true);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,196 @@
+#include "shell/screens/pop_up_navigator.h"
+
+#include <utility>
+
+#include "online/game_configs.h"
+#include "platform/log.h"
+#include "progress/count_timer.h"
+#include "progress/store_manager.h"
+#include "rules/engine/display/shuffle_animation.h"
+#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/goals/bar.h"
+#include "rules/goals/winning_conditions.h"
+#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
+#include "shell/screens/level_fail_page.h"
+#include "shell/screens/logo.h"
+#include "shell/screens/scene_change.h"
+
+namespace tarnwick {
+namespace {
+
+// A won level has at least one star.
+char starsEarned() {
+    return bar::barDisplay >= bar::starFills[2] ? '3' : bar::barDisplay >= bar::starFills[1] ? '2' : '1';
+}
+
+}  // namespace
+
+std::string PopUpNavigator::levelTitle() {
+    const int level = KovoLevelParserXML::currentLevel;
+    return "Level " +
+           std::to_string(level > LoadThisLevel::challengeOffset ? level - LoadThisLevel::challengeOffset : level);
+}
+
+void PopUpNavigator::onCreate() {
+    obj = this;
+    LEVELNO->text = levelTitle();
+    HideAllPages();
+    HideSkipLevelBoard();
+    Levelcomplete->setActive(false);
+    setSounds();
+}
+
+void PopUpNavigator::onStart() {
+    skipmoveBtn->setActive(VexloLogoAnim::isSkipLeelbtn);
+    skiptimeBtn->setActive(VexloLogoAnim::isSkipLeelbtn);
+}
+
+void PopUpNavigator::remember(ShowPopup popup) {
+    prevPop2 = std::exchange(prevPop1, popup);
+}
+
+void PopUpNavigator::ShowPrevPopup() {
+    if (!prevPop2 || prevPop2 == prevPop1) return;
+    log::debug("Back to the previous popup");
+    HideAllPages();
+    blackbg->setActive(true);
+    (this->*prevPop2)();
+}
+
+void PopUpNavigator::HideAllPages() {
+    hideNoMovesPop();
+    HideLevelFail();
+    HidePurchases();
+}
+
+void PopUpNavigator::showNoMovesPop() {
+    showOffer(*noMovesPopup, *totalcoins, &PopUpNavigator::showNoMovesPop);
+}
+
+void PopUpNavigator::showNoTimePop() {
+    showOffer(*noTimePopup, *TotCoins, &PopUpNavigator::showNoTimePop);
+}
+
+void PopUpNavigator::showOffer(Object& popup, Label& balance, ShowPopup self) {
+    log::debug("Out of moves or time: {}", WinningConditions::isoutofMovesAndTime);
+    if (!WinningConditions::isoutofMovesAndTime) {
+        blackbg->setActive(false);
+        return;
+    }
+    closeMenus();
+    HideAllPages();
+    HideSkipLevelBoard();
+    balance.text = std::to_string(StoreManager::SHOWCOINS());
+    remember(self);
+    popup.setActive(true);
+    blackbg->setActive(true);
+}
+
+void PopUpNavigator::hideNoMovesPop() {
+    hideNoTimePop();
+    noMovesPopup->setActive(false);
+}
+
+void PopUpNavigator::hideNoTimePop() {
+    noTimePopup->setActive(false);
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::OkClicked(int extraMoves) {
+    log::debug("END GAME POPUP");
+    hideNoMovesPop();
+    WinningConditions::obj->GAMEOVER(extraMoves);
+}
+
+void PopUpNavigator::KeepPlayingClicked() {
+    hideNoMovesPop();
+    WinningConditions::obj->GAMECONTINUE();
+    log::debug("KEEP PLAAYY");
+}
+
+void PopUpNavigator::TimekeepPlayin() {
+    hideNoTimePop();
+    WinningConditions::obj->TIME_GAMECONTINUE();
+}
+
+void PopUpNavigator::ShowSkipLevelBoard() {
+    SkipLevelBg->setActive(true);
+    skiplevelcost->text = std::to_string(StoreManager::skiplevel_amt);
+    skiptotalmoney->text = "Available " + std::to_string(StoreManager::SHOWCOINS());
+}
+
+void PopUpNavigator::HideSkipLevelBoard() {
+    SkipLevelBg->setActive(false);
+}
+
+void PopUpNavigator::backFromSkipLevelBoard() {
+    HideSkipLevelBoard();
+    if (WinningConditions::obj->isTimerGame)
+        showNoTimePop();
+    else
+        showNoMovesPop();
+}
+
+void PopUpNavigator::ShowPurchasePage() {
+    remember(&PopUpNavigator::ShowPurchasePage);
+    HideAllPages();
+    storeCoins->text = std::to_string(StoreManager::SHOWCOINS());
+    blackbg->setActive(true);
+    storePage->setActive(true);
+    GameManager::gamePaused = true;
+    // The popup that led here may still be closing, and unpauses as it goes.
+    stopGame_ = after(0.6f, StopGame);
+}
+
+void PopUpNavigator::StopGame() {
+    log::debug("The coin store holds the game");
+    GameManager::gamePaused = true;
+}
+
+void PopUpNavigator::HidePurchases() {
+    stopGame_.cancel();
+    storePage->setActive(false);
+    GameManager::gamePaused = false;
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::ShowBoosterPopUp() {
+    log::debug("show booster popup");
+}
+
+void PopUpNavigator::ShowLevelFail() {
+    setFade(false);
+    if (levelFailPage->activeSelf() || !WinningConditions::obj->concede()) return;
+
+    ShuffleAnimation::Instance().Reset();
+    remember(&PopUpNavigator::ShowLevelFail);
+    HideAllPages();
+    HideSkipLevelBoard();
+    blackbg->setActive(true);
+    levelFailPage->setActive(true);
+    levelFailPage->get<LFAnim>()->startPageAnimation();
+    CountTimer::Instance().DecreaseLive();
+    GameManager::gamePaused = true;
+    after(gameConfigs::LfAdDelay, delayAdLF);
+}
+
+void PopUpNavigator::delayAdLF() {
+    if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::LEVELFAIL_page);
+}
+
+void PopUpNavigator::HideLevelFail() {
+    if (LFAnim::obj) LFAnim::obj->HidePageAnimation();
+    levelFailPage->setActive(false);
+    blackbg->setActive(false);
+}
+
+void PopUpNavigator::ShowLeveComplete() {
+    if (!LController::ChallengeMode) StoreManager::raiseStars(KovoLevelParserXML::currentLevel, starsEarned());
+    remember(&PopUpNavigator::ShowLeveComplete);
+    HideAllPages();
+    Levelcomplete->setActive(true);
+}
+
+}  // namespace tarnwick
