@@ -148,28 +148,48 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
         label = &root.addChild("Score", {0, 2, 0}).add<Label>("1200");
     });
     Window window(stage.runtime(), Window::Kind::Offscreen);
-    window.draw();
     const float pixel = 2 * Camera::main()->orthographicSize / screenSize().y;
-    stars[1]->localPosition.x += 3.4f * pixel;
-    stars[3]->localRotation.z += 4;
-    stars[4]->get<SpriteRenderer>()->color.a = 0.5f;
-    label->text = "1250";
-    const std::int64_t before = window.painted().first;
-    const double filledBefore = window.painted().second;
-    window.draw(false);
-    ASSERT_EQ(window.painted().first, before + 1);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"places, a turn, a colour and a text",
+         [&] {
+             stars[1]->localPosition.x += 3.4f * pixel;
+             stars[3]->localRotation.z += 4;
+             stars[4]->get<SpriteRenderer>()->color.a = 0.5f;
+             label->text = "1250";
+         }},
+        {"a star that goes", [&] { stars[2]->setActive(false); }},
+        {"a star that comes back", [&] { stars[2]->setActive(true); }},
+        {"one that goes while another moves",
+         [&] {
+             stars[0]->setActive(false);
+             stars[5]->localPosition.y -= 5 * pixel;
+         }},
+    };
     const int width = static_cast<int>(screenSize().x), height = static_cast<int>(screenSize().y);
-    EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
-    const std::vector<Uint8> partly = pixelsOf(window);
-    window.draw();
-    const std::vector<Uint8> whole = pixelsOf(window);
-    int worst = 0, differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        const int difference = std::abs(static_cast<int>(whole[i]) - static_cast<int>(partly[i]));
-        worst = std::max(worst, difference);
-        differing += difference > 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        window.draw();
+        each.make();
+        const std::int64_t before = window.painted().first;
+        const double filledBefore = window.painted().second;
+        window.draw(false);
+        ASSERT_EQ(window.painted().first, before + 1);
+        EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
+        const std::vector<Uint8> partly = pixelsOf(window);
+        window.draw();
+        const std::vector<Uint8> whole = pixelsOf(window);
+        int worst = 0, differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const int difference = std::abs(static_cast<int>(whole[i]) - static_cast<int>(partly[i]));
+            worst = std::max(worst, difference);
+            differing += difference > 0;
+        }
+        EXPECT_EQ(worst, 0) << differing << " channels differ";
     }
-    EXPECT_EQ(worst, 0) << differing << " channels differ";
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 

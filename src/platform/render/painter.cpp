@@ -242,12 +242,53 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
     }
 }
 
+std::optional<Painter::Match> Painter::matchBetween(const Shown& now, const Shown& before) {
+    const auto sameRect = [](const SDL_Rect& p, const SDL_Rect& q) {
+        return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+    };
+    if (now.output.x != before.output.x || now.output.y != before.output.y || now.zoom != before.zoom ||
+        now.backgrounds != before.backgrounds || !std::ranges::equal(now.clips, before.clips, sameRect))
+        return {};
+    const auto cameraOf = [](const Shown& frame, std::size_t i) { return std::ranges::upper_bound(frame.ends, i); };
+    const auto sameThing = [&](std::size_t i, std::size_t j) {
+        const DrawList::Item &p = now.items[i], &q = before.items[j];
+        return p.image == q.image && p.label == q.label && p.blend == q.blend && p.sortingOrder == q.sortingOrder &&
+               cameraOf(now, i) - now.ends.begin() == cameraOf(before, j) - before.ends.begin();
+    };
+    const std::size_t n = now.items.size(), m = before.items.size();
+    Match match;
+    while (match.head < std::min(n, m) && sameThing(match.head, match.head)) ++match.head;
+    while (match.tail < std::min(n, m) - match.head && sameThing(n - 1 - match.tail, m - 1 - match.tail)) ++match.tail;
+    return match;
+}
+
+// Whether item `i` of `now` is drawn exactly as item `j` of `before` was.
+bool Painter::lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j) {
+    const DrawList::Item &p = now.items[i], &q = before.items[j];
+    const SDL_Rect &a = now.boxes[i], &b = before.boxes[j];
+    return sameRegion(p.region, q.region) && p.pose.xAxis == q.pose.xAxis && p.pose.yAxis == q.pose.yAxis &&
+           p.pose.origin == q.pose.origin && p.color.r == q.color.r && p.color.g == q.color.g &&
+           p.color.b == q.color.b && p.color.a == q.color.a && now.texts[i] == before.texts[j] && a.x == b.x &&
+           a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+void Painter::findStill(const Shown& now, const Shown& before, std::vector<bool>& still) {
+    const std::size_t n = now.items.size(), m = before.items.size();
+    still.assign(n, false);
+    const std::optional<Match> match = matchBetween(now, before);
+    if (!match) return;
+    for (std::size_t i = 0; i < match->head; ++i) still[i] = lookAlike(now, i, before, i);
+    for (std::size_t k = 1; k <= match->tail; ++k) still[n - k] = lookAlike(now, n - k, before, m - k);
+}
+
 // The rectangles of output pixels where `now` differs from `before` in any way, each joined with those that it
-// touches: empty when the whole picture is to be drawn.
-std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& before) {
+// touches: empty when the whole picture is to be drawn. What came or went, or was drawn in another order, is drawn
+// again where it is and where it was.
+std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& before, const std::vector<bool>& still) {
     // Beyond this share of the window, drawing it whole costs no more.
     constexpr double mostShare = 0.6;
-    if (changeBetween(now, before, 1).structural) return {};
+    const std::optional<Match> match = matchBetween(now, before);
+    if (!match) return {};
     std::vector<SDL_Rect> damage;
     const auto add = [&damage](SDL_Rect area) {
         for (bool joined = true; joined;) {
@@ -262,18 +303,19 @@ std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& befo
         }
         damage.push_back(area);
     };
-    for (std::size_t i = 0; i < now.items.size(); ++i) {
-        const DrawList::Item &p = now.items[i], &q = before.items[i];
-        const bool same = sameRegion(p.region, q.region) && p.pose.xAxis == q.pose.xAxis &&
-                          p.pose.yAxis == q.pose.yAxis && p.pose.origin == q.pose.origin && p.color.r == q.color.r &&
-                          p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a &&
-                          now.texts[i] == before.texts[i] && now.boxes[i].x == before.boxes[i].x &&
-                          now.boxes[i].y == before.boxes[i].y && now.boxes[i].w == before.boxes[i].w &&
-                          now.boxes[i].h == before.boxes[i].h;
-        if (same) continue;
-        add(before.boxes[i]);
-        add(now.boxes[i]);
-    }
+    const std::size_t n = now.items.size(), m = before.items.size();
+    for (std::size_t i = 0; i < match->head; ++i)
+        if (!still[i]) {
+            add(before.boxes[i]);
+            add(now.boxes[i]);
+        }
+    for (std::size_t k = 1; k <= match->tail; ++k)
+        if (!still[n - k]) {
+            add(before.boxes[m - k]);
+            add(now.boxes[n - k]);
+        }
+    for (std::size_t i = match->head; i < n - match->tail; ++i) add(now.boxes[i]);
+    for (std::size_t j = match->head; j < m - match->tail; ++j) add(before.boxes[j]);
     const SDL_Rect window{0, 0, now.output.x, now.output.y};
     double area = 0;
     for (SDL_Rect& each : damage) {
@@ -308,8 +350,9 @@ bool Painter::paint(Frames which) {
     }
     // What the window shows is the last frame drawn, which the software renderer keeps, so that only the places where
     // something has changed need drawing again.
+    findStill(coming_, shown_, stillItems_);
     const std::vector<SDL_Rect> damage =
-        software_ && which != Frames::All ? damageBetween(coming_, shown_) : std::vector<SDL_Rect>{};
+        software_ && which != Frames::All ? damageBetween(coming_, shown_, stillItems_) : std::vector<SDL_Rect>{};
     std::swap(coming_, shown_);
     framesSincePainted_ = 0;
     ++counts_.frames;

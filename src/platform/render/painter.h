@@ -61,7 +61,17 @@ private:
 
     void collect(Shown& frame, const Pose& toOutput);
     static Change changeBetween(const Shown& a, const Shown& b, float frames);
-    std::vector<SDL_Rect> damageBetween(const Shown& now, const Shown& before);
+    // Which items of a frame are those of another: the first `head` and the last `tail` of each. Those between came,
+    // went or changed places.
+    struct Match {
+        std::size_t head = 0, tail = 0;
+    };
+    // None when the window, the cameras or their clips differ.
+    static std::optional<Match> matchBetween(const Shown& now, const Shown& before);
+    static bool lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j);
+    // For each item of `now`, whether it is drawn exactly as an item of `before` was.
+    static void findStill(const Shown& now, const Shown& before, std::vector<bool>& still);
+    static std::vector<SDL_Rect> damageBetween(const Shown& now, const Shown& before, const std::vector<bool>& still);
     void paintWithin(const SDL_Rect& area, const Pose& toOutput);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
@@ -81,7 +91,8 @@ private:
     std::vector<const Image*> wantedArt_;
     Shown shown_, coming_;
     SDL_Rect clip_{};
-    bool cutOut_ = false;  // The copy being drawn reaches out of the rectangle being drawn again.
+    bool cutOut_ = false;           // The copy being drawn reaches out of the rectangle being drawn again.
+    std::vector<bool> stillItems_;  // Of those shown, whether each is drawn as in the frame before.
     Counts counts_;
     int framesSincePainted_ = 0;
 
