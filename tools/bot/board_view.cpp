@@ -37,15 +37,6 @@ Wants lookAtGoalPanel(const GameManager& gm, const WinningConditions& referee) {
 
 }  // namespace
 
-bool Tile::isBlocker() const {
-    return panel == panelKind::frost || panel == panelKind::rock || panel == panelKind::breakableIce;
-}
-
-bool Tile::isOpen() const {
-    return panel == panelKind::basic || panel == panelKind::shaded || panel == panelKind::rescue ||
-           panel == panelKind::spare;
-}
-
 bool BoardView::goalsAreMet() const {
     return !wants.score && std::max({wants.treasures, wants.merges, wants.climbers}) <= 0 &&
            std::ranges::max(wants.colours) <= 0 && std::ranges::none_of(tiles, &Tile::isGoal);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/panels/panel_rules.h"
 #include "rules/engine/piece_definition.h"
 
 namespace tarnwick::bot {
@@ -25,10 +25,11 @@ struct Tile {
     int hitsLeft = 0;
     bool takesTreasure = false;
 
-    bool isBlocker() const;  // Broken by a match beside it.
-    bool isGoal() const { return isBlocker() || panel == panelKind::locked || panel == panelKind::shaded; }
+    // Broken by a match beside it.
+    bool isBlocker() const { return panelRulesOf[panel].wornBeside; }
+    bool isGoal() const { return panelRulesOf[panel].goal; }
     // Its piece may be swapped, and may fall.
-    bool isOpen() const;
+    bool isOpen() const { return panelRulesOf[panel].switchable; }
     // The colour that it lends to a line, if any.
     int lineColour() const { return isBlocker() ? Piece::none : piece.colour; }
 };

@@ -94,14 +94,11 @@ Forecast::Line Forecast::lineThrough(Cell root) {
         const std::size_t before = line.cells.size();
         for (const BoardDirection side : axis)
             for (Cell next = step(root, side); joins(next); next = step(next, side)) line.cells.push_back(next);
-        const int length = static_cast<int>(line.cells.size() - before) + 1;
-        if (length < 3) {
+        const int length = static_cast<int>(line.cells.size() - before);
+        if (length < 2)
             line.cells.resize(before);
-            continue;
-        }
-        ++line.axes;
-        if (length > line.longest) line.vertical = axis[0] == BoardDirection::Top;
-        line.longest = std::max(line.longest, length);
+        else
+            line.shape.along(axis) = length;
     }
     return line;
 }
@@ -110,7 +107,7 @@ bool Forecast::clearLines(const std::vector<Cell>& roots) {
     bool any = false;
     for (const Cell root : roots) {
         const Line line = lineThrough(root);
-        if (line.axes == 0) continue;
+        if (line.shape.count() == 0) continue;
         clearLine(root, line);
         any = true;
     }
@@ -127,12 +124,8 @@ void Forecast::clearLine(Cell root, const Line& line) {
     } else if (merging && first.colour == colourSlot::mergeSecondStage) {
         const float used = static_cast<float>(line.cells.size() + 1);
         worth_ += (worth::mergeCollected - used * worth::mergeWasted) * certainty_;
-    } else if (line.longest >= 5) {
-        made = {pieceKind::colourBall};
-    } else if (line.axes > 1) {
-        made = {pieceKind::bomb, first.colour};
-    } else if (line.longest == 4) {
-        made = {line.vertical ? pieceKind::horizontal : pieceKind::vertical, first.colour};
+    } else if (const int special = specialLeftBy(claimantOf(line.shape)); special != noKind) {
+        made = {special, specialKind[special] ? Piece::none : first.colour};
     }
 
     for (const Cell cell : line.cells) strike(cell);
@@ -210,9 +203,8 @@ void Forecast::strike(Cell cell) {
     if (!tile.piece) return;
 
     if (tile.isGoal()) wear(tile);
-    for (const Axis& axis : axesOf(view_.type))
-        for (const BoardDirection side : axis)
-            if (const Cell next = step(cell, side); view_.tiles.contains(next) && at(next).isBlocker()) wear(at(next));
+    for (const BoardDirection side : neighboursOf(view_.type))
+        if (const Cell next = step(cell, side); view_.tiles.contains(next) && at(next).isBlocker()) wear(at(next));
     if (tile.piece.kind == pieceKind::treasure) return;
 
     const Piece cleared = std::exchange(tile.piece, {});

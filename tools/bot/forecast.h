@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bot/board_view.h"
+#include "rules/engine/line_shape.h"
 
 namespace tarnwick::bot {
 
@@ -40,9 +41,7 @@ public:
 private:
     struct Line {
         std::vector<Cell> cells;  // The root aside.
-        int longest = 0;
-        int axes = 0;
-        bool vertical = false;
+        LineShape shape;
     };
 
     Tile& at(Cell cell) { return view_.tiles[cell]; }

@@ -32,6 +32,8 @@ using Axis = std::array<BoardDirection, 2>;
 
 // The axes along which lines form, the vertical one first.
 std::span<const Axis> axesOf(BoardType type);
+// The directions of a cell's neighbours, in the order in which the engine lists them.
+std::span<const BoardDirection> neighboursOf(BoardType type);
 
 // The coordinates one step on, which may lie off the board.
 Cell stepFrom(Cell cell, BoardDirection direction, BoardType type);

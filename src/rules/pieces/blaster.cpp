@@ -1,13 +1,12 @@
 #include "rules/pieces/blaster.h"
 
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/pieces/colour_ball.h"
 #include "rules/pieces/sweeps.h"
 
 namespace tarnwick {
 
 void SpecialSix::takeRoot(Board& root, Runs&) {
-    root.convertToSpecial(*SpecialFive::mee, 0);
+    root.convertToSpecial(*gm().pieceTypes.at(specialLeftBy(pieceKind::blaster)), 0);
     root.panelHit();
     gm().lockJustCreated(root.arrayRef, newSpecialLock);
 }

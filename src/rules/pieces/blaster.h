@@ -18,7 +18,7 @@ public:
 
 private:
     void onCreate() override { mee = this; }
-    bool claims(const Runs& runs) const override { return makeLineOf(6, runs.longest()); }
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::blaster, shapeOf(runs)); }
     void takeRoot(Board& root, Runs& runs) override;
     Routine doPower6Merge(Cell from, Cell to);
 };

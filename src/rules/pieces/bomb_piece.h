@@ -26,7 +26,7 @@ public:
 
 private:
     void onCreate() override { mee = this; }
-    bool claims(const Runs& runs) const override { return runs.count() >= 2; }
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::bomb, shapeOf(runs)); }
     bool gathers(const std::vector<Board*>&, const Runs&) const override { return true; }
 
     // The column half and the row half of the merge with a stripe. A booster has no pair to merge first.

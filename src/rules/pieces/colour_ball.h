@@ -48,7 +48,7 @@ private:
     };
 
     void onCreate() override;
-    bool claims(const Runs& runs) const override { return makeLineOf(5, runs.longest()); }
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::colourBall, shapeOf(runs)); }
     bool gathers(const std::vector<Board*>& line, const Runs&) const override { return makeLineOf(5, line.size()); }
     void convert(Board& root) override;
 

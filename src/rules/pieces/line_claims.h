@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/engine/line_shape.h"
 #include "rules/engine/piece_definition.h"
 
 namespace tarnwick {
@@ -17,7 +18,7 @@ protected:
     // For so long a new special can be neither matched nor destroyed.
     static constexpr float newSpecialLock = 0.3f;
 
-    // Whether so many cells make a line of that length with their root.
+    // Whether so many cells make a line of that length with their root. Which lines a kind claims is for claimsLine.
     static bool makeLineOf(int length, std::size_t cells) { return static_cast<int>(cells) + 1 >= length; }
 
     virtual bool claims(const Runs& runs) const = 0;
@@ -32,7 +33,7 @@ private:
 
 // The plain fruit. It claims any line of three and leaves nothing.
 class NormalPiece : public LineClaimingPiece {
-    bool claims(const Runs& runs) const override { return makeLineOf(3, runs.longest()); }
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::plain, shapeOf(runs)); }
     void takeRoot(Board& root, Runs& runs) override;
     void onMergeObjectUpgraded(Board& root) override;
 };

@@ -1,7 +1,5 @@
 #include "rules/pieces/stripes.h"
 
-#include <algorithm>
-
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/pieces/piece_rules.h"
@@ -64,11 +62,6 @@ void VerticalPiece::doVerticalPower(Cell arrayRef) {
     sweep.towards(from, BoardDirection::Top);
     sweep.forcesHorizontals = true;
     sweep.towards(from, BoardDirection::Bottom);
-}
-
-bool VerticalPiece::claims(const Runs& runs) const {
-    return makeLineOf(4,
-                      std::max({runs.linkedCubesX.size(), runs.linkedCubesTLBR.size(), runs.linkedCubesTRBL.size()}));
 }
 
 bool VerticalPiece::mergesWith(const PieceDefinition* partner) const {

@@ -29,7 +29,7 @@ public:
 
 private:
     void onCreate() override { mee = this; }
-    bool claims(const Runs& runs) const override { return makeLineOf(4, runs.linkedCubesY.size()); }
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::horizontal, shapeOf(runs)); }
     bool gathers(const std::vector<Board*>& line, const Runs& runs) const override {
         return &line == &runs.linkedCubesY;
     }
@@ -48,7 +48,7 @@ public:
 
 private:
     void onCreate() override { mee = this; }
-    bool claims(const Runs& runs) const override;
+    bool claims(const Runs& runs) const override { return claimsLine(pieceKind::vertical, shapeOf(runs)); }
     bool gathers(const std::vector<Board*>& line, const Runs& runs) const override {
         return &line == &runs.linkedCubesX;
     }

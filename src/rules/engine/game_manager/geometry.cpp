@@ -26,6 +26,11 @@ std::span<const Axis> axesOf(BoardType type) {
     return squareAxes;
 }
 
+std::span<const BoardDirection> neighboursOf(BoardType type) {
+    if (type == BoardType::Hexagon) return hexagonNeighbours;
+    return squareNeighbours;
+}
+
 Cell stepFrom(Cell cell, BoardDirection direction, BoardType type) {
     const auto [x, y] = cell;
     const int lower = type == BoardType::Hexagon && x % 2 == 0 ? y : y - 1;
@@ -49,9 +54,7 @@ Cell stepFrom(Cell cell, Gravity gravity) {
 }
 
 void Board::initNeighbourReferences() {
-    using Directions = std::span<const BoardDirection>;
-    const bool hexagonal = gm->boardType == BoardType::Hexagon;
-    for (const BoardDirection direction : hexagonal ? Directions(hexagonNeighbours) : Directions(squareNeighbours)) {
+    for (const BoardDirection direction : neighboursOf(gm->boardType)) {
         const Cell next = stepFrom(arrayRef, direction, gm->boardType);
         if (!gm->board.contains(next)) continue;
         this->*links[static_cast<std::size_t>(direction)] = &gm->board[next];

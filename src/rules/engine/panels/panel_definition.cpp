@@ -28,6 +28,9 @@ constexpr std::array tallies{
     Tally{panelKind::shaded, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
     Tally{panelKind::breakableIce, &LevelVO::BearCount, &WinningConditions::BearCountText},
 };
+static_assert(std::ranges::all_of(tallies, [](const Tally& tally) { return panelRulesOf[tally.kind].goal; }) &&
+                  std::ranges::count_if(panelRulesOf, &PanelRules::goal) == std::ssize(tallies),
+              "every kind of panel that is a goal is tallied, and no other");
 
 }  // namespace
 

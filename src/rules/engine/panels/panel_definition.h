@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "rules/engine/panels/panel_rules.h"
 
 namespace tarnwick {
 
 class Board;
 class BoardPanel;
-
-// Positions in GameManager::panelTypes, which are also the level file's panel digits.
-namespace panelKind {
-enum : int { basic, empty, frost, locked, rock, shaded, portalA, portalB, breakableIce, rescue, spare, count };
-}
 
 // What all the panels of one kind have in common. The state of each is in its BoardPanel.
 class PanelDefinition : public Component {

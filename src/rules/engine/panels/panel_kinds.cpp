@@ -36,10 +36,6 @@ void sendThrough(Board& entrance, Board& exit) {
 
 }  // namespace
 
-bool BrittlePanel::splashDamage(BoardPanel& bp) {
-    return gotHit(bp);
-}
-
 // The pieces already on their way through other holes are counted off, or the last to enter would be left hanging.
 bool EmptyPanel::allowsGravity(BoardPanel& bp) {
     const GameManager& gm = *bp.master->gm;

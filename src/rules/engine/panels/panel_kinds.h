@@ -5,18 +5,7 @@
 
 namespace tarnwick {
 
-// What a kind of panel lets happen to its cell's piece.
-struct PanelRules {
-    bool allowsGravity = false;
-    bool matchable = false;
-    bool switchable = false;
-    bool destructible = false;
-    bool stealable = false;
-    bool fillable = false;
-    bool solid = false;
-};
-
-// A kind that answers the engine's questions from a fixed set of rules.
+// A kind that answers the engine's questions from its row of panelRulesOf.
 class RuledPanel : public PanelDefinition {
 public:
     bool allowsGravity(BoardPanel&) override { return rules_.allowsGravity; }
@@ -26,18 +15,11 @@ public:
     bool isStealable(BoardPanel&) override { return rules_.stealable; }
     bool isFillable(BoardPanel&) override { return rules_.fillable; }
     bool isSolid(BoardPanel&) override { return rules_.solid; }
+    bool splashDamage(BoardPanel& bp) override { return rules_.wornBeside && gotHit(bp); }
     void playAudioVisuals(BoardPanel&) override {}
 
 protected:
-    // Those of a floor, on which a piece does as it likes.
-    static constexpr PanelRules open{.allowsGravity = true,
-                                     .matchable = true,
-                                     .switchable = true,
-                                     .destructible = true,
-                                     .stealable = true,
-                                     .fillable = true};
-
-    explicit RuledPanel(PanelRules rules) : rules_(rules) {}
+    explicit RuledPanel(int kind) : rules_(panelRulesOf.at(kind)) {}
 
 private:
     PanelRules rules_;
@@ -52,74 +34,65 @@ protected:
     using RuledPanel::RuledPanel;
 };
 
-// A kind that a match beside it wears down, just as a hit does.
-class BrittlePanel : public RuledPanel {
-public:
-    bool splashDamage(BoardPanel& bp) override;
-
-protected:
-    using RuledPanel::RuledPanel;
-};
-
 // The plain tile.
 class BasicPanel : public LastingPanel {
 public:
-    BasicPanel() : LastingPanel(open) {}
+    BasicPanel() : LastingPanel(panelKind::basic) {}
 };
 
 // A hole. Pieces fall through it while a cell beyond it waits for one.
 class EmptyPanel : public LastingPanel {
 public:
-    EmptyPanel() : LastingPanel({.matchable = true, .destructible = true, .stealable = true}) {}
+    EmptyPanel() : LastingPanel(panelKind::empty) {}
     bool allowsGravity(BoardPanel& bp) override;
 };
 
 // Chains that hold a piece in place until it is matched.
 class LockedPanel : public RuledPanel {
 public:
-    LockedPanel() : RuledPanel({.allowsGravity = true, .matchable = true, .destructible = true}) {}
+    LockedPanel() : RuledPanel(panelKind::locked) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // A rock, which fills its cell.
-class RockPanel : public BrittlePanel {
+class RockPanel : public RuledPanel {
 public:
-    RockPanel() : BrittlePanel({.solid = true}) {}
+    RockPanel() : RuledPanel(panelKind::rock) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // A tile that is worn away by matches on top of it.
 class ShadedPanel : public RuledPanel {
 public:
-    ShadedPanel() : RuledPanel(open) {}
+    ShadedPanel() : RuledPanel(panelKind::shaded) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // Frost, which keeps its piece out of play.
-class FrostPanel : public BrittlePanel {
+class FrostPanel : public RuledPanel {
 public:
-    FrostPanel() : BrittlePanel({.fillable = true, .solid = true}) {}
+    FrostPanel() : RuledPanel(panelKind::frost) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // Breakable ice with a key inside.
-class dummyFrostPanel : public BrittlePanel {
+class dummyFrostPanel : public RuledPanel {
 public:
-    dummyFrostPanel() : BrittlePanel({.fillable = true, .solid = true}) {}
+    dummyFrostPanel() : RuledPanel(panelKind::breakableIce) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // Like a shaded tile, but no goal counts it.
 class bearRescue : public RuledPanel {
 public:
-    bearRescue() : RuledPanel(open) {}
+    bearRescue() : RuledPanel(panelKind::rescue) {}
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
 // The starting point for a new kind. A hit costs it two points.
 class aTemplate2 : public RuledPanel {
 public:
-    aTemplate2() : RuledPanel(open) {}
+    aTemplate2() : RuledPanel(panelKind::spare) {}
     bool gotHit(BoardPanel& bp) override;
     void onPanelDestroy(BoardPanel&) override {}
     void onPanelClicked(BoardPanel&) override {}
@@ -138,7 +111,7 @@ protected:
 // A portal's entrance.
 class PortalA : public PortalEnd {
 public:
-    PortalA() : PortalEnd({.destructible = true, .solid = true}) {}
+    PortalA() : PortalEnd(panelKind::portalA) {}
 
     std::vector<Board*> boardA;  // Entrances,
     std::vector<Board*> boardB;  // and the exit of each.
@@ -157,7 +130,7 @@ private:
 // A portal's exit.
 class PortalB : public PortalEnd {
 public:
-    PortalB() : PortalEnd({.destructible = true, .stealable = true}) {}
+    PortalB() : PortalEnd(panelKind::portalB) {}
 };
 
 }  // namespace tarnwick
