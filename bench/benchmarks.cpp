@@ -142,8 +142,10 @@ void LaunchToFirstPicture(benchmark::State& state) {
         const double empty = inFreshProcess(emptyWindow).front();
         std::optional<Game> game;
         std::optional<Window> window;
+        // As the game starts in a window: the first scene is up before the window opens.
         const double ours = millisecondsOf([&] {
-            window.emplace(game.emplace().runtime(), Window::Kind::Offscreen);
+            game.emplace().step();
+            window.emplace(game->runtime(), Window::Kind::Offscreen);
             game->step();
             showFrame(*window);
         });

@@ -63,9 +63,13 @@ void runInWindow(Runtime& runtime, Window& window, const std::function<bool()>& 
 
 void playInWindow(Settings settings, std::vector<SceneDefinition> scenes) {
     Runtime runtime(std::move(settings), std::move(scenes), std::random_device()());
-    Window window(runtime, Window::Kind::OnDisplay);
+    // Says at once when there is no display, before the first scene is built.
+    const Window::Video video(Window::Kind::OnDisplay);
     runtime.mixer.openDevice();
+    // The first scene is up before the window opens, so that its pictures are read while SDL opens it.
     runtime.launch();
+    runtime.step();
+    Window window(runtime, Window::Kind::OnDisplay);
     runInWindow(runtime, window);
 }
 

@@ -105,7 +105,12 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(Runtime& runtime, Kind kind) : runtime_(runtime), video_(kind) {
+struct Window::FirstArt {
+    Textures::Reading reading;
+};
+
+Window::Window(Runtime& runtime, Kind kind)
+    : runtime_(runtime), firstArt_(new FirstArt{Painter::readArtInSight()}), video_(kind) {
     const bool onDisplay = kind == Kind::OnDisplay;
     Uint32 flags = onDisplay ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     if (onDisplay && runtime.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -121,7 +126,8 @@ Window::Window(Runtime& runtime, Kind kind) : runtime_(runtime), video_(kind) {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) fail("nothing can draw in the window");
     renderer_ = {renderer, SDL_DestroyRenderer};
-    painter_ = std::make_unique<Painter>(renderer);
+    painter_ = std::make_unique<Painter>(renderer, std::move(firstArt_->reading));
+    firstArt_.reset();
 
     if (const Surface icon{IMG_Load(assetPath("icon.png").c_str())}) SDL_SetWindowIcon(window, icon.get());
 }

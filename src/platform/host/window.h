@@ -33,16 +33,21 @@ public:
     // Frames drawn, and pixels filled.
     std::pair<std::int64_t, double> painted() const;
 
-private:
-    // SDL's video side, which is started before everything else here and stopped after.
+    // SDL's video side, which a window starts before everything else and stops after. Throws, with one clear line,
+    // when there is no display.
     struct Video {
         explicit Video(Kind kind);
         ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
     };
 
+private:
     Vec2 toScreen(int x, int y) const;
 
     Runtime& runtime_;
+    struct FirstArt;
+    std::unique_ptr<FirstArt> firstArt_;  // Read while SDL opens the window.
     Video video_;
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -109,7 +109,21 @@ double filledBy(const Pose& quad, const SDL_Rect& clip) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+Textures::Reading Painter::readArtInSight() {
+    DrawList list;
+    std::vector<const Image*> images;
+    for (const Camera* camera : DrawList::cameras()) {
+        list.collect(*camera);
+        for (const DrawList::Item& item : list.items())
+            for (const Image* image : {item.image, item.image ? item.image->half.get() : nullptr})
+                if (image && !image->pixels && std::ranges::find(images, image) == images.end())
+                    images.push_back(image);
+    }
+    return Textures::read(images);
+}
+
+Painter::Painter(SDL_Renderer* renderer, Textures::Reading readAhead)
+    : renderer_(renderer), textures_(renderer, std::move(readAhead)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;

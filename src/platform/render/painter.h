@@ -16,7 +16,10 @@ public:
         double pixels = 0;  // Filled, each as many times as it was drawn over.
     };
 
-    explicit Painter(SDL_Renderer* renderer);
+    // With the pictures of what is in sight being read already, so that the first frame is drawn the sooner.
+    Painter(SDL_Renderer* renderer, Textures::Reading readAhead = {});
+    // Starts to read the pictures of what the cameras see, at both sizes, on other threads.
+    static Textures::Reading readArtInSight();
 
     enum class Frames {
         All,

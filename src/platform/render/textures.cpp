@@ -20,7 +20,14 @@ Surface decode(const Image& image) {
 
 }  // namespace
 
-Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+Textures::Reading Textures::read(const std::vector<const Image*>& images) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Or the first threads to read a picture would race to do it.
+    Reading reading;
+    for (const Image* image : images) reading.emplace(image, std::async(std::launch::async, decode, std::cref(*image)));
+    return reading;
+}
+
+Textures::Textures(SDL_Renderer* renderer, Reading readAhead) : renderer_(renderer), readAhead_(std::move(readAhead)) {
 #ifdef __GLIBC__
     // Or the allocator, having once seen a picture freed, would keep such blocks in its heap and never give them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -42,6 +49,7 @@ const Textures::Texture& Textures::of(const Image& image) {
     Texture& texture = entry->second;
     if (isNew) {
         auto readAhead = reading_.extract(&image);
+        if (!readAhead) readAhead = readAhead_.extract(&image);
         texture =
             image.pixels ? upload(*image.pixels) : upload(*(readAhead ? readAhead.mapped().get() : decode(image)));
         texture.source = image.shared_from_this();
@@ -80,6 +88,8 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
     if (newScene) std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    // What the first frame did not show is not wanted yet.
+    readAhead_.clear();
     ++frame_;
 }
 

@@ -23,7 +23,13 @@ public:
         std::shared_ptr<const Image> source;  // Held, so that no other image can take its address.
     };
 
-    explicit Textures(SDL_Renderer* renderer);
+    // Pictures being read on other threads.
+    using Reading = std::unordered_map<const Image*, std::future<Surface>>;
+    // Starts to read these.
+    static Reading read(const std::vector<const Image*>& images);
+
+    // With pictures that are being read already, for the first frame.
+    explicit Textures(SDL_Renderer* renderer, Reading readAhead = {});
 
     const Texture& of(const Image& image);
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
@@ -40,7 +46,8 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const Image*, Texture> images_;
     std::unordered_map<std::string, Texture> labels_;
-    std::unordered_map<const Image*, std::future<Surface>> reading_;
+    Reading reading_;
+    Reading readAhead_;
     std::string key_;
     int frame_ = 0;
     int lastLoadFrame_ = -1;
