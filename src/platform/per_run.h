@@ -17,7 +17,7 @@ int perLevelAwayFromStart();
 // Static state that lasts for one run of the game. It is put back to `initial` whenever a game is launched, so that a
 // test can quit and relaunch within a process:
 //
-//     static inline bool& gamePaused = perRun(false);
+//     static inline bool& ismoreGamesShowing = perRun(false);
 //     static inline std::string& selectedPowerIs = perRun<std::string>("None");
 //
 // A static Ref or Event needs none of this: it empties itself when its components are destroyed.

@@ -5,6 +5,7 @@
 
 #include "bot/bot.h"
 #include "driver/start_level.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "support/level.h"
@@ -97,7 +98,8 @@ TEST(Bot, GetsPastTutorialStepsAndHelpPages) {
 
 TEST(Bot, ReportsALevelThatNeverTakesAMove) {
     Level level{"r r g r", ". . . ."};
-    GameManager::gamePaused = true;
+    Modal hold{"a hold", {.pausesPlay = true}};
+    hold.open();
     EXPECT_THROW(Bot(level).play(), StallError);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/board_control.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
@@ -56,9 +57,10 @@ TEST(Swaps, ASlideBackDoesNotReopenALevelThatIsEnding) {
 
 TEST(Swaps, DragsAreIgnoredWhilePausedOrOutOfMovesAndNeverOutliveTheTouch) {
     Level level({}, oneMove);
-    GameManager::gamePaused = true;
+    Modal hold{"a hold", {.pausesPlay = true}};
+    hold.open();
     level.startSwap({2, 1}, {2, 0});
-    GameManager::gamePaused = false;
+    hold.close();
     level.referee().allowedMoves = 0;
     level.startSwap({2, 1}, {2, 0});
     level.wait(0.3f);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "level/tutorial/help_manager.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/bar.h"
 #include "support/referee.h"
@@ -143,7 +144,8 @@ TEST(LevelClock, RunsOnceHoweverOftenItIsStartedAndStopsWhilePaused) {
     level.wait(10);
     EXPECT_EQ(level.referee().timeLeft(), before - 10);
 
-    GameManager::gamePaused = true;
+    Modal hold{"a hold", {.pausesPlay = true}};
+    hold.open();
     level.wait(10);
     EXPECT_EQ(level.referee().timeLeft(), before - 10);
 }

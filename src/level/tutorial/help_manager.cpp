@@ -34,7 +34,7 @@ void HelpManager::onCreate() {
 }
 
 void HelpManager::StartHelp(std::string_view HelpNos, bool needHelpBG) {
-    GameManager::gamePaused = true;
+    modal_.open();
     NeedHelpBG = needHelpBG;
     for (const auto digits : std::views::split(HelpNos, '#'))
         std::from_chars(digits.data(), digits.data() + digits.size(), currentLevelHelps.emplace_back());
@@ -49,7 +49,7 @@ void HelpManager::showNext(bool isOffHelp) {
 
 void HelpManager::createHelp(int helpNo, bool isOffHelp) {
     if (!hasPage(helpNo)) {
-        ask(levelPages.resumeUnlessCovered);
+        modal_.close();
         return;
     }
     if (isOffHelp) ShowHelpPopup();
@@ -76,7 +76,7 @@ void HelpManager::HideHelpPopup() {
     if (const Ref<Object> page = std::exchange(page_, nullptr)) page->destroy();
     if (!currentLevelHelps.empty()) return showNext(false);
 
-    ask(levelPages.resumeUnlessCovered);
+    modal_.close();
     tween::moveLocalTo(object(), axes(defaultPos), slideTime).linear();
     HelpHiddenEvent.raise(slideTime);
 }
@@ -86,6 +86,11 @@ void HelpManager::dismiss() {
     coming_.cancel();
     currentLevelHelps.clear();
     HideHelpPopup();
+}
+
+void HelpManager::backKey() {
+    RPlayer::playButtonClick();
+    dismiss();
 }
 
 void HelpContinue::onPointerDown() {

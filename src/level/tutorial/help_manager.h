@@ -5,6 +5,7 @@
 
 #include "platform/scene/event.h"
 #include "platform/scene/scene.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -52,6 +53,9 @@ private:
     bool NeedHelpBG = true;
     Ref<Object> page_;
     Task coming_;
+    // The back key closes the whole of it, however many pages are queued.
+    void backKey();
+    Modal modal_{"help", {.pausesPlay = true}, [this] { backKey(); }};
 };
 
 // The popup's continue button.

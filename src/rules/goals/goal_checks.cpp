@@ -107,7 +107,7 @@ void WinningConditions::checkTime() {
 
 void WinningConditions::checkMoves() {
     if (movesLeft() <= 0 && boardAtRest()) {
-        GameManager::gamePaused = true;
+        outOfMoves_.open();
         bmovesdone = true;
     }
     if (movesText && movesLeft() > 0 && movesLeft() <= runningLow) pulse(*this, movesText->object());

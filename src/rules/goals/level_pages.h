@@ -17,7 +17,6 @@ struct LevelPages {
     std::function<void()> showCoinStore;
     std::function<void()> endHelp;  // The help pages and the scripted steps.
     std::function<void(const char* page)> openHelpPage;
-    std::function<void()> resumeUnlessCovered;  // A popup that paused the level has closed.
     std::function<void()> pauseAMoment;
 };
 

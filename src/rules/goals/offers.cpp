@@ -45,7 +45,7 @@ void WinningConditions::TIME_GAMECONTINUE() {
 // A refused payment leaves the offer pending, so that closing the coin store can bring it back.
 bool WinningConditions::payToContinue(bool& limitReached, bool (*pay)()) {
     if (endHasBegun()) return false;
-    GameManager::gamePaused = false;
+    outOfMoves_.close();
     limitReached = false;
     isGameOver = false;
     if (pay()) return true;

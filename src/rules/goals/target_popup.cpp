@@ -39,7 +39,7 @@ void openHelpPage(int showhelp) {
 
 void WinningConditions::ShowHintTarget() {
     RPlayer::PlayClip(0, 1);
-    GameManager::gamePaused = true;
+    targetPopup_.open();
     start(hidehintTarget());
     if (!HintTargetHolder) return;
 
@@ -82,8 +82,8 @@ Routine WinningConditions::hidehintTarget() {
         tween::fadeTo(*TargetTint, 0, 0.1f).delay(0.3f).then(*this, [this] { TargetTint->setActive(false); });
         if (auto* touchArea = TargetTint->get<Collider>()) touchArea->setEnabled(false);
     }
+    targetPopup_.close();
     if (endHasBegun()) co_return;
-    ask(levelPages.resumeUnlessCovered);
 
     const int showhelp = KovoLevelParserXML::currentLevelVo.showhelp;
     if (showhelp > 0 && KovoLevelParserXML::Dummies_ShowHelp && showsHelpPages) {

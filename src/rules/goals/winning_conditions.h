@@ -6,6 +6,7 @@
 
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/cell.h"
 
 namespace tarnwick {
@@ -199,6 +200,9 @@ private:
     bool winStored_ = false;
     Task checks_;
     Task clock_;
+    Modal targetPopup_{"goal popup", {.pausesPlay = true}};
+    // Out of moves, play waits for the answer to the offer.
+    Modal outOfMoves_{"out of moves", {.pausesPlay = true}};
     Task end_;
     int PCountt = 0;  // Calls that the end bonus has spent waiting on one colour ball.
 };

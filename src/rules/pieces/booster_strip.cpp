@@ -90,13 +90,13 @@ void BoosterStrip::swingLollipop(Vec3 world) {
 }
 
 void BoosterStrip::ShowPurchaseConform(int no) {
-    GameManager::gamePaused = true;
     ShowConformBooster(no);
     buyConformBox->setActive(true);
+    buyBox_.open();
 }
 
 void BoosterStrip::HidePurchaseConform() {
-    GameManager::gamePaused = false;
+    buyBox_.close();
     buyConformBox->setActive(false);
 }
 
@@ -140,12 +140,12 @@ void BoosterLockPopup::ShowBoosterLockpopup(std::size_t no, std::string bsname, 
     LockBooster.at(no)->setActive(true);
     BoosterName->text = std::move(bsname);
     UnlockText->text = "Unlocks After Level " + std::to_string(lno);
-    GameManager::gamePaused = true;
+    modal_.open();
 }
 
 void BoosterLockPopup::HideBoosterLockpopup() {
     object().setActive(false);
-    GameManager::gamePaused = false;
+    modal_.close();
 }
 
 void BoosterLockPopup::ClearAllBooster() {

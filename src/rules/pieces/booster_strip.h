@@ -6,6 +6,7 @@
 
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
+#include "presentation/modal_stack.h"
 #include "rules/pieces/powers.h"
 
 namespace tarnwick {
@@ -82,6 +83,8 @@ private:
     void ShowConformBooster(int no);
     void HideConformBoosters();
     std::array<Ref<Object>, earnedPowers.size()> displayBoxes() const;
+
+    Modal buyBox_{"power's buy box", {.pausesPlay = true}};
 };
 
 // The popup that tells when a locked power will be earned.
@@ -99,6 +102,8 @@ public:
 
 private:
     void onCreate() override;
+
+    Modal modal_{"power's lock popup", {.pausesPlay = true}};
 };
 
 // The lollipop's landing, which the last frame of its clip calls: a burst, a shake, and its parent is hidden.

@@ -14,7 +14,6 @@
 #include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
-#include "shell/screens/level_pause.h"
 #include "shell/screens/loading.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/social/social_hub.h"
@@ -74,7 +73,6 @@ LevelPages pagesAround() {
             [](const char* page) {
                 if (HelpManager::Instance()) HelpManager::Instance()->StartHelp(page, false);
             },
-        .resumeUnlessCovered = resumeUnlessCovered,
         .pauseAMoment = [] { FBMainMenu::Instance().makeGamePause(); },
     };
 }

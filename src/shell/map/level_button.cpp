@@ -128,7 +128,6 @@ void LoadThisLevel::AfterClick() {
         ButtonsHandler::mee->endRun();  // This lesson only: later levels still teach theirs.
     } else if (name == "Exit") {
         QuitBoard::obj->ShowQuitBoard();
-        GameManager::gamePaused = true;
     }
 }
 

@@ -6,7 +6,6 @@
 #include "rules/pieces/extra_pack.h"
 #include "shell/map/target_board.h"
 #include "shell/screens/click_actions.h"
-#include "shell/screens/level_pause.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
 
@@ -70,16 +69,11 @@ void togglePauseMenu(Object& pauseButton) {
 void pause(onMouseDownFun& button) {
     if (!mayPause()) return;
     togglePauseMenu(button.object());
-    if (popups().OnExit)
-        GameManager::gamePaused = true;
-    else
-        resumeUnlessCovered();
 }
 
 void askToQuit(onMouseDownFun&) {
     if (!mayPause()) return;
     need(QuitBoard::obj).ShowQuitBoard();
-    GameManager::gamePaused = true;
     if (Object* pauseButton = findObject("Ingame_Exit"); pauseButton && popups().OnExit) togglePauseMenu(*pauseButton);
 }
 

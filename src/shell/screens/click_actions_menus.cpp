@@ -9,7 +9,6 @@
 #include "shell/map/target_board.h"
 #include "shell/screens/click_actions.h"
 #include "shell/screens/exit_page.h"
-#include "shell/screens/level_pause.h"
 #include "shell/screens/menu.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
@@ -30,7 +29,6 @@ void stayInGame(onMouseDownFun&) {
 
 void resumeLevel(onMouseDownFun&) {
     need(QuitBoard::obj).HideQuitBoard();
-    resumeUnlessCovered();
 }
 
 void quitLevel(onMouseDownFun&) {
@@ -38,7 +36,6 @@ void quitLevel(onMouseDownFun&) {
     PopUpNavigator& popups = need(PopUpNavigator::obj);
     setFade(true);
     board.HideQuitBoard();
-    GameManager::gamePaused = true;
     showInterstitial();
     popups.ShowLevelFail();
 }
@@ -47,7 +44,6 @@ void quitLevel(onMouseDownFun&) {
 void goHome(onMouseDownFun&) {
     need(QuitBoard::obj).HideQuitBoard();
     if (WinningConditions::obj && WinningConditions::obj->concede()) CountTimer::Instance().DecreaseLive();
-    GameManager::gamePaused = false;
     changeScene(sceneName::title);
 }
 

@@ -9,7 +9,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/screens/back_key.h"
-#include "shell/screens/level_pause.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
 #include "shell/screens/scene_change.h"
@@ -54,7 +53,6 @@ void ExitPage::showNewExit() {
     RPlayer::playButtonClick();
     if (PopUpNavigator::obj) PopUpNavigator::obj->closeMenus();
     QuitBoard::obj->ShowQuitBoard();
-    GameManager::gamePaused = true;
 }
 
 void ExitPage::closeSocialPopups() {
@@ -73,7 +71,6 @@ void ExitPage::hideNewExit() {
     gameConfigs::ismoreGamesShowing = false;
     if (loadedSceneName() != sceneName::level) return;
     if (QuitBoard::obj) QuitBoard::obj->HideQuitBoard();
-    resumeUnlessCovered();
 }
 
 void ExitPage::hideAllChildrens() {

@@ -36,6 +36,10 @@ void send(Object& button, float y, float scale, float time, float delay) {
 void PopUpNavigator::ShowExitButtons() {
     log::debug("The pause menu is open: {}", OnExit);
     const bool opening = !OnExit;
+    if (opening)
+        pauseMenu_.open();
+    else
+        pauseMenu_.close();
     blackbg->setActive(opening);
     musicBtn->parent()->setZ(opening ? pauseMenuZ : -1);
     for (const MenuButton& each : menuButtons) {

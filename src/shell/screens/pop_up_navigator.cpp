@@ -139,20 +139,12 @@ void PopUpNavigator::ShowPurchasePage() {
     storeCoins->text = std::to_string(StoreManager::SHOWCOINS());
     blackbg->setActive(true);
     storePage->setActive(true);
-    GameManager::gamePaused = true;
-    // The popup that led here may still be closing, and unpauses as it goes.
-    stopGame_ = after(0.6f, StopGame);
-}
-
-void PopUpNavigator::StopGame() {
-    log::debug("The coin store holds the game");
-    GameManager::gamePaused = true;
+    coinStore_.open();
 }
 
 void PopUpNavigator::HidePurchases() {
-    stopGame_.cancel();
     storePage->setActive(false);
-    GameManager::gamePaused = false;
+    coinStore_.close();
     blackbg->setActive(false);
 }
 
@@ -172,7 +164,7 @@ void PopUpNavigator::ShowLevelFail() {
     levelFailPage->setActive(true);
     levelFailPage->get<LFAnim>()->startPageAnimation();
     CountTimer::Instance().DecreaseLive();
-    GameManager::gamePaused = true;
+    levelFail_.open();
     after(gameConfigs::LfAdDelay, delayAdLF);
 }
 
@@ -183,6 +175,7 @@ void PopUpNavigator::delayAdLF() {
 void PopUpNavigator::HideLevelFail() {
     if (LFAnim::obj) LFAnim::obj->HidePageAnimation();
     levelFailPage->setActive(false);
+    levelFail_.close();
     blackbg->setActive(false);
 }
 

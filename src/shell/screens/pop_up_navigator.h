@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/label.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -82,14 +83,15 @@ private:
     void onStart() override;
     void remember(ShowPopup popup);
     void showOffer(Object& popup, Label& balance, ShowPopup self);
-    static void StopGame();
     static void delayAdLF();
     void switchSound(bool on);
     void switchMusic(bool on);
 
     ShowPopup prevPop1 = nullptr;  // The popup shown last,
     ShowPopup prevPop2 = nullptr;  // and the one before it.
-    Task stopGame_;
+    Modal pauseMenu_{"pause menu", {.pausesPlay = true}};
+    Modal coinStore_{"coin store", {.pausesPlay = true}, [this] { pressButtonIn(*storePage, "PUR_Close"); }};
+    Modal levelFail_{"level fail page", {.pausesPlay = true}};
 };
 
 }  // namespace tarnwick

@@ -12,11 +12,13 @@ void QuitBoard::onStart() {
 void QuitBoard::ShowQuitBoard() {
     object().setActive(true);
     gameConfigs::ismoreGamesShowing = true;
+    modal_.open();
 }
 
 void QuitBoard::HideQuitBoard() {
     object().setActive(false);
     gameConfigs::ismoreGamesShowing = false;
+    modal_.close();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,9 @@ public:
 
 private:
     void onStart() override;
+
+    // The back key withdraws the question itself (ExitPage).
+    Modal modal_{"quit board", {.pausesPlay = true}};
 };
 
 }  // namespace tarnwick

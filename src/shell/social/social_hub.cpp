@@ -16,7 +16,6 @@
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/level_pause.h"
 #include "shell/social/score_strip.h"
 #include "shell/social/social_buttons.h"
 
@@ -65,9 +64,9 @@ void FBMainMenu::makeGamePause() {
 }
 
 Routine FBMainMenu::makeGamePause(float f) {
-    GameManager::gamePaused = true;
+    opening_.open();
     co_await seconds(f);
-    resumeUnlessCovered();
+    opening_.close();
     if (KovoLevelParserXML::currentLevelVo.showhelp == 0) co_return;
     if (auto* referee = findComponent<WinningConditions>()) {
         log::debug("------------startTImer");

@@ -9,6 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scene.h"
+#include "presentation/modal_stack.h"
 #include "shell/social/friend_list.h"
 
 namespace tarnwick {
@@ -167,6 +168,8 @@ private:
     std::size_t indexPlayingFriends = 0;
     bool playerProfilePicsDone = false;
     std::string UserId, ImageUrl;
+    // A level holds still for a moment as it opens.
+    Modal opening_{"level's opening", {.pausesPlay = true}};
 };
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/board_cell.h"
 #include "rules/engine/board_utils.h"
 
@@ -47,7 +48,8 @@ constexpr const char* nameOf(GameState state) {
 class GameManager : public Component {
 public:
     static inline Ref<GameManager> mee;
-    static inline bool& gamePaused = perRun(false);              // Stops input and the clock, but not the board.
+    // A page that pauses play is open (see ModalStack): input and the clock stop, but not the board.
+    static inline const bool& gamePaused = ModalStack::playPausedFlag();
     static inline bool& helpIsShowing = perRun(false);           // The tutorial is up: no hint pulses.
     static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
 
