@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
@@ -42,6 +43,21 @@ TEST(Forecast, OnlyTheExpertForeseesACascade) {
     const Swap blue{{7, 0}, {6, 0}};
     EXPECT_EQ(rankSwaps(lookAtBoard()).at(0), blue);
     EXPECT_EQ(rankSwaps(lookAtBoard(), Player::Casual).at(0), red);
+}
+
+// Two pieces side by side that line up with nothing, whichever way round they stand. The red pair at the bottom right
+// is the board's move, so that it is not reshuffled.
+TEST(Forecast, MergesThePairsThatTheEngineMerges) {
+    const std::vector<std::string> pieces{"r", "r-", "r|", "r*", "@", "%", "T", "rC", "r!5"};
+    const Swap swap{{1, 1}, {2, 1}};
+    for (const std::string& dragged : pieces) {
+        for (const std::string& other : pieces) {
+            Level level({}, {"y g b p g y b", "g " + dragged + " " + other + " o y b r", "b p y g r r o"});
+            const bool foreseen = Forecast(lookAtBoard()).worthOf(swap).has_value();
+            level.swap(swap.from, swap.to);
+            EXPECT_EQ(foreseen, level.gm().moves == 1) << dragged << " onto " << other;
+        }
+    }
 }
 
 }  // namespace

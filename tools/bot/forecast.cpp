@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/pieces/bomb_piece.h"
+
 namespace tarnwick::bot {
 namespace {
 
@@ -157,10 +159,10 @@ bool Forecast::merge(Swap swap) {
     } else if (ball) {
         sweepColour(lesser.colour, isColouredSpecial(lesser) ? lesser.kind : Piece::none);
     } else if (lesser.kind == pieceKind::bomb) {
-        blast(swap.from, 2);
-        blast(swap.to, 2);
+        blast(swap.from, BombPiece::mergedBlastRadius);
+        blast(swap.to, BombPiece::mergedBlastRadius);
     } else {
-        const int reach = greater.kind == pieceKind::bomb ? 1 : 0;
+        const int reach = greater.kind == pieceKind::bomb ? BombPiece::wideCrossReach : 0;
         for (int offset = -reach; offset <= reach; ++offset) {
             fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
             fire({pieceKind::vertical}, {swap.to.x + offset, swap.to.y});
@@ -182,7 +184,7 @@ void Forecast::fire(Piece special, Cell cell) {
     if (special.kind == pieceKind::vertical) sweep(cell, axes.front());
     if (special.kind == pieceKind::horizontal)
         for (const Axis& axis : axes.subspan(1)) sweep(cell, axis);
-    if (special.kind == pieceKind::bomb) blast(cell, 1);
+    if (special.kind == pieceKind::bomb) blast(cell, BombPiece::blastRadius);
     if (special.kind == pieceKind::blaster) forEachCell([this](Cell each) { strike(each); });
 }
 

@@ -16,7 +16,7 @@ constexpr float sweepStagger = 0.1f;
 }  // namespace
 
 bool BombPiece::performPower(Cell arrayRef) {
-    doBombPower(arrayRef, 1);
+    doBombPower(arrayRef, blastRadius);
     return false;
 }
 
@@ -37,7 +37,7 @@ bool BombPiece::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& this
         return true;
     }
     if (isA<BombPiece>(otherGp.pd)) {
-        if (execute) start(doPowerMergeXX(posA, posB, 2));
+        if (execute) start(doPowerMergeXX(posA, posB, mergedBlastRadius));
         return true;
     }
     if (isA<SpecialFive>(otherGp.pd) && !SpecialFive::mee->isSweeping(otherGp)) {
@@ -57,13 +57,21 @@ void BombPiece::ZarBombFive(Cell posA, Cell posB) {
 Routine BombPiece::doPowerMergeXV(Cell posA, Cell posB, bool isBooster) {
     if (!isBooster) co_await mergePair(posA, posB, scorePerCube);
     gm().audioScript->arrowSoundFx.play();
-    for (const int offset : {0, -1, 1}) doVertilcePower({posB.x + offset, posB.y});
+    doVertilcePower(posB);
+    for (int offset = 1; offset <= wideCrossReach; ++offset) {
+        doVertilcePower({posB.x - offset, posB.y});
+        doVertilcePower({posB.x + offset, posB.y});
+    }
 }
 
 Routine BombPiece::doPowerMergeXH(Cell posA, Cell posB, bool isBooster) {
     if (!isBooster) co_await mergePair(posA, posB, scorePerCube);
     gm().audioScript->arrowSoundFx.play();
-    for (const int offset : {0, -1, 1}) doHorizontalPower({posB.x, posB.y + offset});
+    doHorizontalPower(posB);
+    for (int offset = 1; offset <= wideCrossReach; ++offset) {
+        doHorizontalPower({posB.x, posB.y - offset});
+        doHorizontalPower({posB.x, posB.y + offset});
+    }
 }
 
 void BombPiece::doVertilcePower(Cell posB) {
@@ -94,7 +102,7 @@ Routine BombPiece::doPowerMergeXX(Cell posA, Cell posB, int radius) {
     doBombPower(posB, radius);
     co_await seconds(fuse);
 
-    for (const auto& bomb : bombs) doBombPower(bomb->master->arrayRef, 1);
+    for (const auto& bomb : bombs) doBombPower(bomb->master->arrayRef, blastRadius);
 }
 
 Routine BombPiece::doPowerMergeX(Cell posA, Cell posB, int radius) {

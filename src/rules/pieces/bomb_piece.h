@@ -10,6 +10,12 @@ class BombPiece : public GatheringPiece {
 public:
     static inline Ref<BombPiece> mee;
 
+    // How many rings round its cell a bomb's blast takes, and those of two bombs swapped together.
+    static constexpr int blastRadius = 1;
+    static constexpr int mergedBlastRadius = 2;
+    // Swapped with a stripe, it sweeps the drop cell's row and column and so many on either side of each.
+    static constexpr int wideCrossReach = 1;
+
     bool performPower(Cell arrayRef) override;
     using PieceDefinition::powerMatched;
     bool powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) override;

@@ -62,7 +62,7 @@ void useMagicBall(Board& cell) {
 
 // A special that has survived the strike on its cell goes off all the same.
 void blastIfBomb(const Board& cell) {
-    if (isA<BombPiece>(cell.pd())) BombPiece::mee->doBombPower(cell.arrayRef, 1);
+    if (isA<BombPiece>(cell.pd())) BombPiece::mee->doBombPower(cell.arrayRef, BombPiece::blastRadius);
 }
 
 void useRowRocket(Board& cell) {
@@ -100,7 +100,7 @@ void useGridBomb(Board& cell) {
         cell.forceDestroyBox();
     } else {
         cell.forceDestroyBox();
-        bomb.doBombPower(at, isA<BombPiece>(kind) ? 2 : 1);
+        bomb.doBombPower(at, isA<BombPiece>(kind) ? BombPiece::mergedBlastRadius : BombPiece::blastRadius);
     }
 }
 

@@ -25,7 +25,7 @@ void Sweep::towards(const Board& from, BoardDirection direction) const {
             VerticalPiece::mee->doVerticalPower(cell->arrayRef);
         } else if (forcesBombs && isA<BombPiece>(met)) {
             cell->forceDestroyBox();
-            BombPiece::mee->doBombPower(cell->arrayRef, 1);
+            BombPiece::mee->doBombPower(cell->arrayRef, BombPiece::blastRadius);
         }
         BoardUtils::gm->destroyInTime(cell->arrayRef, delay, score);
         delay += stagger;
