@@ -90,6 +90,12 @@ void gameConfigs::applySkipSwitch() {
     if (const auto value = attribute("skip", "On")) skipSwitch = toNumber<int>(*value) == 1;
 }
 
+void gameConfigs::turnOnSkipSwitch() {
+    const std::string on = attribute("skip", "On").value_or("");
+    log::debug("Skip value :: {}", on);
+    if (on == "1") skipSwitch = true;
+}
+
 bool gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
     xmlDoc = std::make_shared<pugi::xml_document>();
     try {

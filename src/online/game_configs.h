@@ -72,6 +72,8 @@ public:
     static bool hasElement(const std::string& element);
     // Sets skipSwitch from the document, unless that is silent about it.
     static void applySkipSwitch();
+    // Sets skipSwitch when the document turns it on, and logs what it says. It never turns it off.
+    static void turnOnSkipSwitch();
 
     // Applies a document, up to its first fault; false when there was one.
     bool xmlparseNSetData(const std::string& wwwtext);

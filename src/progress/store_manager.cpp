@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "online/game_configs.h"
+#include "online/level_file_copies.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/saturating.h"
@@ -28,7 +29,7 @@ void StoreManager::onCreate() {
 }
 
 std::string StoreManager::APP_PERSISTENT_PATH() {
-    return app::dataFolder() + "/zeviraruv.xml";
+    return levelFileCopies::cachedPath();
 }
 
 std::string StoreManager::PROFILEPIC_PERSISTENT_PATH() {

@@ -1,19 +1,12 @@
 #include "rules/engine/level/level_parser.h"
 
-#include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
-#include "platform/net/http_client.h"
-#include "platform/render/label.h"
-#include "platform/storage/files.h"
 #include "presentation/character_motions.h"
-#include "progress/store_manager.h"
 #include "rules/engine/level/level_document.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr float messageSeconds = 4;
 
 std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin) {
     try {
@@ -24,29 +17,21 @@ std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view 
     }
 }
 
-Label* messageLabel() {
-    const Object* holder = findObject("messageTxt");
-    return holder ? holder->get<Label>() : nullptr;
-}
-
 }  // namespace
 
 void KovoLevelParserXML::onCreate() {
     loadScene(1);
-    GameConfigs2015::UpdateXMLEvent.subscribe(*this, &KovoLevelParserXML::ReadXML);
+    if (services.refreshAsked) services.refreshAsked->subscribe(*this, &KovoLevelParserXML::ReadXML);
     loadXmlData();
-    StoreManager::SetPrefs();
+    services.launched();
     // Not left to the first frame, which the change of scene could forestall.
     mee = this;
     object().keepAcrossScenes();
 }
 
 void KovoLevelParserXML::loadXmlData() {
-    const std::string path = StoreManager::APP_PERSISTENT_PATH();
-    if (const std::optional<std::string> cached = readFile(path)) {
-        log::debug("Reading the level file {} ({} bytes)", path, cached->size());
+    if (const std::optional<std::string> cached = services.readCached())
         if (auto document = tryParse(*cached, "cached")) return xmlReady(std::move(document));
-    }
     readLocalData();
 }
 
@@ -60,18 +45,16 @@ void KovoLevelParserXML::xmlReady(std::shared_ptr<LevelDocument> document) {
     xmlDoc = std::move(document);
     GameIsReadyToplay = true;
     getTotalLevels();
-    StoreManager::fitStarsToLevels();
 }
 
 void KovoLevelParserXML::getTotalLevels() {
-    StoreManager::mapLevels = xmlDoc->mapLevels();
-    StoreManager::challengeLevels = xmlDoc->challengeLevels();
+    services.counted(xmlDoc->mapLevels(), xmlDoc->challengeLevels());
 }
 
 // The file read at launch is the one on disk, so without a download there is nothing to read again.
 void KovoLevelParserXML::ReadXML() {
-    internet.whenKnown(*this, [this] {
-        if (isXMLFromResource || !internet.isOn() || app::settings().levelsUrl.empty())
+    services.whenKnown(*this, [this] {
+        if (isXMLFromResource || !services.isOn() || !services.download)
             keepOrLoad();
         else
             loadchocodata();
@@ -83,23 +66,20 @@ void KovoLevelParserXML::keepOrLoad() {
 }
 
 void KovoLevelParserXML::loadchocodata() {
-    app::fetch({.url = app::settings().levelsUrl}, *this, [this](const HttpResponse& answer) { Completed(answer); });
+    if (!services.download) return keepOrLoad();
+    services.download(*this, [this](const std::optional<std::string>& text) { Completed(text); });
 }
 
 // The cached copy is touched only once there is a whole, usable file to put in its place.
-void KovoLevelParserXML::Completed(const HttpResponse& answer) {
-    log::debug("Download Completed in callback");
-    auto document = answer.ok() ? tryParse(answer.body, "downloaded") : nullptr;
+void KovoLevelParserXML::Completed(const std::optional<std::string>& text) {
+    auto document = text ? tryParse(*text, "downloaded") : nullptr;
     if (!document) return keepOrLoad();
     xmlReady(std::move(document));
-    CopyXmlDocument(answer.body, StoreManager::APP_PERSISTENT_PATH());
+    CopyXmlDocument(*text, services.cachedPath());
 }
 
 bool KovoLevelParserXML::CopyXmlDocument(const std::string& oldfile, const std::string& newfile) {
-    log::debug("file path :: {} ({} bytes)", newfile, oldfile.size());
-    if (replaceFile(newfile, oldfile)) return true;
-    log::warn("The level file could not be saved as {}", newfile);
-    return false;
+    return services.save(oldfile, newfile);
 }
 
 void KovoLevelParserXML::getMyLevelDataByIndex(int index) {
@@ -112,7 +92,7 @@ std::shared_ptr<BoardColumns> KovoLevelParserXML::getMyBoardColumnsData(int /*le
     isanimalRescueGame = false;
     if (!xmlDoc) return nullptr;
 
-    const int number = StoreManager::openedLevel;
+    const int number = services.chosenLevel ? services.chosenLevel() : currentLevel;
     std::string message = fmt::format("Level {} cannot be opened", number);
     try {
         getMyLevelDataByIndex(number);
@@ -123,36 +103,20 @@ std::shared_ptr<BoardColumns> KovoLevelParserXML::getMyBoardColumnsData(int /*le
         log::warn("{}: {}", message, error.what());
         if (dynamic_cast<const UnevenRowsError*>(&error)) message += "\nDigits Error in " + currentLevelVo.myBoardID;
     }
-    refuseLevel(message);
+    services.refuseLevel(message);
     return nullptr;
 }
 
-void KovoLevelParserXML::refuseLevel(const std::string& message) {
-    if (!mee || !mee->notice) return showMessage(message);
-    mee->notice->text = message;
-    Object& plate = *mee->notice->object().parent();
-    plate.setActive(true);
-    mee->hidingNotice_.cancel();
-    mee->hidingNotice_ = mee->after(messageSeconds, [&plate] { plate.setActive(false); });
-}
-
 void KovoLevelParserXML::showMessage(const std::string& text) {
-    Label* label = messageLabel();
-    if (!label) return;
-    label->text = text;
-    if (!mee) return;
-    mee->hidingMessage_.cancel();
-    mee->hidingMessage_ = mee->after(messageSeconds, hidemsg);
+    services.showMessage(text);
 }
 
 void KovoLevelParserXML::hidemsg() {
-    if (Label* label = messageLabel()) label->text.clear();
+    services.hideMessage();
 }
 
 void KovoLevelParserXML::checkSkipLevelButton() {
-    const std::string on = gameConfigs::attribute("skip", "On").value_or("");
-    log::debug("Skip value :: {}", on);
-    if (on == "1") gameConfigs::skipSwitch = true;
+    services.checkSkipLevel();
 }
 
 }  // namespace tarnwick
