@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "bot/board_view.h"
@@ -185,10 +186,65 @@ void EmptyWindow(benchmark::State& state) {
     report(state, [] { return plainProgram(0); });
 }
 
+// A renderer may put its work off until somebody looks at the result.
+void finishDrawing(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+// From nothing to the first picture on the display, as the game starts in a window with its own choice of renderer,
+// against a plain SDL program that shows an empty window with SDL's choice.
+void FirstPictureInAWindow(benchmark::State& state) {
+    needDisplay(state);
+    if (state.error_occurred()) return;
+    const auto timed = [](const std::function<void()>& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto empty = [&] {
+        return Figures{timed([] {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+            SDL_Init(SDL_INIT_VIDEO);
+            SDL_Window* window = SDL_CreateWindow("", 0, 0, windowSize.x, windowSize.y, 0);
+            SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            finishDrawing(renderer);
+        })};
+    };
+    const auto ours = [&] {
+        std::optional<Game> game;
+        std::optional<Window> window;
+        return Figures{timed([&] {
+            Settings settings;
+            settings.width = windowSize.x;
+            settings.height = windowSize.y;
+            game.emplace(settings).step();
+            window.emplace(game->runtime(), Window::Kind::OnDisplay);
+            game->step();
+            window->draw();
+            finishDrawing(window->renderer());
+        })};
+    };
+    Figures game, plain, ratios;
+    for ([[maybe_unused]] auto once : state)
+        for (int run = 0; run < 9; ++run) {
+            plain.push_back(inFreshProcess(empty).front());
+            game.push_back(inFreshProcess(ours).front());
+            ratios.push_back(game.back() / plain.back());
+        }
+    state.counters["game_ms"] = median(game);
+    state.counters["empty_window_ms"] = median(plain);
+    state.counters["ratio"] = median(ratios);
+}
+
 void once(benchmark::internal::Benchmark* each) {
     each->Iterations(1)->Unit(benchmark::kSecond);
 }
 
+BENCHMARK(FirstPictureInAWindow)->Apply(once);
 BENCHMARK(EmptyWindow)->Apply(once);
 BENCHMARK(PlainSprites)->Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, auto, "auto") -> Apply(once);
