@@ -51,6 +51,8 @@ struct LevelFileServices {
     std::function<void()> checkSkipLevel = [] {};
 };
 
+// Keeps the level file for the whole run: the cached copy when there is a usable one, else the built-in copy. It
+// answers for one level at a time, and takes a fresh copy when the remote configuration asks for one and it reads.
 class KovoLevelParserXML : public Component {
 public:
     static inline Ref<KovoLevelParserXML> mee;
@@ -73,7 +75,7 @@ public:
     static void loadXmlData();
     static void readLocalData();
     void ReadXML();
-    // Downloads the level file whatever the switches say.
+    // Downloads the level file whatever the switches say. Without an address, keeps the file it has.
     void loadchocodata();
     // Replaces the file `newfile` with the level file `oldfile`, which has been parsed already, in one step that a
     // power cut cannot split. False when that could not be done.
