@@ -31,7 +31,7 @@ struct Tile {
     // Its piece may be swapped, and may fall.
     bool isOpen() const { return panelRulesOf[panel].switchable; }
     // The colour that it lends to a line, if any.
-    int lineColour() const { return isBlocker() ? Piece::none : piece.colour; }
+    int lineColour() const { return panelRulesOf[panel].matchable ? piece.colour : Piece::none; }
 };
 
 // What the goal panel still asks for, besides the panels on the board.
