@@ -30,9 +30,13 @@ public:
     static constexpr const char* prev_saved_key = "Tarnwick";  // Set once the first coins have been granted.
     static constexpr const char* KEY_COINS = "GAMEKEY4COINS";
     static constexpr const char* owedCoinsKey = "CoinsOwed";
-    static constexpr const char* BOOSTER_KEY1 = "myBoosterKey1";       // Colour ball.
-    static constexpr const char* BOOSTER_KEY2 = "myBoosterKey2";       // Vertical stripe.
-    static constexpr const char* BOOSTER_KEY3 = "myBoosterKey3";       // Horizontal stripe.
+    static constexpr const char* BOOSTER_KEY1 = "myBoosterKey1";  // Colour ball.
+    static constexpr const char* BOOSTER_KEY2 = "myBoosterKey2";  // Vertical stripe.
+    static constexpr const char* BOOSTER_KEY3 = "myBoosterKey3";  // Horizontal stripe.
+    // Whether the pre-level boosters' slots are unlocked.
+    static constexpr const char* booster1_unlock = "booster1unlock";
+    static constexpr const char* booster2_unlock = "booster2unlock";
+    static constexpr const char* booster3_unlock = "booster3unlock";
     static constexpr const char* inboosterkey = "BOOSTERSVELMO";       // The stocks of the in-level powers.
     static constexpr const char* levelstarsStr = "levelstarsdata_87";  // A digit a level.
     // The highest level and challenge that may be played. Each passes the last one once that is won.

@@ -13,7 +13,7 @@
 #include "rules/pieces/powers.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 #include "support/game.h"
 
 namespace tarnwick {

@@ -21,8 +21,8 @@
 #include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
+#include "shell/scene_change.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/scene_change.h"
 
 namespace tarnwick::fuzz {
 namespace {

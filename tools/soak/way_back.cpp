@@ -9,7 +9,7 @@
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {

@@ -14,8 +14,13 @@
 #include "scenes/online/adverts.h"
 #include "scenes/online/social.h"
 #include "scenes/scenes.h"
+#include "shell/map/target_board.h"
+#include "shell/page_requests.h"
+#include "shell/screens/exit_page.h"
+#include "shell/screens/level_complete_page.h"
 #include "shell/screens/loading.h"
 #include "shell/screens/pop_up_navigator.h"
+#include "shell/screens/quit_board_page.h"
 #include "shell/social/social_hub.h"
 
 namespace tarnwick {
@@ -77,11 +82,40 @@ LevelPages pagesAround() {
     };
 }
 
+// What the map and the social screens may ask of the pages that lie over them.
+PageRequests pagesOverTheMap() {
+    const auto exitPage = [](void (ExitPage::*page)()) {
+        return [page] {
+            if (ExitPage::Obj) (*ExitPage::Obj.*page)();
+        };
+    };
+    return {
+        .showQuitBoard = [] { QuitBoard::obj->ShowQuitBoard(); },
+        .showLevelCompleteAfter = [](float delay) { LcAnim::Obj->after(delay, &LcAnim::ShowLevelCompletepage); },
+        .showInviteOnly = exitPage(&ExitPage::ShowInviteOnly),
+        .hideInviteOnly = exitPage(&ExitPage::HideInviteOnly),
+        .showAskLives = exitPage(&ExitPage::ShowBGAskLives),
+        .hideLoginPopup =
+            [] {
+                if (TargetBoard::obj && findObject("FBPOPUP")) TargetBoard::obj->HideFbPopup();
+            },
+        .showFriendsLoading =
+            [](bool shown) {
+                // The map and the level each have such a text of their own.
+                Ref<Object> text;
+                if (TargetBoard::obj) text = TargetBoard::obj->loadingFrndsTxt;
+                if (PopUpNavigator::obj) text = PopUpNavigator::obj->loadingFrndsTxt;
+                if (text) text->setActive(shown);
+            },
+    };
+}
+
 }  // namespace
 
 // Nothing here is seen by itself: these are the objects that last for the run. The level reader moves on at once.
 void buildBootstrapScene(Object& root) {
     levelPages = pagesAround();
+    pageRequests = pagesOverTheMap();
     addEventBus(root);
     root.addChild("Listener").add<ListenerClass>();
     root.addChild("StoreManager").add<StoreManager>();

@@ -11,7 +11,7 @@
 #include "shell/map/level_map.h"
 #include "shell/map/lives_page.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/level_complete_page.h"
+#include "shell/page_requests.h"
 
 namespace tarnwick {
 namespace {
@@ -87,7 +87,7 @@ void GoldCoinBox::ShowGoldBox() {
 void GoldCoinBox::showCongratulation() {
     earnedText->object().setActive(true);
     earnedText->text = fmt::format("You earned {} coins", amountearned);
-    LcAnim::Obj->after(3, &LcAnim::ShowLevelCompletepage);
+    ask(pageRequests.showLevelCompleteAfter, 3.0f);
     RPlayer::PlaySource5Clip(rewardSound);
 }
 

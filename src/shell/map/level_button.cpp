@@ -14,9 +14,9 @@
 #include "shell/map/level_map.h"
 #include "shell/map/lives_page.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/pending_press.h"
-#include "shell/screens/quit_board_page.h"
-#include "shell/screens/scene_change.h"
+#include "shell/page_requests.h"
+#include "shell/pending_press.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {
@@ -127,7 +127,7 @@ void LoadThisLevel::AfterClick() {
     } else if (name == "skip") {
         ButtonsHandler::mee->endRun();  // This lesson only: later levels still teach theirs.
     } else if (name == "Exit") {
-        QuitBoard::obj->ShowQuitBoard();
+        ask(pageRequests.showQuitBoard);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "shell/map/settings_panel.h"
 #include "shell/map/target_board.h"
 #include "shell/map/target_page.h"
-#include "shell/screens/level_complete_page.h"
+#include "shell/page_requests.h"
 #include "shell/social/score_strip.h"
 
 namespace tarnwick {
@@ -30,13 +30,13 @@ struct BoosterSlot {
 
 // The second and third slots show the third and second stored boosters.
 constexpr std::array boosterSlots{
-    BoosterSlot{3, LcAnim::booster1_unlock, StoreManager::GET_BOOSTER1_SAVED, &TargetBoard::B_plus1,
+    BoosterSlot{3, StoreManager::booster1_unlock, StoreManager::GET_BOOSTER1_SAVED, &TargetBoard::B_plus1,
                 &TargetBoard::Booster1_Lock, &TargetBoard::Booster1_Unlock, &TargetBoard::BS_PlusImg1,
                 &TargetBoard::Booster1_plustext},
-    BoosterSlot{10, LcAnim::booster2_unlock, StoreManager::GET_BOOSTER3_SAVED, &TargetBoard::B_plus2,
+    BoosterSlot{10, StoreManager::booster2_unlock, StoreManager::GET_BOOSTER3_SAVED, &TargetBoard::B_plus2,
                 &TargetBoard::Booster2_Lock, &TargetBoard::Booster2_Unlock, &TargetBoard::BS_PlusImg2,
                 &TargetBoard::Booster2_plustext},
-    BoosterSlot{11, LcAnim::booster3_unlock, StoreManager::GET_BOOSTER2_SAVED, &TargetBoard::B_plus3,
+    BoosterSlot{11, StoreManager::booster3_unlock, StoreManager::GET_BOOSTER2_SAVED, &TargetBoard::B_plus3,
                 &TargetBoard::Booster3_Lock, &TargetBoard::Booster3_Unlock, &TargetBoard::BS_PlusImg3,
                 &TargetBoard::Booster3_plustext},
 };

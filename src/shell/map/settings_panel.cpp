@@ -7,7 +7,7 @@
 #include "progress/store_manager.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 

@@ -9,8 +9,8 @@
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/level/level_parser.h"
 #include "shell/map/level_map.h"
-#include "shell/screens/exit_page.h"
-#include "shell/screens/scene_change.h"
+#include "shell/page_requests.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {
@@ -173,7 +173,7 @@ void TargetBoard::HideFbPopup() {
 }
 
 void TargetBoard::ShowInvitePOpup() {
-    if (ExitPage::Obj) ExitPage::Obj->ShowInviteOnly();
+    ask(pageRequests.showInviteOnly);
 }
 
 void TargetBoard::ShowPurchaseDonePage() {

@@ -13,10 +13,10 @@
 #include "shell/map/settings_panel.h"
 #include "shell/map/spin_wheel.h"
 #include "shell/map/target_board.h"
+#include "shell/scene_change.h"
 #include "shell/screens/about_page.h"
 #include "shell/screens/click_actions.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/scene_change.h"
 
 namespace tarnwick {
 namespace click {

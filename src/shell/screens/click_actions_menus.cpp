@@ -7,12 +7,12 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/target_board.h"
+#include "shell/scene_change.h"
 #include "shell/screens/click_actions.h"
 #include "shell/screens/exit_page.h"
 #include "shell/screens/menu.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
-#include "shell/screens/scene_change.h"
 
 namespace tarnwick::click {
 namespace {

@@ -5,9 +5,9 @@
 #include "rules/pieces/extra_pack.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
+#include "shell/scene_change.h"
 #include "shell/screens/click_actions.h"
 #include "shell/screens/level_complete_page.h"
-#include "shell/screens/scene_change.h"
 #include "shell/social/beat_popup.h"
 
 namespace tarnwick {

@@ -13,9 +13,9 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "progress/count_timer.h"
+#include "shell/pending_press.h"
+#include "shell/scene_change.h"
 #include "shell/screens/click_actions.h"
-#include "shell/screens/pending_press.h"
-#include "shell/screens/scene_change.h"
 #include "shell/social/score_strip.h"
 #include "shell/social/social_hub.h"
 

@@ -8,10 +8,10 @@
 #include "presentation/sound_player.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
+#include "shell/scene_change.h"
 #include "shell/screens/back_key.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
-#include "shell/screens/scene_change.h"
 #include "shell/social/list_popup.h"
 #include "shell/social/social_hub.h"
 

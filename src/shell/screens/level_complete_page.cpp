@@ -19,8 +19,8 @@
 #include "shell/map/challenge_track.h"
 #include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
+#include "shell/scene_change.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/scene_change.h"
 #include "shell/social/beat_popup.h"
 #include "shell/social/score_strip.h"
 

@@ -4,6 +4,8 @@
 
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
+#include "progress/store_manager.h"
+#include "shell/social/beat_popup.h"
 
 namespace tarnwick {
 
@@ -14,12 +16,11 @@ public:
     static inline Ref<LcAnim> Obj;
     static inline Ref<LcAnim> mee;
     static inline bool& IsAutoShare = perRun(false);
-    static inline bool& IsFBscoreBeated = perRun(false);  // Leaving the page opens the beaten-friend popup instead.
+    static inline bool& IsFBscoreBeated = LcFBShare::IsFBscoreBeated;
 
-    // The stored keys of the pre-level boosters' unlock flags.
-    static constexpr const char* booster1_unlock = "booster1unlock";
-    static constexpr const char* booster2_unlock = "booster2unlock";
-    static constexpr const char* booster3_unlock = "booster3unlock";
+    static constexpr const char* booster1_unlock = StoreManager::booster1_unlock;
+    static constexpr const char* booster2_unlock = StoreManager::booster2_unlock;
+    static constexpr const char* booster3_unlock = StoreManager::booster3_unlock;
 
     // A star's scale once it has landed.
     static constexpr std::array<float, 3> landedStarScales{0.63f, 0.55f, 0.5f};

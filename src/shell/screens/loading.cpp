@@ -9,7 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {

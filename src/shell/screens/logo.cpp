@@ -4,7 +4,7 @@
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 namespace tarnwick {
 namespace {

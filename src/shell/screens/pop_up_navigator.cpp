@@ -13,9 +13,9 @@
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
+#include "shell/scene_change.h"
 #include "shell/screens/level_fail_page.h"
 #include "shell/screens/logo.h"
-#include "shell/screens/scene_change.h"
 
 namespace tarnwick {
 namespace {

@@ -7,8 +7,7 @@
 #include "platform/net/http_client.h"
 #include "platform/tween/tween.h"
 #include "rules/engine/level/level_parser.h"
-#include "shell/screens/level_complete_page.h"
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 #include "shell/social/list_rows.h"
 #include "shell/social/score_strip.h"
 
@@ -60,7 +59,7 @@ void LcFBShare::sendPush(const std::string& histoken, const std::string& hisname
 }
 
 void LcFBShare::FBpopupClose() {
-    LcAnim::IsFBscoreBeated = false;
+    IsFBscoreBeated = false;
     HideFbPopTween();
 }
 

@@ -14,6 +14,7 @@ class FBFriendLevelSelection;
 class LcFBShare : public Component {
 public:
     static inline Ref<LcFBShare> Obj;
+    static inline bool& IsFBscoreBeated = perRun(false);  // Leaving the level-complete page opens this popup instead.
 
     Ref<FBFriendLevelSelection> MyProfilepic;
     Ref<SpriteRenderer> FrndProfilepic;

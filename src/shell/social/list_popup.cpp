@@ -7,7 +7,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "shell/screens/exit_page.h"
+#include "shell/page_requests.h"
 #include "shell/social/list_rows.h"
 #include "shell/social/social_hub.h"
 
@@ -142,7 +142,7 @@ void ClosePopup::onPointerDown() {
 }
 
 void ClosePopup::HidePopup() {
-    if (ExitPage::Obj) ExitPage::Obj->HideInviteOnly();
+    ask(pageRequests.hideInviteOnly);
     FBMainMenu::IsFBPopupOpened = false;
     ScrollCamera->setActive(false);
     if (IsRequestPopup)

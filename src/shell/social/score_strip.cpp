@@ -4,8 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "shell/map/target_board.h"
-#include "shell/screens/pop_up_navigator.h"
+#include "shell/page_requests.h"
 #include "shell/social/list_rows.h"
 #include "shell/social/social_hub.h"
 
@@ -13,14 +12,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int tilesInView = 3;
-
-// The map and the level each have such a text of their own.
-void showLoadingText(bool shown) {
-    Ref<Object> text;
-    if (TargetBoard::obj) text = TargetBoard::obj->loadingFrndsTxt;
-    if (PopUpNavigator::obj) text = PopUpNavigator::obj->loadingFrndsTxt;
-    if (text) text->setActive(shown);
-}
 
 }  // namespace
 
@@ -85,7 +76,7 @@ void SliderControlHorizontal::HideMe() {
 }
 
 void SliderControlHorizontal::hideFrndsLoadingTxt() {
-    showLoadingText(false);
+    ask(pageRequests.showFriendsLoading, false);
 }
 
 void SliderControlHorizontal::destroyObjects() {
@@ -126,7 +117,7 @@ void parseScoreLoaderScript::createSlider() {
 }
 
 void parseScoreLoaderScript::showLoadFrnds() {
-    showLoadingText(true);
+    ask(pageRequests.showFriendsLoading, true);
 }
 
 void parseScoreLoaderScript::SetAppFriendsArray() {

@@ -15,7 +15,7 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
-#include "shell/map/target_board.h"
+#include "shell/page_requests.h"
 #include "shell/social/score_strip.h"
 #include "shell/social/social_buttons.h"
 
@@ -101,7 +101,7 @@ void FBMainMenu::OnHideGame(bool isGameShown) {
 }
 
 void FBMainMenu::OnLoggedIn() {
-    if (TargetBoard::obj && findObject("FBPOPUP")) TargetBoard::obj->HideFbPopup();
+    ask(pageRequests.hideLoginPopup);
     LoadPictureAPI(Util::GetPictureURL("me", pictureSize, pictureSize),
                    [this](const Sprite& picture) { MyPictureCallback(picture); });
     if (!std::exchange(IsShareOnLoggedIn, false)) return;

@@ -2,7 +2,7 @@
 
 #include "platform/log.h"
 #include "progress/count_timer.h"
-#include "shell/screens/exit_page.h"
+#include "shell/page_requests.h"
 #include "shell/social/list_popup.h"
 #include "shell/social/list_rows.h"
 #include "shell/social/social_buttons.h"
@@ -36,7 +36,7 @@ void FBMainMenu::showFriends() {
     OpenPopup(true);
     InvitionIds.clear();
     AskLifeIds.clear();
-    if (ExitPage::Obj) ExitPage::Obj->ShowBGAskLives();
+    ask(pageRequests.showAskLives);
     for (const auto* rows : {&invitationsBackup, &asklifeIdsBackup})
         for (const Ref<GetImage>& row : *rows) row->SetProfilePicture();
     PopupEvent.raise();

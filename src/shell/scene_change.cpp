@@ -1,4 +1,4 @@
-#include "shell/screens/scene_change.h"
+#include "shell/scene_change.h"
 
 #include "online/game_configs.h"
 #include "platform/scene/scene.h"

@@ -1,4 +1,4 @@
-#include "shell/screens/pending_press.h"
+#include "shell/pending_press.h"
 
 #include <algorithm>
 
