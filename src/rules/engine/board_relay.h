@@ -10,6 +10,9 @@ class BoardRelay {
 public:
     // The board has come to rest since the last move.
     static inline bool& isStabled = perLevel(false);
+    // One of the long sequences of a special is running: the board is not yet at rest for the referee.
+    static inline bool& sweepUnderway = perLevel(false);
+    static inline bool& climbersDue = perLevel(false);  // The characters climb when the board next comes to rest.
     // The scan may look for lines. Off from a claimed line until the board has settled.
     static inline bool& CanCheckPossibleMatches = perLevel(true);
 

@@ -11,8 +11,6 @@
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/extra_pack.h"
-#include "rules/pieces/power_dispatcher.h"
 
 namespace tarnwick {
 namespace {
@@ -33,11 +31,9 @@ void PieceTracker::onPointerDown() {
         gm.selecetedcandyobj->setPosition(object().position());
     }
 
-    if (Extrapack_btns::selectedPowerIs == Extrapack_btns::noPower) {
+    if (!gm.armedPowers().takeTouch(gm.board[arrayRef])) {
         dragOrigin = arrayRef;
         isBeingDragged = true;
-    } else {
-        PowerDispatcher::mee->touch(gm.board[arrayRef]);
     }
 }
 

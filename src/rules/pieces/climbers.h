@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/engine/board_relay.h"
 #include "rules/pieces/line_claims.h"
 
 namespace tarnwick {
@@ -8,7 +9,7 @@ namespace tarnwick {
 // the top.
 class Zar_charpiece : public UnclaimingPiece {
 public:
-    static inline bool& switchChar = perLevel(false);   // The characters climb when the board next comes to rest.
+    static inline bool& switchChar = BoardRelay::climbersDue;
     static inline bool& ReadyForDie = perLevel(false);  // One has had its turn of grace in the top row.
 
     void onPieceCreated(GamePiece& gp) override;

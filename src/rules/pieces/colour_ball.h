@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/engine/board_relay.h"
 #include "rules/pieces/line_claims.h"
 
 namespace tarnwick {
@@ -15,7 +16,7 @@ public:
 
     static inline Ref<SpecialFive> mee;
     // One of the long sequences is running: the referee and the timer bombs wait for it.
-    static inline bool& BoardShouldNotStable = perLevel(false);
+    static inline bool& BoardShouldNotStable = BoardRelay::sweepUnderway;
 
     bool performPower(Cell arrayRef) override;
     using PieceDefinition::powerMatched;

@@ -26,6 +26,7 @@
 #include "rules/pieces/climbers.h"
 #include "rules/pieces/colour_ball.h"
 #include "rules/pieces/line_claims.h"
+#include "rules/pieces/strip_powers.h"
 #include "rules/pieces/stripes.h"
 #include "rules/pieces/timer_bomb.h"
 #include "rules/pieces/treasure.h"
@@ -224,7 +225,7 @@ LevelOpening openingOfChosenLevel() {
         Choice{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3,
                "spl bomber "},
     };
-    LevelOpening opening{.board = TargetBoard::PregameValues};
+    LevelOpening opening{.board = TargetBoard::PregameValues, .powers = std::make_shared<StripPowers>()};
     for (const Choice& choice : choices)
         if (choice.chosen() > 0) opening.boosters.push_back({choice.piece, choice.spend, choice.logLine});
     return opening;

@@ -5,7 +5,6 @@
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 
@@ -29,7 +28,7 @@ void Board::destroyBox() {
 void Board::forceDestroyBox() {
     if (!isFilled() || !_piece->thisPiece || _piece->markedForDestroy || powerTakesOver()) return;
     isFalling = false;
-    if (Extrapack_btns::isSelected(Power::Lollipop) && panelHit()) return;
+    if (gm->armedPowers().lollipopSelected() && panelHit()) return;
 
     countIfClimber();
     panelHit();

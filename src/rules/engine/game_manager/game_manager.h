@@ -9,6 +9,7 @@
 
 #include "platform/tween/tween.h"
 #include "presentation/modal_stack.h"
+#include "rules/engine/armed_powers.h"
 #include "rules/engine/board_cell.h"
 #include "rules/engine/board_utils.h"
 
@@ -33,6 +34,7 @@ struct LevelOpening {
 
     std::shared_ptr<BoardColumns> board;  // The chosen level's.
     std::vector<Booster> boosters;        // The chosen ones, in the order in which they are placed.
+    std::shared_ptr<ArmedPowers> powers;  // The player's, as the power strip arms them.
 };
 
 enum class GameState { GameActive, GameFinalizing, GameOver };
@@ -88,6 +90,8 @@ public:
 
     // Set by the level.
     LevelOpening opening;
+    // Those of the opening; a level opened without them has none armed.
+    ArmedPowers& armedPowers() const;
     int boardWidth = 4;
     int boardHeight = 4;
     int NumOfActiveType = 3;  // Colours in play.

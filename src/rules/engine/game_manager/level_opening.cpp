@@ -14,10 +14,6 @@
 #include "rules/engine/starting_lines.h"
 #include "rules/goals/bar.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/climbers.h"
-#include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
-#include "rules/pieces/timer_bomb.h"
 
 namespace tarnwick {
 namespace {

@@ -82,4 +82,9 @@ void GameManager::setAllXMLValues() {
     if (referee.isGetTypesGame) referee.numToGet = pushToAry(level.collectTargets);
 }
 
+ArmedPowers& GameManager::armedPowers() const {
+    static ArmedPowers none;
+    return opening.powers ? *opening.powers : none;
+}
+
 }  // namespace tarnwick

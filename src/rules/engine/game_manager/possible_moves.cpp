@@ -7,7 +7,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/play_events.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/colour_ball.h"
 
 namespace tarnwick {
 namespace {
@@ -58,7 +57,7 @@ void GameManager::detectPossibleMoves() {
 
     checkedPossibleMove = true;
     BoardRelay::onBoardStabilize();
-    if (!SpecialFive::BoardShouldNotStable) PlayerMadeAMoveCheck = false;
+    if (!BoardRelay::sweepUnderway) PlayerMadeAMoveCheck = false;
     searchForMove();
 }
 

@@ -8,8 +8,6 @@
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/climbers.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 namespace {
@@ -94,7 +92,7 @@ Routine GameManager::switchPositions(Board& from, Board& to, bool byClimber) {
     const bool madeLine = liesOnLine(from) || liesOnLine(to);
     // A cascade may have taken one of the two on the way, and then there is nothing to swap back.
     const bool intact = from.piece() == swapped[0] && to.piece() == swapped[1] && from.isFilled() && to.isFilled();
-    if (madeLine || byClimber || ExtraPack::Switchfreely) {
+    if (madeLine || byClimber || armedPowers().swapsFreely()) {
         keepSwap(from, to, madeLine, byClimber);
     } else if (intact) {
         co_await revertMove(from, to);
@@ -107,22 +105,21 @@ Routine GameManager::switchPositions(Board& from, Board& to, bool byClimber) {
 // gives the climbers no further step.
 void GameManager::keepSwap(Board& from, Board& to, bool madeLine, bool byClimber) {
     endSlide(from, to);
-    Zar_charpiece::switchChar = madeLine && !byClimber;
+    BoardRelay::climbersDue = madeLine && !byClimber;
     if (byClimber) {
         climberMoved();
         return;
     }
     if (madeLine) {
-        log::debug("switch pices 1{}", ExtraPack::Switchfreely);
+        log::debug("switch pices 1{}", armedPowers().swapsFreely());
         ++moves;
         announce(play::MoveMade{});
     }
     playerMadeAMove();
 
-    if (!ExtraPack::Switchfreely) return;
+    if (!armedPowers().swapsFreely()) return;
     if (!madeLine) animScript->start(animScript->HandAnimSwitchFree(from.position, to.position));
-    ExtraPack::spend(Power::FreeSwitch);
-    ExtraPack::Switchfreely = false;
+    armedPowers().freeSwapSpent();
 }
 
 // A swap that made no line slides back; the board takes no other drag meanwhile.

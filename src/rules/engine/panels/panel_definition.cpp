@@ -8,8 +8,6 @@
 #include "rules/engine/panels/board_panel.h"
 #include "rules/engine/play_events.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/booster_strip.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 namespace {
@@ -52,16 +50,15 @@ void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
 }
 
 void PanelDefinition::onPanelClicked(BoardPanel& bp) {
-    if (!Extrapack_btns::isArmed(Power::Lollipop) || ExtraPack::stockOf(Power::Lollipop) < 1) return;
+    if (!bp.master->gm->armedPowers().lollipopReady()) return;
     if (!bp.splashDamage()) return;
-    ExtraPack::spend(Power::Lollipop);
-    Extrapack_btns::selectedPowerIs = Extrapack_btns::noPower;
+    bp.master->gm->armedPowers().lollipopSpent();
     pannelposi = bp.master->position;
     after(0, &PanelDefinition::lollyPopAnim);
 }
 
 void PanelDefinition::lollyPopAnim() {
-    if (BoosterStrip::obj) BoosterStrip::obj->swingLollipop(pannelposi);
+    if (BoardUtils::gm) BoardUtils::gm->armedPowers().swingLollipop(pannelposi);
 }
 
 }  // namespace tarnwick
