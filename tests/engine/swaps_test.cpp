@@ -116,6 +116,17 @@ TEST(Swaps, AFreeSwapStandsCostsNoMoveAndSpendsThePower) {
     EXPECT_FALSE(ExtraPack::Switchfreely);
 }
 
+TEST(Swaps, OnlyThePowersThatTheLevelWasOpenedWithCount) {
+    Level level({}, oneMove);
+    level.gm().opening.powers.reset();
+    const int stock = ExtraPack::stockOf(Power::FreeSwitch);
+    ExtraPack::Switchfreely = true;
+    level.swap({0, 1}, {1, 1});
+    EXPECT_EQ(level.colour({0, 1}), 4) << "A swap without a line slides back when no free swap was handed over.";
+    EXPECT_EQ(ExtraPack::stockOf(Power::FreeSwitch), stock);
+    EXPECT_TRUE(ExtraPack::Switchfreely);
+}
+
 TEST(Swaps, ClimbsStandSideBySideAndARefusedOneGivesThePlayerNoFreeSwap) {
     Level level({}, {"r  r  g  r  b", "y  b  pL o  y", "oC gC yC b  p"});
     for (const int x : {0, 1, 2}) PieceTracker::ZarekSwap({x, 0}, {x, 1});
