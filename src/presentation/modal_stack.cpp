@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/input/collider.h"
 #include "platform/input/input.h"
 #include "platform/per_run.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace tarnwick {
 namespace {
@@ -53,8 +55,19 @@ bool Modal::isOpen() const {
     return std::ranges::find(stack().open, this) != stack().open.end();
 }
 
-void pressButtonIn(const Object& page, std::string_view button) {
-    if (Object* found = page.find(button); found && input::reachPoint(*found)) input::tap(*found);
+bool pressButtonIn(const Object& page, std::string_view button) {
+    const auto within = [&page](const Object* each) {
+        while (each && each != &page) each = each->parent();
+        return each != nullptr;
+    };
+    for (Collider* collider : findComponents<Collider>()) {
+        Object& each = collider->object();
+        if (each.name == button && within(&each) && input::reachPoint(each)) {
+            input::tap(each);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ModalStack::playPaused() {

@@ -45,8 +45,9 @@ private:
     std::function<void()> back_;
 };
 
-// For a page's back action: presses its button of that name, as a touch would, if a touch could reach it.
-void pressButtonIn(const Object& page, std::string_view button);
+// For a page's back action: presses the first of its buttons of that name that a touch could reach, as a touch would.
+// False when there is none.
+bool pressButtonIn(const Object& page, std::string_view button);
 
 // The open pages, the last opened on top, and the two flags that follow from them. Nothing else writes the flags.
 class ModalStack {

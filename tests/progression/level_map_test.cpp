@@ -2,6 +2,7 @@
 
 #include "map_game.h"
 #include "platform/input/collider.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/booster_panel.h"
@@ -274,6 +275,40 @@ TEST(SettingsPanel, TheSwitchesAreStoredAndShownAgain) {
             EXPECT_EQ(prefs().getInt(key, -1), stored) << name;
         }
         game.reloadMap();
+    }
+}
+
+// Each page that holds the map puts itself on the stack as it opens, over any page that it opens from, and takes itself
+// off as it closes; the map is free again only once the last has gone.
+TEST(LevelMap, EachPageThatHoldsItLeavesNothingBehindWhenItCloses) {
+    using Names = std::vector<std::string>;
+    const struct {
+        Names open, pages, close;
+    } cases[]{
+        {{"Setting_Btn"}, {"settings"}, {"Setting_Close"}},
+        {{"Setting_Btn", "About_Btn"}, {"settings"}, {"About_Close"}},
+        {{"LivesButton"}, {"lives"}, {"LivesClose"}},
+        {{"CoinsPlus"}, {"coin store"}, {"LS_PUR_Close"}},
+        {{"Level1"}, {"level start"}, {"TR_Close"}},
+        {{"DailyChallenge"}, {"challenges"}, {"ChallengeClose"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pages.back());
+        MapGame game({{coinsKey, 1000}});
+        game.openMap();
+        ASSERT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+        for (const std::string& button : each.open) {
+            game.click(button);
+            game.wait(1);
+        }
+        EXPECT_EQ(ModalStack::names(), each.pages);
+        EXPECT_FALSE(LController::isEnabled);
+        for (const std::string& button : each.close) {
+            game.click(button);
+            game.wait(1);
+        }
+        EXPECT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+        EXPECT_TRUE(LController::isEnabled);
     }
 }
 

@@ -115,6 +115,7 @@ void BoosterPanel::PurchaseBooster() {
 
 void BoosterPanel::HidePanel(bool /*isPurchased*/, bool isOpenedBuyCoins) {
     if (std::exchange(closing_, true)) return;
+    modal_.close();
     tween::scaleTo(object(), {0, 0}, 0.3f).ease(Ease::InBack);
     if (isOpenedBuyCoins) return;
     TargetPage::obj->HidePageAnimation();
@@ -125,12 +126,11 @@ void BoosterPanel::ShowPanel() {
     RPlayer::PlayClip(0);
     TargetBoard::obj->ShowBlackImage();
     open();
-    LController::isEnabled = false;
 }
 
 void BoosterPanel::HideSelectBooster() {
     TargetBoard::obj->HideBlackImage();
-    LController::isEnabled = true;
+    modal_.close();
 }
 
 void BoosterPanel::PurchaseDonePage() {
@@ -144,6 +144,7 @@ void BoosterPanel::ResetValues() {
 void BoosterPanel::open() {
     closing_ = false;
     object().setActive(true);
+    modal_.open();
     tween::scaleTo(object(), {1, 1}, 0.6f).ease(Ease::OutBack);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/label.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -36,6 +37,7 @@ private:
     void Showstore();
 
     bool closing_ = false;
+    Modal modal_{"booster panel", {.holdsMap = true}, [this] { pressButtonIn(object(), "BPClose"); }};
 };
 
 // The tick marks on the boosters that are chosen for the next level.

@@ -36,7 +36,6 @@ void LController::onCreate() {
 void LController::NewStart() {
     StarsStringSet();
     bar::StarCount = 0;
-    isEnabled = true;
     lcpause = false;
     layPieces();
     for (const Ref<Object>& piece : pieces) AssignLevs(*piece);

@@ -4,6 +4,7 @@
 
 #include "platform/scene/event.h"
 #include "platform/scene/scene.h"
+#include "presentation/modal_stack.h"
 #include "progress/store_manager.h"
 #include "shell/map/drag_glide.h"
 
@@ -19,7 +20,8 @@ public:
 
     static inline Ref<LController> obj;
     static inline int& totallevels = StoreManager::mapLevels;
-    static inline bool& isEnabled = perRun(true);       // The map may be dragged: no popup is open.
+    // The map may be dragged: no page that holds it is open (see ModalStack).
+    static inline const bool& isEnabled = ModalStack::mapFreeFlag();
     static inline bool& directClick = perRun(true);     // The press on a level button has not become a drag.
     static inline bool& isnextClicked = perRun(false);  // The map was reached by the result page's next button.
     static inline bool& lcpause = perRun(false);        // The spin wheel is open.

@@ -55,7 +55,6 @@ void TargetBoard::ShowElements(int no) {
     PregameValues = KovoLevelParserXML::getMyBoardColumnsData(no);
     if (!PregameValues) {
         HideTarget();
-        LController::isEnabled = true;
         return;
     }
     showTint(tintUnderSettings, 0.5f);
@@ -85,7 +84,7 @@ void TargetBoard::TargetBoardAnim() {
 }
 
 void TargetBoard::StopMoving() {
-    LController::isEnabled = false;
+    if (obj) obj->levelStart_.open();
 }
 
 void TargetBoard::DisplayStars(char num) {
@@ -108,6 +107,7 @@ void TargetBoard::placeSettings(float z) {
 
 void TargetBoard::HideTarget() {
     stopMoving_.cancel();
+    levelStart_.close();
     HideBlackImage();
     MoveTarget();
     placeSettings(settingsDepth);

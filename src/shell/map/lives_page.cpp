@@ -39,7 +39,7 @@ void Buttonlives::ShowLifepage() {
     // This hands the map back, so it comes before the map is taken again.
     TargetBoard::obj->HideChallengeMode();
     TargetBoard::obj->ShowBlackImage();
-    LController::isEnabled = false;
+    modal_.open();
 }
 
 void RefillLives::onPointerDown() {
@@ -73,7 +73,7 @@ void Closeit::onPointerDown() {
 void Closeit::AfterAnim() {
     TargetBoard::obj->HideBlackImage();
     closing_ = shrink(*object().parent()).then(*this, &Closeit::ShowMoreGames);
-    LController::isEnabled = true;
+    if (Buttonlives::obj) Buttonlives::obj->closed();
 }
 
 void Closeit::ShowMoreGames() {
@@ -86,7 +86,7 @@ void Closeit::BoardAnim() {
 
 void Closeit::AfterAnimnew() {
     TargetBoard::obj->HideBlackImage();
-    LController::isEnabled = true;
+    if (Buttonlives::obj) Buttonlives::obj->closed();
 }
 
 void randomFBPopup::onCreate() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -17,10 +18,13 @@ public:
     Ref<Object> getmorelivesobj;  // The page.
 
     void ShowLifepage();
+    void closed() { modal_.close(); }
 
 private:
     void onCreate() override;
     void onPointerDown() override;
+
+    Modal modal_{"lives", {.holdsMap = true}, [this] { pressButtonIn(*getmorelivesobj, "LivesClose"); }};
 };
 
 // The lives page's button that refills the lives for coins, or leads to the coin store when there are too few.

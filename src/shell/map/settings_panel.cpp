@@ -41,7 +41,7 @@ void SettingPageAnim::HideAll() {
 }
 
 void SettingPageAnim::open() {
-    LController::isEnabled = false;
+    modal_.open();
     TargetBoard::obj->showTint(TargetBoard::tintUnderSettings, 1);
     Setting_Btn->setActive(false);
     HideAll();
@@ -72,7 +72,7 @@ void SettingPageAnim::showmg() {
 void SettingPageAnim::AfterAnim() {
     Setting_Btn->setActive(true);
     TargetBoard::obj->HideBlackImage();
-    LController::isEnabled = true;
+    modal_.close();
     slideTo(foldedX);
     HideAll();
 }

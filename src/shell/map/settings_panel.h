@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -42,6 +43,10 @@ private:
     void showFreeCoinsBadge();
 
     Task showingGames_;
+    // Its pages show one at a time, each with its own close button.
+    Modal modal_{"settings", {.holdsMap = true}, [this] {
+                     pressButtonIn(object(), "About_Close") || pressButtonIn(object(), "Setting_Close");
+                 }};
 };
 
 }  // namespace tarnwick

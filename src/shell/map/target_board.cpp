@@ -74,14 +74,21 @@ void TargetBoard::HideBlackImg() {
     BlackImage->setActive(false);
 }
 
-void TargetBoard::coverMap() {
+void TargetBoard::coverMap(Modal& page) {
     ShowBlackImage();
-    LController::isEnabled = false;
+    page.open();
 }
 
-void TargetBoard::uncoverMap() {
+void TargetBoard::uncoverMap(Modal& page) {
     HideBlackImage();
-    LController::isEnabled = true;
+    page.close();
+}
+
+Modal* TargetBoard::pageOf(const Object* page) {
+    if (page == LS_TargetBoard.get()) return &levelStart_;
+    if (page == Storepage.get()) return &store_;
+    if (page == FreeLivesPopup.get()) return &freeLives_;
+    return nullptr;
 }
 
 void TargetBoard::ShowTween(Object& Gobj, float Num) {
@@ -94,11 +101,14 @@ void TargetBoard::HideTween(Object& Gobj, float No) {
 
 void TargetBoard::AfterAnim() {
     PopupName->setActive(false);
-    uncoverMap();
+    if (Modal* page = pageOf(PopupName.get()))
+        uncoverMap(*page);
+    else
+        HideBlackImage();
 }
 
 void TargetBoard::ShowStorepage() {
-    coverMap();
+    coverMap(store_);
     storeBalance->text = std::to_string(StoreManager::SHOWCOINS());
     Storepage->setActive(true);
     grow(*Storepage, 1, 0.6f);
@@ -107,45 +117,45 @@ void TargetBoard::ShowStorepage() {
 
 void TargetBoard::HideStorepage() {
     shrink(*Storepage, 0.6f);
-    uncoverMap();
+    uncoverMap(store_);
 }
 
 void TargetBoard::ShowLifespage() {
-    LController::isEnabled = false;
+    lives_.open();
     BlackImage->setActive(true);
 }
 
 void TargetBoard::HideLifespage() {
-    uncoverMap();
+    uncoverMap(lives_);
 }
 
 void TargetBoard::ShowChallengeMode() {
-    coverMap();
+    coverMap(challenges_);
     grow(*ChallengeMode, challengeScale, 0.5f);
 }
 
 void TargetBoard::HideChallengeMode() {
-    uncoverMap();
+    uncoverMap(challenges_);
     Tween closing = shrink(*ChallengeMode, 0.5f);
     if (LController::ChallengeMode && CountTimer::storedLives() > 0)
         closing.then(*this, [this] { ShowElements(KovoLevelParserXML::currentLevel); });
 }
 
 void TargetBoard::ShowFreeDownloadGames() {
-    coverMap();
+    coverMap(freeGames_);
     grow(*FreeDownloadGames, 1, 0.5f).delay(0.2f);
 }
 
 void TargetBoard::HideFreeDownloadGames() {
     shrink(*FreeDownloadGames, 0.5f);
-    uncoverMap();
+    uncoverMap(freeGames_);
 }
 
 void TargetBoard::ShowFreeLivesPage() {
     FreeLivesPopup->setActive(true);
     PopupName = FreeLivesPopup;
     ShowTween(*FreeLivesPopup, 0);
-    coverMap();
+    coverMap(freeLives_);
     const bool downloaded = !prefs().getString("CClaiming").empty();
     const auto reveal = [](Object& button, bool shown) {
         const float scale = shown ? 1 : 0;
@@ -158,16 +168,16 @@ void TargetBoard::ShowFreeLivesPage() {
 
 void TargetBoard::HideFreeLivesPage() {
     FreeLivesPopup->setActive(false);
-    uncoverMap();
+    uncoverMap(freeLives_);
 }
 
 void TargetBoard::ShowFBpopup() {
     FBpopup->setActive(true);
-    LController::isEnabled = false;
+    friends_.open();
 }
 
 void TargetBoard::HideFbPopup() {
-    LController::isEnabled = true;
+    friends_.close();
     FBpopup->setActive(false);
     after(1, ShowInvitePOpup);
 }
@@ -189,7 +199,6 @@ void TargetBoard::HidePurchaseDonePage() {
 }
 
 void TargetBoard::HideSpinWheel() {
-    LController::isEnabled = true;
     HideSettingPage();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 #include "progress/count_timer.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
@@ -120,9 +121,11 @@ private:
     void HideBlackImg();
     static void ShowInvitePOpup();
     void placeSettings(float z);
-    // The tint, together with the map's drag.
-    void coverMap();
-    void uncoverMap();
+    // The tint, and the page's hold on the map.
+    void coverMap(Modal& page);
+    void uncoverMap(Modal& page);
+    // The page whose slide out has ended.
+    Modal* pageOf(const Object* page);
     void ShowTween(Object& Gobj, float Num);
     void HideTween(Object& Gobj, float No);
     void AfterAnim();
@@ -133,6 +136,16 @@ private:
 
     Tween tintFade_;
     Task stopMoving_, friendsList_;
+
+    // The pages that hold the map while they are open, and the close button that the back key stands in for.
+    Modal levelStart_{"level start", {.holdsMap = true}, [this] { pressButtonIn(*LS_TargetBoard, "TR_Close"); }};
+    Modal store_{"coin store", {.holdsMap = true}, [this] { pressButtonIn(*Storepage, "LS_PUR_Close"); }};
+    Modal lives_{"lives", {.holdsMap = true}};
+    Modal challenges_{"challenges", {.holdsMap = true}, [this] { pressButtonIn(*ChallengeMode, "ChallengeClose"); }};
+    Modal freeGames_{
+        "free games", {.holdsMap = true}, [this] { pressButtonIn(*FreeDownloadGames, "FreeDownloadClose"); }};
+    Modal freeLives_{"free lives", {.holdsMap = true}, [this] { pressButtonIn(*FreeLivesPopup, "FreeLivesClose"); }};
+    Modal friends_{"friends", {.holdsMap = true}, [this] { pressButtonIn(*FBpopup, "FBpopClose"); }};
 };
 
 }  // namespace tarnwick

@@ -12,14 +12,14 @@
 namespace tarnwick {
 
 void AboutPage::ShowAboutPage() {
-    LController::isEnabled = false;
+    modal_.open();
     if (TargetBoard::obj) TargetBoard::obj->ShowBlackImage();
     object().setActive(true);
     RPlayer::PlayClip(0, 1);
 }
 
 void AboutPage::HideAboutPage() {
-    LController::isEnabled = true;
+    modal_.close();
     object().setActive(false);
     if (TargetBoard::obj) TargetBoard::obj->HideBlackImage();
     // The page is one of the settings panel's, whose button comes back only when the panel is folded.

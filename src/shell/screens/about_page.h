@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -15,6 +16,8 @@ public:
 
 private:
     void onCreate() override { obj = this; }
+
+    Modal modal_{"about", {.holdsMap = true}, [this] { pressButtonIn(object(), "About_Close"); }};
 };
 
 // Scrolls its object up and down, between two fixed heights, with the arrow keys or a drag.

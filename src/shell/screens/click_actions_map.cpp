@@ -32,7 +32,6 @@ void startLevel(onMouseDownFun&) {
 
 void closeLevelStart(onMouseDownFun&) {
     hideFriendsStrip();
-    LController::isEnabled = true;
     need(LController::obj).ShowPieces();
     RPlayer::playButtonClick();
     need(TargetBoard::obj).HideTarget();
