@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/per_run.h"
-#include "rules/goals/level_pages.h"
+#include "rules/engine/level_pages.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include "level/tutorial/help_manager.h"
 #include "presentation/modal_stack.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/goals/bar.h"
 #include "support/referee.h"
 
 namespace tarnwick {

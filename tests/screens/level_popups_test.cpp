@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "presentation/sound_player.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/bar.h"
 #include "shell/screens/level_complete_page.h"
 #include "shell/screens/level_fail_page.h"
 #include "shell/screens/pop_up_navigator.h"

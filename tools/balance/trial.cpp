@@ -14,8 +14,8 @@
 #include "driver/temp_folder.h"
 #include "platform/log.h"
 #include "progress/store_manager.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/bar.h"
 #include "rules/goals/winning_conditions.h"
 #include "scenes/scenes.h"
 

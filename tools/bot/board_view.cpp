@@ -44,7 +44,7 @@ bool BoardView::goalsAreMet() const {
 
 BoardView lookAtBoard() {
     const GameManager& gm = levelEngine();
-    const WinningConditions& referee = *BoardUtils::wc;
+    const WinningConditions& referee = *WinningConditions::obj;
     BoardView view{gm.boardType, {gm.boardWidth, gm.boardHeight}, lookAtGoalPanel(gm, referee)};
     for (const Board& cell : gm.board)
         view.tiles[cell.arrayRef] = {lookAtPiece(cell), panelKindAt(cell), cell.panel->durability + 1};

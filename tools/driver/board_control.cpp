@@ -61,7 +61,7 @@ bool boardAcceptsSwap() {
     const GameManager* gm = GameManager::mee.get();
     if (!gm || !gm->checkedPossibleMove || !gm->canMove || !BoardRelay::isStabled) return false;
     if (GameManager::gamePaused || Board::IsShuffling || SpecialFive::BoardShouldNotStable) return false;
-    const WinningConditions& referee = *BoardUtils::wc;
+    const WinningConditions& referee = *WinningConditions::obj;
     // Play resumes while the target popup is still sliding away over some of the cells.
     if (referee.HintTargetHolder && referee.HintTargetHolder->isShown()) return false;
     return !referee.isGameOver && !referee.endHasBegun() && referee.CanMakeMove() &&

@@ -7,7 +7,7 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/level_pages.h"
+#include "rules/engine/level_pages.h"
 #include "rules/pieces/line_claims.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 class GameManager;
 class VisualManager;
-class WinningConditions;
+class LevelGoals;
 
 // Publishes the level's main components, names its pools, and fits objects to the size of a cell.
 class BoardUtils {
@@ -17,7 +17,7 @@ public:
     static constexpr const char* particlePoolName = "Particles";
 
     static inline Ref<GameManager> gm;
-    static inline Ref<WinningConditions> wc;
+    static inline Ref<LevelGoals> wc;
     static inline Ref<VisualManager> vm;
 
     static bool isPooling();

@@ -5,8 +5,8 @@
 #include "platform/scene/pool.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {
@@ -82,7 +82,7 @@ void GamePiece::destroy() {
     GameManager& gm = *master->gm;
     if (!pd->isSpecial) ++gm.matchCount.at(slotNum);
     // The end bonus waits on a ball that it has set off.
-    if (isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive) WinningConditions::prevY = -1;
+    if (isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive) LevelGoals::prevY = -1;
     pd->onPieceDestroyed(*this);
     forgetKind();
     gm.animScript->doAnim(animType::GLOBALDESTROY, master->arrayRef, slotNum);

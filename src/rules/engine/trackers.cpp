@@ -5,12 +5,12 @@
 #include "presentation/sound_player.h"
 #include "rules/engine/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panel_tracker.h"
 #include "rules/engine/panels/panel_kinds.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

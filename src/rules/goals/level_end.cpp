@@ -2,12 +2,12 @@
 #include "platform/storage/preferences.h"
 #include "presentation/celebration.h"
 #include "progress/store_manager.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_pages.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/bar.h"
-#include "rules/goals/level_pages.h"
 #include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 #include "progress/store_manager.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/level_pages.h"
+#include "rules/engine/level_pages.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/piece_rules.h"
 #include "rules/pieces/power_dispatcher.h"

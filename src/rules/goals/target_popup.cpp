@@ -8,8 +8,8 @@
 #include "presentation/sound_player.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_pages.h"
 #include "rules/goals/goal_icons.h"
-#include "rules/goals/level_pages.h"
 #include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {

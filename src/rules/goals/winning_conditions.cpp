@@ -9,6 +9,7 @@
 namespace tarnwick {
 
 void WinningConditions::onCreate() {
+    LevelGoals::onCreate();
     obj = this;
     gm = object().get<GameManager>();
     setFade(false);

@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/modal_stack.h"
 #include "rules/engine/cell.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,7 @@ class GamePiece;
 // The level's referee, beside the engine on the engine object. It holds the goals, the move limit and the clock,
 // shows them on the goal panel and the target popup, and decides when the level is won, when a continue is offered
 // and how the level ends. The blocker counts are not here: they stay in the level record.
-class WinningConditions : public Component {
+class WinningConditions : public LevelGoals {
 public:
     enum class Offer { Moves, Time };
 
@@ -28,12 +29,8 @@ public:
     static inline Ref<WinningConditions> obj;
     static inline bool& islevelfinish = perLevel(false);        // The goals were met.
     static inline bool& isoutofMovesAndTime = perLevel(false);  // An offer is pending.
-    static inline bool& levelForfeited = perLevel(false);       // Given up, or lost by a piece.
     static inline bool& showsHelpPages = perRun(false);         // The settings' switch: a level opens its help pages.
     static inline bool& Maxlevelplayed = perLevel(false);       // The furthest level was just won: the map walks on.
-    // The cell that the end bonus set off last; -1 for none.
-    static inline int& prevX = perLevel(-1);
-    static inline int& prevY = perLevel(-1);
     // The skin that stands for the climbing characters among the goals.
     static constexpr int charToCome = 0;
 
@@ -44,40 +41,13 @@ public:
     bool popSpecialsBeforeEnd = true;
     int chanceToSpawn = 10;  // Per cent, that a new piece is a treasure.
 
-    bool isTimerGame = false;
-    float TimeGiven = 120;
-    bool isScoreGame = false;
-    int scoreToReach = 0;
-    bool isMaxMovesGame = false;
-    int allowedMoves = 40;
-    bool isClearShadedGame = false;
-    bool isGetTypesGame = false;
-    std::vector<int> numToGet = std::vector<int>(9);  // By colour.
-    bool isTreasureGame = false;
-    int numOfTreasures = 3;
-    int maxOnScreen = 2;
-    bool ismergeGame = false;
-    int numOfmerges = 3;
-    bool isCharGame = false;
-    int numOfChar = 3;
-
     float timeKeeper = 0;     // Seconds used.
     float remainingTime = 0;  // Seconds that the end bonus has yet to pay out.
     // Where treasures leave the board. Left empty, it becomes each column's lowest cell that is not a hole.
     std::vector<Cell> treasureGoal;
     std::vector<Cell> MyTreasurePanels;  // Those of them that have a pickup marker.
-    std::vector<std::shared_ptr<GamePiece>> treasureList;
-    int treasuresCollected = 0;
-    int treasuresSpawned = 0;
     Vec3 treasurepos{0};
-    int MergesCollected = 0;
-    std::vector<std::shared_ptr<GamePiece>> CharList;
-    int charsCollected = 0;
-    bool callNewCharpiece = false;
-    bool ZarCharEscaped = false;
 
-    bool isGameOver = false;  // The level is ending, or an offer is up.
-    bool btimedone = false;
     bool bscoredone = false;
     bool bmovesdone = false;
     bool bshadeddone = false;
@@ -86,9 +56,6 @@ public:
     bool mergegamedone = false;
     bool CharGamedone = false;
 
-    // The icons that collected pieces fly to: the colours, then the keys (at KeyTargetRef), then the treasure.
-    std::vector<Ref<Object>> TargetRef;
-    int KeyTargetRef = 0;
     Ref<GameManager> gm;
 
     Ref<Object> timeLabel, movesLabel2;  // The frames of the counters below.
@@ -99,7 +66,6 @@ public:
     Template textHolder;
     Ref<Label> scoreGoalText;        // The score target, in a panel that has no other goal.
     std::array<Ref<Label>, 9> desc;  // The colour counters.
-    Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText;
     Ref<Label> treasureText, MergeText, CharText;
 
     Ref<Object> HintTargetHolder, TargetTint, targetholderChild;
@@ -112,33 +78,31 @@ public:
     Ref<Object> TreasureArrowHolder;
     Template splPieceConvertObj;
 
-    bool CanMakeMove() const;
-    int movesLeft() const;
+    bool CanMakeMove() const override;
+    int movesLeft() const override;
     float timeLeft() const { return TimeGiven - timeKeeper; }
     // Does nothing while the clock is running.
     void StartTimer();
     // Leaves exactly that long on the clock.
     void AddExtraTime(float secs) { timeKeeper = TimeGiven - secs; }
 
-    bool canSpawnTreasure() const;
-    // These two refresh a counter and its done flag after the count has been raised.
-    void collectMerge();
-    void collectChar();
+    bool canSpawnTreasure() const override;
+    void collectMerge() override;
+    void collectChar() override;
 
     // The answers to an offer. `movesGotSkip` is the moves or seconds that a paid skip leaves; 0 gives up.
     void GAMECONTINUE();
     void TIME_GAMECONTINUE();
     void GAMEOVER(int movesGotSkip);
 
-    // Ends the level after `aa` seconds, as a loss when `isOverd`. Only the first end to begin takes place.
-    Routine gameOver(bool isOverd, float aa);
+    Routine gameOver(bool isOverd, float aa) override;
     void CallGameOver() { start(gameOver(false, 0)); }
     // Ends the level on the spot as a loss, unless another end has begun. True when the level now stands lost.
     bool concede();
-    bool endHasBegun() const { return outcome_ != Outcome::Open; }
+    bool endHasBegun() const override { return outcome_ != Outcome::Open; }
     bool isWon() const { return outcome_ == Outcome::Won; }
 
-    void animateShuffleBox();
+    void animateShuffleBox() override;
 
 private:
     enum class Outcome { Open, Won, Lost };

@@ -3,9 +3,9 @@
 #include "platform/tween/tween.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
-#include "rules/goals/winning_conditions.h"
 #include "rules/pieces/piece_rules.h"
 
 namespace tarnwick {
@@ -48,7 +48,7 @@ void Zar_charpiece::placeReplacement() {
 }
 
 void Zar_charpiece::checkTocallFail(Board& board) {
-    WinningConditions& referee = *BoardUtils::wc;
+    LevelGoals& referee = *BoardUtils::wc;
     referee.allowedMoves = 0;
     referee.TimeGiven = 0;
     referee.ZarCharEscaped = true;
@@ -67,7 +67,7 @@ void SpecialCharPiece::onBoardStabilize(Board& board) {
 
 void SpecialCharPiece::checkTocallFail() {
     if (BoardUtils::wc->endHasBegun()) return;
-    WinningConditions::levelForfeited = true;
+    LevelGoals::levelForfeited = true;
     start(BoardUtils::wc->gameOver(true, 0));
 }
 

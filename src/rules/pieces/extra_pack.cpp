@@ -8,8 +8,8 @@
 #include "progress/store_manager.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/level_pages.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
+#include "rules/engine/level_pages.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/power_dispatcher.h"
 
@@ -64,7 +64,7 @@ void Extrapack_btns::onStart() {
 
 void Extrapack_btns::onPointerTap() {
     const std::optional<Power> power = powerNamed(object().name);
-    if (!power || WinningConditions::obj->isGameOver) return;
+    if (!power || LevelGoals::current->isGameOver) return;
 
     // Whatever this tap does, it ends the selection that went before.
     const bool wasHighlighted = clickcount[indexOf(*power)] > 0;

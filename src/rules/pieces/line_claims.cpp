@@ -7,9 +7,9 @@
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panels/board_panel.h"
 #include "rules/engine/panels/panel_kinds.h"
-#include "rules/goals/winning_conditions.h"
 #include "rules/pieces/piece_rules.h"
 
 namespace tarnwick {

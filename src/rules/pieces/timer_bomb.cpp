@@ -5,9 +5,9 @@
 #include "platform/tween/tween.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
-#include "rules/goals/winning_conditions.h"
 #include "rules/pieces/colour_ball.h"
 #include "rules/pieces/extra_pack.h"
 #include "rules/pieces/piece_rules.h"
@@ -54,10 +54,10 @@ void TimerBombPiece::onBoardStabilize(Board& board) {
 }
 
 void TimerBombPiece::checkTocallFail(Board& board) {
-    WinningConditions& referee = *BoardUtils::wc;
+    LevelGoals& referee = *BoardUtils::wc;
     if (std::exchange(TimerStop, true) || referee.endHasBegun()) return;
 
-    WinningConditions::levelForfeited = true;
+    LevelGoals::levelForfeited = true;
     Object& bomb = *board.piece()->thisPiece;
     tween::scaleTo(bomb, axes(Vec2(bomb.localScale) * 2.f));
     start(referee.gameOver(true, 0));

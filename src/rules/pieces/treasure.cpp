@@ -2,9 +2,9 @@
 
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/winning_conditions.h"
 #include "rules/pieces/piece_rules.h"
 
 namespace tarnwick {

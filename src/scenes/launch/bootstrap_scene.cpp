@@ -8,7 +8,7 @@
 #include "progress/count_timer.h"
 #include "progress/events.h"
 #include "progress/store_manager.h"
-#include "rules/goals/level_pages.h"
+#include "rules/engine/level_pages.h"
 #include "scenes/launch/overlays.h"
 #include "scenes/level/level_reader.h"
 #include "scenes/online/adverts.h"

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "presentation/button_anims.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/display/visual_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/goals/bar.h"
 #include "rules/goals/winning_conditions.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/referee_displays.h"

@@ -9,7 +9,7 @@
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 namespace {
@@ -98,7 +98,7 @@ void CustomAnimations::playWideCross(Cell centre) {
 
 void CustomAnimations::flyKeyToGoal(Vec3 from) {
     log::debug("A key was found");
-    const WinningConditions& referee = *WinningConditions::obj;
+    const LevelGoals& referee = *LevelGoals::current;
     if (!FindKeyAnim || referee.KeyTargetRef >= std::ssize(referee.TargetRef)) return;
     const Ref<Object> icon = referee.TargetRef[referee.KeyTargetRef];
     if (!icon) return;

@@ -4,7 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "presentation/find_or_create.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 
@@ -31,7 +31,7 @@ void ShuffleAnimation::CheckSkipLevelButton() {
 }
 
 Routine ShuffleAnimation::PlayAnim() {
-    if (!WinningConditions::obj || WinningConditions::obj->isGameOver) co_return;
+    if (!LevelGoals::current || LevelGoals::current->isGameOver) co_return;
     object().setActive(true);
     if (auto* banner = object().get<Renderer>()) banner->sortingOrder = 1;
     tween::stop(object());

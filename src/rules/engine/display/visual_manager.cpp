@@ -3,7 +3,7 @@
 #include "platform/render/label.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 
@@ -26,7 +26,7 @@ Routine VisualManager::GUIUpdate() {
 void VisualManager::txtUpdate() {
     if (scoreTxtObject) scoreTxtObject->text = std::to_string(GameManager::mee->score);
     if (movesTxtObject) movesTxtObject->text = std::to_string(GameManager::mee->moves);
-    const int target = WinningConditions::obj ? WinningConditions::obj->scoreToReach : 0;
+    const int target = LevelGoals::current ? LevelGoals::current->scoreToReach : 0;
     if (TargetTxtObject && target > 0)
         TargetTxtObject->text = std::to_string(target);
     else if (TargetBoard)

@@ -1,10 +1,10 @@
 #include "platform/log.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 
@@ -56,7 +56,7 @@ bool Board::powerTakesOver() {
 }
 
 void Board::countIfClimber() {
-    WinningConditions& referee = *BoardUtils::wc;
+    LevelGoals& referee = *BoardUtils::wc;
     if (!holds(pieceKind::climber) || referee.ZarCharEscaped) return;
     ++referee.charsCollected;
     referee.collectChar();

@@ -7,9 +7,9 @@
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

@@ -3,17 +3,17 @@
 #include "online/game_configs.h"
 #include "platform/random.h"
 #include "rules/engine/board_relay.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/display/visual_manager.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/board_layout.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/engine/starting_lines.h"
-#include "rules/goals/bar.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {
@@ -31,7 +31,7 @@ std::vector<Kind*> kindsOn(const Object& manager) {
 void GameManager::onCreate() {
     mee = this;
     BoardUtils::gm = this;
-    BoardUtils::wc = object().get<WinningConditions>();
+    BoardUtils::wc = object().get<LevelGoals>();
     BoardUtils::vm = object().get<VisualManager>();
     panelCount = 1;
     PreGameBoosters();

@@ -6,8 +6,8 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/board_layout.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panels/panel_definition.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {
@@ -66,7 +66,7 @@ void GameManager::setAllXMLValues() {
         isSet = wanted > 0;
         if (isSet) target = wanted;
     };
-    WinningConditions& referee = *object().get<WinningConditions>();
+    LevelGoals& referee = *object().get<LevelGoals>();
     referee.allowedMoves = level.moves;
     setGoal(referee.isScoreGame, referee.scoreToReach, level.score);
     setGoal(referee.isTimerGame, referee.TimeGiven, level.timebase);

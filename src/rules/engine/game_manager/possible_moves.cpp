@@ -5,8 +5,8 @@
 #include "presentation/sound_player.h"
 #include "rules/engine/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/play_events.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {

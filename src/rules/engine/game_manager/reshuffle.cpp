@@ -5,7 +5,7 @@
 #include "rules/engine/board_relay.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 namespace {
@@ -49,7 +49,7 @@ Routine GameManager::resetBoard() {
     // Rather than go round for ever, the level is lost. The one try that is made leaves the referee time to see a win.
     if (std::exchange(scoreAtLastShuffle_, score) == score && !aReshuffleCanHelp()) {
         if (BoardUtils::wc->endHasBegun()) co_return;
-        WinningConditions::levelForfeited = true;
+        LevelGoals::levelForfeited = true;
         start(BoardUtils::wc->gameOver(true, 0));
         co_return;
     }

@@ -1,9 +1,9 @@
 #include <utility>
 
 #include "rules/engine/board_relay.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/goals/bar.h"
 
 namespace tarnwick {
 

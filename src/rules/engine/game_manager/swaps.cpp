@@ -4,10 +4,10 @@
 #include "rules/engine/board_relay.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {
@@ -66,7 +66,7 @@ bool GameManager::draggedFromHere(Cell pos, Cell partner) {
 
 // A swap is counted only when its slide ends, and until then it holds one of the moves that are left.
 bool GameManager::lastMoveIsSpokenFor() const {
-    const WinningConditions& referee = *BoardUtils::wc;
+    const LevelGoals& referee = *BoardUtils::wc;
     return swapsSliding_ > 0 && !referee.isTimerGame && swapsSliding_ >= referee.movesLeft();
 }
 

@@ -5,9 +5,9 @@
 
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/panels/board_panel.h"
 #include "rules/engine/play_events.h"
-#include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
 namespace {
@@ -16,15 +16,15 @@ namespace {
 struct Tally {
     int kind;
     int LevelVO::*remaining;
-    Ref<Label> WinningConditions::*label;
+    Ref<Label> LevelGoals::*label;
 };
 
 constexpr std::array tallies{
-    Tally{panelKind::frost, &LevelVO::FrozenCount, &WinningConditions::FrozenCountText},
-    Tally{panelKind::locked, &LevelVO::lockCount, &WinningConditions::LockCountText},
-    Tally{panelKind::rock, &LevelVO::rockCount, &WinningConditions::RockCountText},
-    Tally{panelKind::shaded, &LevelVO::ShaddedpanelCount, &WinningConditions::ShadedPanelText},
-    Tally{panelKind::breakableIce, &LevelVO::BearCount, &WinningConditions::BearCountText},
+    Tally{panelKind::frost, &LevelVO::FrozenCount, &LevelGoals::FrozenCountText},
+    Tally{panelKind::locked, &LevelVO::lockCount, &LevelGoals::LockCountText},
+    Tally{panelKind::rock, &LevelVO::rockCount, &LevelGoals::RockCountText},
+    Tally{panelKind::shaded, &LevelVO::ShaddedpanelCount, &LevelGoals::ShadedPanelText},
+    Tally{panelKind::breakableIce, &LevelVO::BearCount, &LevelGoals::BearCountText},
 };
 static_assert(std::ranges::all_of(tallies, [](const Tally& tally) { return panelRulesOf[tally.kind].goal; }) &&
                   std::ranges::count_if(panelRulesOf, &PanelRules::goal) == std::ssize(tallies),
@@ -45,7 +45,7 @@ void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
         announce(play::BlockerBroken{tally.kind});
         int& remaining = KovoLevelParserXML::currentLevelVo.*tally.remaining;
         remaining = std::max(remaining - 1, 0);
-        if (const Ref<Label> label = (*WinningConditions::obj).*tally.label) label->text = std::to_string(remaining);
+        if (const Ref<Label> label = (*LevelGoals::current).*tally.label) label->text = std::to_string(remaining);
     }
 }
 

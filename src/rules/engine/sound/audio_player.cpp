@@ -4,7 +4,7 @@
 #include "platform/random.h"
 #include "platform/scene/scene.h"
 #include "presentation/sound_player.h"
-#include "rules/goals/winning_conditions.h"
+#include "rules/engine/level_goals.h"
 
 namespace tarnwick {
 
@@ -26,7 +26,7 @@ void AudioPlayer::onCreate() {
 }
 
 void AudioPlayer::keepMusicGoing() {
-    const bool levelRuns = WinningConditions::obj && !WinningConditions::obj->isGameOver;
+    const bool levelRuns = LevelGoals::current && !LevelGoals::current->isGameOver;
     if (enableMusic && SETTINGUTILS::music && levelRuns && bgmPlayer && !bgmPlayer->isPlaying()) loadBGM();
 }
 

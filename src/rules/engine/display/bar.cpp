@@ -1,4 +1,4 @@
-#include "rules/goals/bar.h"
+#include "rules/engine/display/bar.h"
 
 #include <algorithm>
 
