@@ -66,4 +66,25 @@ private:
     std::uint32_t generation_ = 0;
 };
 
+// A Ref<Base> kept elsewhere, seen as the T that it holds: null while it holds none, or something other than a T.
+// It follows the Ref that it names, so that one handle is kept right and the other can never fall behind it.
+// T may be incomplete where the handle is declared, as in a static of T itself.
+template <class T, class Base>
+class RefAs {
+public:
+    explicit constexpr RefAs(const Ref<Base>& held) : held_(held) {}
+
+    T* get() const {
+        static_assert(std::derived_from<T, Base>);
+        return dynamic_cast<T*>(held_.get());
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const { return Ref<T>(get()).operator->(); }
+    operator Ref<T>() const { return get(); }
+
+private:
+    const Ref<Base>& held_;
+};
+
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/per_run.h"
 #include "platform/scene/object.h"
 
 namespace tarnwick {
@@ -17,7 +18,9 @@ public:
     static constexpr const char* particlePoolName = "Particles";
 
     static inline Ref<GameManager> gm;
-    static inline Ref<LevelGoals> wc;
+    // The level's goals, which its referee extends: set as the level opens, before any cell is built, and so the
+    // one handle that the referee's own `WinningConditions::obj` follows.
+    static inline Ref<LevelGoals>& wc = perLevel<Ref<LevelGoals>>();
     static inline Ref<VisualManager> vm;
 
     static bool isPooling();

@@ -14,11 +14,9 @@ class GamePiece;
 // What the engine and the pieces know of the level's goals: what the level asks for, what has been counted towards
 // it, whether the level is ending, and where collected pieces fly. The engine fills in the goals from the level file
 // and the pieces count into them; the referee, which extends this record on the engine object, shows them and judges
-// by them.
+// by them. The engine and the pieces reach those of the loaded level as `BoardUtils::wc`.
 class LevelGoals : public Component {
 public:
-    // Those of the level that is loaded, from the moment that the referee is created.
-    static inline Ref<LevelGoals> current;
     static inline bool& levelForfeited = perLevel(false);  // Given up, or lost by a piece.
     // The cell that the end bonus set off last; -1 for none.
     static inline int& prevX = perLevel(-1);
@@ -71,9 +69,6 @@ public:
     virtual bool endHasBegun() const = 0;
     // Shows the box that the board is shuffled in.
     virtual void animateShuffleBox() = 0;
-
-protected:
-    void onCreate() override { current = this; }
 };
 
 }  // namespace tarnwick

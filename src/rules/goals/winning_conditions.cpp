@@ -9,8 +9,6 @@
 namespace tarnwick {
 
 void WinningConditions::onCreate() {
-    LevelGoals::onCreate();
-    obj = this;
     gm = object().get<GameManager>();
     setFade(false);
 }

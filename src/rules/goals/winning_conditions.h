@@ -7,6 +7,7 @@
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
 #include "presentation/modal_stack.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/cell.h"
 #include "rules/engine/level_goals.h"
 
@@ -26,7 +27,8 @@ public:
     static constexpr int movesPerContinue = 5;
     static constexpr float secondsPerContinue = 15;
 
-    static inline Ref<WinningConditions> obj;
+    // The loaded level's referee: the goals that the engine knows, `BoardUtils::wc`, seen as the referee.
+    static inline const RefAs<WinningConditions, LevelGoals> obj{BoardUtils::wc};
     static inline bool& islevelfinish = perLevel(false);        // The goals were met.
     static inline bool& isoutofMovesAndTime = perLevel(false);  // An offer is pending.
     static inline bool& showsHelpPages = perRun(false);         // The settings' switch: a level opens its help pages.

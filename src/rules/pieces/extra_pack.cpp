@@ -64,7 +64,7 @@ void Extrapack_btns::onStart() {
 
 void Extrapack_btns::onPointerTap() {
     const std::optional<Power> power = powerNamed(object().name);
-    if (!power || LevelGoals::current->isGameOver) return;
+    if (!power || BoardUtils::wc->isGameOver) return;
 
     // Whatever this tap does, it ends the selection that went before.
     const bool wasHighlighted = clickcount[indexOf(*power)] > 0;

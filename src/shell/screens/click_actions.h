@@ -24,8 +24,9 @@ std::span<const Row> resultRows();
 // Ends an action whose target is not in this scene.
 struct TargetAbsent {};
 
-template <class T>
-T& need(const Ref<T>& target) {
+// Of a Ref, or of a handle that reads like one.
+template <class Handle>
+auto& need(const Handle& target) {
     if (!target) throw TargetAbsent{};
     return *target;
 }

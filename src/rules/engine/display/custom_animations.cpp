@@ -6,6 +6,7 @@
 #include "platform/render/particles.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/game_manager/game_manager.h"
@@ -98,7 +99,7 @@ void CustomAnimations::playWideCross(Cell centre) {
 
 void CustomAnimations::flyKeyToGoal(Vec3 from) {
     log::debug("A key was found");
-    const LevelGoals& referee = *LevelGoals::current;
+    const LevelGoals& referee = *BoardUtils::wc;
     if (!FindKeyAnim || referee.KeyTargetRef >= std::ssize(referee.TargetRef)) return;
     const Ref<Object> icon = referee.TargetRef[referee.KeyTargetRef];
     if (!icon) return;

@@ -4,6 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "presentation/find_or_create.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/level_goals.h"
 
 namespace tarnwick {
@@ -31,7 +32,7 @@ void ShuffleAnimation::CheckSkipLevelButton() {
 }
 
 Routine ShuffleAnimation::PlayAnim() {
-    if (!LevelGoals::current || LevelGoals::current->isGameOver) co_return;
+    if (!BoardUtils::wc || BoardUtils::wc->isGameOver) co_return;
     object().setActive(true);
     if (auto* banner = object().get<Renderer>()) banner->sortingOrder = 1;
     tween::stop(object());

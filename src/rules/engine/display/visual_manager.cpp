@@ -1,6 +1,7 @@
 #include "rules/engine/display/visual_manager.h"
 
 #include "platform/render/label.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
@@ -26,7 +27,7 @@ Routine VisualManager::GUIUpdate() {
 void VisualManager::txtUpdate() {
     if (scoreTxtObject) scoreTxtObject->text = std::to_string(GameManager::mee->score);
     if (movesTxtObject) movesTxtObject->text = std::to_string(GameManager::mee->moves);
-    const int target = LevelGoals::current ? LevelGoals::current->scoreToReach : 0;
+    const int target = BoardUtils::wc ? BoardUtils::wc->scoreToReach : 0;
     if (TargetTxtObject && target > 0)
         TargetTxtObject->text = std::to_string(target);
     else if (TargetBoard)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
@@ -45,7 +46,7 @@ void PanelDefinition::onPanelDestroy(BoardPanel& bp) {
         announce(play::BlockerBroken{tally.kind});
         int& remaining = KovoLevelParserXML::currentLevelVo.*tally.remaining;
         remaining = std::max(remaining - 1, 0);
-        if (const Ref<Label> label = (*LevelGoals::current).*tally.label) label->text = std::to_string(remaining);
+        if (const Ref<Label> label = (*BoardUtils::wc).*tally.label) label->text = std::to_string(remaining);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/scene/scene.h"
 #include "presentation/sound_player.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/level_goals.h"
 
 namespace tarnwick {
@@ -26,7 +27,7 @@ void AudioPlayer::onCreate() {
 }
 
 void AudioPlayer::keepMusicGoing() {
-    const bool levelRuns = LevelGoals::current && !LevelGoals::current->isGameOver;
+    const bool levelRuns = BoardUtils::wc && !BoardUtils::wc->isGameOver;
     if (enableMusic && SETTINGUTILS::music && levelRuns && bgmPlayer && !bgmPlayer->isPlaying()) loadBGM();
 }
 
