@@ -65,6 +65,19 @@ char StoreManager::starsDigit(int level) {
     return level >= 1 && level <= std::ssize(digits) ? digits[level - 1] : '0';
 }
 
+bool StoreManager::recordWin(int level) {
+    if (playingChallenge) {
+        const int challenge = level - challengeOffset, unlocked = unlockedChallenge();
+        if (challenge >= unlocked) prefs().setInt(levelsUnlockedDaillyChallenge, unlocked + 1);
+        oweCoins(challengeReward(challenge));
+        return false;
+    }
+    raiseStars(level, '1');
+    if (level < unlockedLevel()) return false;
+    prefs().setInt(levelsUnlockedStr, level + 1);
+    return true;
+}
+
 void StoreManager::raiseStars(int level, char digit) {
     if (level < 1) return;
     std::string digits = prefs().getString(levelstarsStr);

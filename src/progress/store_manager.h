@@ -109,6 +109,10 @@ public:
     static char starsDigit(int level);
     // A level never loses a star.
     static void raiseStars(int level, char digit);
+    // Keeps what winning the level earns: on the map its first star, and the next level when it was the furthest
+    // open; on the challenge track the next challenge likewise, and the challenge's reward. True when the map's
+    // furthest level was won.
+    static bool recordWin(int level);
 
     // The stored coin total, never below 0; `fallback` while none is stored.
     static int storedCoins(int fallback = 0);

@@ -28,6 +28,26 @@ TEST(Offers, ACoinShortOpensTheStoreWhichLeadsBackToTheOffer) {
     level.untilButton("keepmoving");
 }
 
+// The referee pays for a continue as its level was opened to, and never from the store itself.
+TEST(Offers, AContinueIsPaidAsTheLevelWasOpenedToPay) {
+    struct Case {
+        const char* name;
+        std::function<bool()> pay;
+        int movesLeft;
+    };
+    for (const Case& each : {Case{"paid", [] { return true; }, 5}, Case{"refused", [] { return false; }, 0},
+                             Case{"left blank", nullptr, 0}}) {
+        SCOPED_TRACE(each.name);
+        Level level({.moves = 1}, oneLineBoard);
+        level.gm().opening.payForMoves = each.pay;
+        runOutOfMoves(level, 100);
+        level.click("keepmoving");
+        EXPECT_EQ(level.referee().movesLeft(), each.movesLeft);
+        EXPECT_EQ(level.canTap("PUR_Close"), each.movesLeft == 0);
+        EXPECT_EQ(StoreManager::SHOWCOINS(), 100);
+    }
+}
+
 TEST(Offers, BoughtTimeIsFifteenWholeSeconds) {
     Level level({.seconds = 3}, oneLineBoard);
     StoreManager::SaveCoins(25);

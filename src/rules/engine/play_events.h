@@ -6,8 +6,9 @@ namespace tarnwick {
 
 class Board;
 
-// What the board engine announces as it happens, for whatever shows it, sounds it, teaches it or counts it. The
-// engine knows none of them: each subscribes, for as long as it lives, to the happenings that it cares about.
+// What the board engine and the referee announce as it happens, for whatever shows it, sounds it, teaches it, counts
+// it or stores it. Play knows none of them: each subscribes, for as long as it lives, to the happenings that it cares
+// about.
 //
 //     played<play::MoveMade>().subscribe(*this, [this](const play::MoveMade&) { smileanim(); });
 namespace play {
@@ -36,6 +37,15 @@ struct Collected {
 };
 struct BonusSpecialMade {};     // The end bonus turned a move or some seconds into a special.
 struct ReadyForInstruction {};  // The board has settled under a tutorial step.
+
+// What the referee tells of the level, for the player's stored progress and the remote configuration.
+struct LevelShown {};  // The level is on the screen, its board built, on its first frame.
+struct LevelWon {
+    int level = 0;  // As the level file numbers it: a challenge's is above the map's.
+};
+struct Continued {};        // A continue was paid for, and play goes on.
+struct MergesCounted {};    // The merge goal's counter was shown with some collected,
+struct ClimbersCounted {};  // and the climbers' likewise.
 }  // namespace play
 
 template <class Happening>

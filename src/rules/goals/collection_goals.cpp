@@ -3,16 +3,14 @@
 #include "platform/host/app.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/saturating.h"
-#include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
-#include "progress/store_manager.h"
 #include "rules/engine/board_cell.h"
 #include "rules/engine/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/panels/board_panel.h"
 #include "rules/engine/panels/panel_kinds.h"
 #include "rules/engine/piece_definition.h"
+#include "rules/engine/play_events.h"
 #include "rules/goals/goal_icons.h"
 #include "rules/goals/winning_conditions.h"
 
@@ -37,9 +35,10 @@ std::vector<Cell> lowestCells(GameManager& gm) {
     return cells;
 }
 
-// Writes what is left of a counted goal, adds to its lifetime counter, and tells whether it is met.
-bool refreshCounter(Label& counter, int wanted, int collected, const std::string& lifetimeKey) {
-    if (collected > 0) prefs().setInt(lifetimeKey, saturatingAdd(std::max(prefs().getInt(lifetimeKey), 0), 1));
+// Writes what is left of a counted goal, tells of it once some has been collected, and tells whether it is met.
+template <class Counted>
+bool refreshCounter(Label& counter, int wanted, int collected) {
+    if (collected > 0) announce(Counted{});
     counter.text = std::to_string(std::max(0, wanted - collected));
     return collected >= wanted;
 }
@@ -114,13 +113,13 @@ void WinningConditions::checkTreasures() {
 }
 
 void WinningConditions::collectMerge() {
-    mergegamedone |= !ismergeGame || !MergeText ||
-                     refreshCounter(*MergeText, numOfmerges, MergesCollected, StoreManager::CherryUsed);
+    mergegamedone |=
+        !ismergeGame || !MergeText || refreshCounter<play::MergesCounted>(*MergeText, numOfmerges, MergesCollected);
 }
 
 void WinningConditions::collectChar() {
     CharGamedone |=
-        !isCharGame || !CharText || refreshCounter(*CharText, numOfChar, charsCollected, StoreManager::ClimbingUsed);
+        !isCharGame || !CharText || refreshCounter<play::ClimbersCounted>(*CharText, numOfChar, charsCollected);
 }
 
 }  // namespace tarnwick

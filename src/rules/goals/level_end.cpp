@@ -1,12 +1,11 @@
 #include "platform/host/app.h"
-#include "platform/storage/preferences.h"
 #include "presentation/celebration.h"
-#include "progress/store_manager.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_pages.h"
+#include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/goals/winning_conditions.h"
 
@@ -19,18 +18,7 @@ constexpr float celebrationTime = 2.5f;
 
 void WinningConditions::storeWin() {
     if (std::exchange(winStored_, true)) return;
-    const int level = KovoLevelParserXML::currentLevel;
-    if (StoreManager::playingChallenge) {
-        const int challenge = level - StoreManager::challengeOffset, unlocked = StoreManager::unlockedChallenge();
-        if (challenge >= unlocked) prefs().setInt(StoreManager::levelsUnlockedDaillyChallenge, unlocked + 1);
-        StoreManager::oweCoins(challengeReward(challenge));
-        return;
-    }
-    StoreManager::raiseStars(level, '1');
-    if (level >= StoreManager::unlockedLevel()) {
-        prefs().setInt(StoreManager::levelsUnlockedStr, level + 1);
-        Maxlevelplayed = true;
-    }
+    announce(play::LevelWon{KovoLevelParserXML::currentLevel});
 }
 
 Routine WinningConditions::gameOver(bool isOverd, float aa) {

@@ -1,8 +1,7 @@
-#include "progress/events.h"
-#include "progress/store_manager.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_pages.h"
+#include "rules/engine/play_events.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/piece_rules.h"
 #include "rules/pieces/power_dispatcher.h"
@@ -31,24 +30,24 @@ Routine WinningConditions::PopUpCheck(Offer offer) {
 }
 
 void WinningConditions::GAMECONTINUE() {
-    if (!payToContinue(bmovesdone, &StoreManager::GETMOVES)) return;
+    if (!payToContinue(bmovesdone, gm->opening.payForMoves)) return;
     allowedMoves += movesPerContinue;
     resumeAfterContinue();
 }
 
 void WinningConditions::TIME_GAMECONTINUE() {
-    if (!payToContinue(btimedone, &StoreManager::GETTIME)) return;
+    if (!payToContinue(btimedone, gm->opening.payForTime)) return;
     AddExtraTime(secondsPerContinue);
     resumeAfterContinue();
 }
 
 // A refused payment leaves the offer pending, so that closing the coin store can bring it back.
-bool WinningConditions::payToContinue(bool& limitReached, bool (*pay)()) {
+bool WinningConditions::payToContinue(bool& limitReached, const std::function<bool()>& pay) {
     if (endHasBegun()) return false;
     outOfMoves_.close();
     limitReached = false;
     isGameOver = false;
-    if (pay()) return true;
+    if (pay && pay()) return true;
     ask(levelPages.showCoinStore);
     return false;
 }
@@ -58,7 +57,7 @@ void WinningConditions::resumeAfterContinue() {
     // The clock ticks as it starts, which would take back one of the seconds just bought.
     clock_.cancel();
     clock_ = after(1, [this] { clock_ = start(timer()); });
-    ListenerClass::sendEventTypeOf(M3MEvents::MOVES_BUY_STATUS, true);
+    announce(play::Continued{});
     isoutofMovesAndTime = false;
 }
 

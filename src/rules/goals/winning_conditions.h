@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -134,14 +135,14 @@ private:
 
     Routine PopUpCheck(Offer offer);
     bool mayStillWin() const;
-    bool payToContinue(bool& limitReached, bool (*pay)());
+    bool payToContinue(bool& limitReached, const std::function<bool()>& pay);
     void resumeAfterContinue();
 
     bool beginEnd(Outcome outcome);
     void freezeBoard();
     Routine playOutEnd(float delay);
     void showResult();
-    // The unlock, the first star and a challenge's reward, all in one step and only once.
+    // Tells of the win, once, for the store to keep its unlock, its first star or a challenge's reward in one step.
     void storeWin();
     Routine showVelmo(float waitTime);
     Routine payOutLeftovers();

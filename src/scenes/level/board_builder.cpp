@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "level/lifetime_counts.h"
+#include "level/play_reports.h"
 #include "platform/render/clip_area.h"
 #include "platform/tween/tween.h"
 #include "presentation/decorations.h"
@@ -225,7 +226,10 @@ LevelOpening openingOfChosenLevel() {
         Choice{pieceKind::horizontal, StoreManager::GET_BOOSTER3_SELECTED, StoreManager::DEDUCT_A_BOOSTER3,
                "spl bomber "},
     };
-    LevelOpening opening{.board = TargetBoard::PregameValues, .powers = std::make_shared<StripPowers>()};
+    LevelOpening opening{.board = TargetBoard::PregameValues,
+                         .powers = std::make_shared<StripPowers>(),
+                         .payForMoves = StoreManager::GETMOVES,
+                         .payForTime = StoreManager::GETTIME};
     for (const Choice& choice : choices)
         if (choice.chosen() > 0) opening.boosters.push_back({choice.piece, choice.spend, choice.logLine});
     return opening;
@@ -241,6 +245,7 @@ Object& addBoard(Object& stage) {
     Object& engine = stage.addChild("GameManagerPanel", {0, boardCentreY, 0});
 
     engine.add<LifetimeCounts>();
+    engine.add<PlayReports>();
     GameManager& gm = engine.add<GameManager>();
     gm.opening = openingOfChosenLevel();
     gm.boardType = hexagonal ? BoardType::Hexagon : BoardType::Square;

@@ -1,6 +1,5 @@
 #include "rules/engine/display/shuffle_animation.h"
 
-#include "online/game_configs.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "presentation/find_or_create.h"
@@ -16,19 +15,11 @@ ShuffleAnimation& ShuffleAnimation::Instance() {
 void ShuffleAnimation::onCreate() {
     _instance = this;
     Reset(false);
-    // The switch outlasts the banner, so the subscription is the event owner's where there is one.
-    Component& listener = GameConfigs2015::mee ? *GameConfigs2015::mee : static_cast<Component&>(*this);
-    GameConfigs2015::CheckSkipLevelEvent.unsubscribe(listener);
-    GameConfigs2015::CheckSkipLevelEvent.subscribe(listener, &ShuffleAnimation::CheckSkipLevelButton);
 }
 
 void ShuffleAnimation::Reset(bool /*reset*/) {
     defaultScale = object().localScale;
     Reset();
-}
-
-void ShuffleAnimation::CheckSkipLevelButton() {
-    gameConfigs::applySkipSwitch();
 }
 
 Routine ShuffleAnimation::PlayAnim() {

@@ -18,7 +18,6 @@ public:
     // The same, after taking its present size for the one to grow to. The argument means nothing.
     void Reset(bool reset);
     void hideShuffleObject() { object().setActive(false); }
-    static void CheckSkipLevelButton();
 
 private:
     static inline Ref<ShuffleAnimation> _instance;

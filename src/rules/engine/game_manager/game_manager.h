@@ -35,6 +35,8 @@ struct LevelOpening {
     std::shared_ptr<BoardColumns> board;  // The chosen level's.
     std::vector<Booster> boosters;        // The chosen ones, in the order in which they are placed.
     std::shared_ptr<ArmedPowers> powers;  // The player's, as the power strip arms them.
+    // Take the coins for a continue, and answer whether there were enough. One left blank refuses.
+    std::function<bool()> payForMoves, payForTime;
 };
 
 enum class GameState { GameActive, GameFinalizing, GameOver };

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "online/game_configs.h"
 #include "platform/random.h"
 #include "rules/engine/board_relay.h"
 #include "rules/engine/display/bar.h"
@@ -12,6 +11,7 @@
 #include "rules/engine/level_goals.h"
 #include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
+#include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/engine/starting_lines.h"
 
@@ -96,7 +96,7 @@ void GameManager::onStart() {
     BoardRelay::onGameStart();
     if (selecetedcandyobj) selecetedcandyobj->setActive(false);
     if (FoxThings) FoxThings->setActive(KovoLevelParserXML::isanimalRescueGame);
-    if (gameConfigs::mee) gameConfigs::mee->runActions(gameConfigs::INGAME_page);
+    announce(play::LevelShown{});
 }
 
 }  // namespace tarnwick
