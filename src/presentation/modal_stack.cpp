@@ -16,10 +16,13 @@ struct Stack {
     std::vector<Modal*> open;
     bool playPaused = false;
     bool mapFree = true;
+    bool keyPressing = false;  // pressButtonIn is pressing a button.
 
     void settle() {
-        playPaused = std::ranges::any_of(open, [](const Modal* each) { return each->holds().pausesPlay; });
-        mapFree = std::ranges::none_of(open, [](const Modal* each) { return each->holds().holdsMap; });
+        playPaused =
+            std::ranges::any_of(open, [](const Modal* each) { return each->holding() && each->holds().pausesPlay; });
+        mapFree =
+            std::ranges::none_of(open, [](const Modal* each) { return each->holding() && each->holds().holdsMap; });
     }
 };
 
@@ -32,20 +35,44 @@ Stack& stack() {
 
 }  // namespace
 
-Modal::Modal(std::string name, Holds holds, std::function<void()> back)
+Modal::Modal(std::string name, Holds holds, Back back)
     : name_(std::move(name)), holds_(holds), back_(std::move(back)) {}
 
 Modal::~Modal() {
     close();
 }
 
-void Modal::open() {
-    if (isOpen()) return;
-    stack().open.push_back(this);
+void Modal::putOnTop() {
+    std::vector<Modal*>& open = stack().open;
+    std::erase(open, this);
+    const auto nearer = std::ranges::find_if(open, [this](const Modal* each) { return each->depth_ > depth_; });
+    open.insert(nearer, this);
     stack().settle();
 }
 
+void Modal::open() {
+    if (isOpen() && !leaving_) {
+        if (!std::exchange(holding_, true)) stack().settle();
+        return;
+    }
+    leaving_ = false;
+    holding_ = true;
+    putOnTop();
+}
+
+void Modal::appear() {
+    if (isOpen() && !leaving_) return;
+    leaving_ = false;
+    holding_ = false;
+    putOnTop();
+}
+
+void Modal::leave() {
+    leaving_ = isOpen();
+}
+
 void Modal::close() {
+    leaving_ = holding_ = false;
     if (!isOpen()) return;
     std::erase(stack().open, this);
     stack().settle();
@@ -55,19 +82,34 @@ bool Modal::isOpen() const {
     return std::ranges::find(stack().open, this) != stack().open.end();
 }
 
+ModalPage::ModalPage(std::string name, std::string closeButton, Modal::Holds holds)
+    : closeButton_(std::move(closeButton)),
+      modal_(std::move(name), holds, [this] { return pressButtonIn(object(), closeButton_); }) {}
+
 bool pressButtonIn(const Object& page, std::string_view button) {
     const auto within = [&page](const Object* each) {
         while (each && each != &page) each = each->parent();
         return each != nullptr;
     };
+    Object* found = nullptr;
     for (Collider* collider : findComponents<Collider>()) {
         Object& each = collider->object();
-        if (each.name == button && within(&each) && input::reachPoint(each)) {
-            input::tap(each);
-            return true;
+        if (each.name != button || !collider->isLive() || !within(&each)) continue;
+        if (input::reachPoint(each)) {
+            found = &each;
+            break;
         }
+        if (!found) found = &each;
     }
-    return false;
+    if (!found) return false;
+    const bool wasPressing = std::exchange(stack().keyPressing, true);
+    input::tap(*found);
+    stack().keyPressing = wasPressing;
+    return true;
+}
+
+bool pressedByTheKey() {
+    return stack().keyPressing;
 }
 
 bool ModalStack::playPaused() {
@@ -91,7 +133,10 @@ bool ModalStack::empty() {
 }
 
 const Modal* ModalStack::top() {
-    return stack().open.empty() ? nullptr : stack().open.back();
+    const std::vector<Modal*>& open = stack().open;
+    const auto shown =
+        std::ranges::find_if(open.rbegin(), open.rend(), [](const Modal* each) { return !each->isLeaving(); });
+    return shown == open.rend() ? nullptr : *shown;
 }
 
 std::vector<std::string> ModalStack::names() {
@@ -104,9 +149,8 @@ bool ModalStack::back() {
     const Modal* page = top();
     if (!page || !page->back()) return false;
     // The call may close the page and destroy it.
-    const std::function<void()> call = page->back();
-    call();
-    return true;
+    const Modal::Back call = page->back();
+    return call();
 }
 
 }  // namespace tarnwick

@@ -19,4 +19,9 @@ bool pressStillCounts(const Object& button, Vec2 pressedAt) {
     });
 }
 
+bool keyPressStillCounts(const Object& button) {
+    const Collider* collider = button.get<Collider>();
+    return !sceneChangeUnderWay() && collider && collider->isLive();
+}
+
 }  // namespace tarnwick

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "online/game_configs.h"
+#include "presentation/modal_stack.h"
 #include "progress/count_timer.h"
 #include "scenes/ui/widgets.h"
+#include "shell/map/level_map.h"
+#include "shell/map/lives_page.h"
 #include "shell/screens/click_actions.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/social/social_hub.h"
@@ -272,6 +275,98 @@ TEST(BackKey, OverAnOfferOrAResultPageLeavesThatPageUsable) {
     }
     level.untilScene("LevelSelection");
     EXPECT_EQ(storedLives(), 4);
+}
+
+// Each page closes at the back key whether it is still coming in or fully shown, with the click of its own close
+// button, and uncovers what lay under it. One already on its way out leaves the key to what lies beneath it, which
+// here asks to quit; asked again, the key withdraws the question.
+TEST(BackKey, ClosesEachPageWhileItComesInOrStandsButNotOnceItIsGoing) {
+    using Stage = std::unique_ptr<Game> (*)();
+    const Stage map = [] {
+        auto game = std::make_unique<Game>();
+        game->openMap();
+        return game;
+    };
+    const Stage level = []() -> std::unique_ptr<Game> { return std::make_unique<Level>(LevelRules{}, oneLineBoard); };
+    const Stage offer = []() -> std::unique_ptr<Game> { return std::make_unique<Offer>(0); };
+    const struct {
+        std::vector<const char*> open;
+        const char* close;  // Null where the page has no button that only closes it.
+        Stage stage;
+        const char* uncovered;
+    } pages[]{
+        {{"Setting_Btn"}, "Setting_Close", map, "Setting_Btn"},
+        {{"Setting_Btn", "About_Btn"}, "About_Close", map, "Setting_Btn"},
+        {{"Setting_Btn", "LS_Help"}, nullptr, map, "Setting_Btn"},
+        {{"LivesButton"}, "LivesClose", map, "Setting_Btn"},
+        {{"SpinWheelBtn"}, "Spin_Close", map, "Setting_Btn"},
+        {{"DailyChallenge"}, "ChallengeClose", map, "Setting_Btn"},
+        {{"CoinsPlus"}, "LS_PUR_Close", map, "Setting_Btn"},
+        {{"Friends"}, "ListClose", map, "Setting_Btn"},
+        {{"Messages"}, "ListClose", map, "Setting_Btn"},
+        {{"Level1"}, "TR_Close", map, "Setting_Btn"},
+        {{"Ingame_Exit", "Exit"}, "Quit_No", level, "Ingame_Exit"},
+        {{"SkipMoveLevel"}, nullptr, offer, "keepmoving"},
+        {{"keepmoving"}, "PUR_Close", offer, "keepmoving"},
+    };
+    enum class Moment { comingIn, shown, goingOut };
+    for (const auto& page : pages) {
+        for (const Moment moment : {Moment::comingIn, Moment::shown, Moment::goingOut}) {
+            if (moment == Moment::goingOut && !page.close) continue;
+            SCOPED_TRACE(testing::Message() << page.open.back()
+                                            << (moment == Moment::comingIn ? " coming in"
+                                                : moment == Moment::shown  ? " shown"
+                                                                           : " going out"));
+            const std::unique_ptr<Game> game = page.stage();
+            const bool onTheMap = page.stage == map;
+            const char* question = onTheMap ? "ExitNo" : "Quit_No";
+            for (const char* button : page.open) {
+                if (button != page.open.front()) game->wait(2);
+                game->click(button);
+            }
+            if (moment != Moment::comingIn) game->wait(2);
+            if (moment == Moment::goingOut) game->click(page.close);
+            game->sounds();
+            game->key(Key::Back);
+            game->wait(3);
+            if (moment == Moment::goingOut) {
+                EXPECT_TRUE(game->canTap(question));
+                game->key(Key::Back);
+                game->wait(2);
+            } else {
+                EXPECT_THAT(game->sounds(), Contains("effects/click"));
+            }
+            EXPECT_FALSE(game->canTap(question));
+            EXPECT_TRUE(game->canTap(page.uncovered));
+            EXPECT_EQ(storedLives(), 5) << "Nothing was given up.";
+            if (onTheMap) {
+                EXPECT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+                EXPECT_TRUE(LController::isEnabled);
+            }
+            if (page.stage == level) {
+                EXPECT_FALSE(GameManager::gamePaused);
+            }
+        }
+    }
+}
+
+// The friends list is drawn over the map's pages, so a page that opens while it is up, as the lives page does when
+// the last life has gone, opens under it.
+TEST(BackKey, ClosesTheFriendsListBeforeAPageThatOpenedUnderIt) {
+    Game game;
+    game.openMap();
+    game.click("Friends");
+    game.wait(2);
+    Buttonlives::obj->ShowLifepage();
+    game.wait(2);
+    game.key(Key::Back);
+    game.wait(2);
+    EXPECT_FALSE(FBMainMenu::IsFBPopupOpened);
+    EXPECT_TRUE(game.canTap("LivesClose"));
+    game.key(Key::Back);
+    game.wait(2);
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+    EXPECT_FALSE(game.canTap("ExitNo"));
 }
 
 TEST(AboutPage, ClosingItLeavesTheMapUsable) {

@@ -88,9 +88,10 @@ void HelpManager::dismiss() {
     HideHelpPopup();
 }
 
-void HelpManager::backKey() {
+bool HelpManager::backKey() {
     RPlayer::playButtonClick();
     dismiss();
+    return true;
 }
 
 void HelpContinue::onPointerDown() {

@@ -54,8 +54,8 @@ private:
     Ref<Object> page_;
     Task coming_;
     // The back key closes the whole of it, however many pages are queued.
-    void backKey();
-    Modal modal_{"help", {.pausesPlay = true}, [this] { backKey(); }};
+    bool backKey();
+    Modal modal_{"help", {.pausesPlay = true}, [this] { return backKey(); }};
 };
 
 // The popup's continue button.

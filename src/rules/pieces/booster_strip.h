@@ -84,7 +84,8 @@ private:
     void HideConformBoosters();
     std::array<Ref<Object>, earnedPowers.size()> displayBoxes() const;
 
-    Modal buyBox_{"power's buy box", {.pausesPlay = true}};
+    Modal buyBox_{
+        "power's buy box", {.pausesPlay = true}, [this] { return pressButtonIn(*buyConformBox, "Boo_Conf_No"); }};
 };
 
 // The popup that tells when a locked power will be earned.
@@ -103,7 +104,8 @@ public:
 private:
     void onCreate() override;
 
-    Modal modal_{"power's lock popup", {.pausesPlay = true}};
+    Modal modal_{
+        "power's lock popup", {.pausesPlay = true}, [this] { return pressButtonIn(object(), "DiscriptPopupClose"); }};
 };
 
 // The lollipop's landing, which the last frame of its clip calls: a burst, a shake, and its parent is hidden.

@@ -56,7 +56,7 @@ void addQuitBoard(Object& root) {
     ui::button(page, "Quit_Yes", "Give up", {38, -182}, ui::Tone::Quiet, 224);
     ui::iconButton(page, "HomeBT", "icons/home", {-118, -182});
     addSoundButtons(page);
-    board.add<QuitBoard>();
+    board.add<QuitBoard>().lieAtDepth(quitBoardOverlay.depth);
 }
 
 }  // namespace tarnwick

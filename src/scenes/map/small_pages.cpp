@@ -1,6 +1,7 @@
 #include "scenes/map/small_pages.h"
 
 #include "platform/host/app.h"
+#include "presentation/modal_stack.h"
 #include "scenes/ui/showcase.h"
 #include "shell/screens/about_page.h"
 
@@ -21,6 +22,7 @@ Object& addAboutPage(Object& parent, ui::Place at) {
 
 void addUpdatePopup(Object& parent) {
     Object& screen = ui::group(parent, "UpdatePopup", {0, 0, -30});
+    screen.add<ModalPage>("update", "CancelBT");
     ui::tint(screen, "UpdateTint", 0);
     Object& page = ui::popup(screen, "UpdatePage", "Update", {440, 520}, {0, 0, -1});
     page.add<ui::PopIn>();

@@ -1,3 +1,4 @@
+#include "presentation/modal_stack.h"
 #include "scenes/layers.h"
 #include "scenes/online/social.h"
 #include "shell/social/beat_popup.h"
@@ -89,6 +90,8 @@ Object& addBeatPopup(Object& page) {
     auto& share = ui::buttonFace(*popup.FbBt, "BeatShare", "Share", {}, ui::Tone::Alt).add<FBLoginButton>();
     share.IsShare = share.ShouldBeActive = true;
     popup.CloseBtn = growingGroup(screen, "Close", {212, 222, -2});
+    // The popup is open while its close button shows.
+    popup.CloseBtn->add<ModalPage>("beaten friend", "FBpopup_close");
     Object& close = ui::picture(*popup.CloseBtn, "ui/close");
     close.name = "FBpopup_close";
     ui::clickable(ui::touchable(close, {64, 64}));

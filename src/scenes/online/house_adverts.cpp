@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/log.h"
+#include "presentation/modal_stack.h"
 #include "scenes/layers.h"
 #include "scenes/online/adverts.h"
 #include "scenes/ui/idle_motion.h"
@@ -107,6 +108,7 @@ public:
         }
         const auto build = [&](Object& object) {
             addOverlayCamera(object, "AdvertCamera", advertOverlay);
+            object.add<ModalPage>("advert", "AdvertClose").modal().lieAtDepth(advertOverlay.depth);
             Card& card = object.add<Card>();
             card.listener = std::move(listener);
             const bool rewarded =

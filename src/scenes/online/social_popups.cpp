@@ -143,6 +143,7 @@ Object& buildListPopup(Object& popup, const ListKind& kind) {
     popup.setUnitsPerPixel(mapUnitsPerPixel);
     auto& scroll = popup.add<Scroll>();
     scroll.IsRequestPopup = kind.requests;
+    scroll.lieAtDepth(sceneChangeOverlay.depth);
     ui::tint(popup, "ListTint", 0);
     Object& page = ui::popup(popup, "ListPage", kind.title, pageSize, {0, 0, -1});
     addWindow(page, kind, scroll);

@@ -37,7 +37,7 @@ private:
     void Showstore();
 
     bool closing_ = false;
-    Modal modal_{"booster panel", {.holdsMap = true}, [this] { pressButtonIn(object(), "BPClose"); }};
+    Modal modal_{"booster panel", {.holdsMap = true}, [this] { return pressButtonIn(object(), "BPClose"); }};
 };
 
 // The tick marks on the boosters that are chosen for the next level.

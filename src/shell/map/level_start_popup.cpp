@@ -78,6 +78,8 @@ void TargetBoard::showTargetBoard() {
 
 void TargetBoard::TargetBoardAnim() {
     LS_TargetBoard->setActive(true);
+    // It holds the map once the map has come to a stop, but it is on top from the first.
+    levelStart_.appear();
     PopupName = LS_TargetBoard;
     stopMoving_.cancel();
     stopMoving_ = after(0.2f, StopMoving);

@@ -24,7 +24,7 @@ private:
     void onCreate() override;
     void onPointerDown() override;
 
-    Modal modal_{"lives", {.holdsMap = true}, [this] { pressButtonIn(*getmorelivesobj, "LivesClose"); }};
+    Modal modal_{"lives", {.holdsMap = true}, [this] { return pressButtonIn(*getmorelivesobj, "LivesClose"); }};
 };
 
 // The lives page's button that refills the lives for coins, or leads to the coin store when there are too few.

@@ -45,7 +45,7 @@ private:
     Task showingGames_;
     // Its pages show one at a time, each with its own close button.
     Modal modal_{"settings", {.holdsMap = true}, [this] {
-                     pressButtonIn(object(), "About_Close") || pressButtonIn(object(), "Setting_Close");
+                     return pressButtonIn(object(), "About_Close") || pressButtonIn(object(), "Setting_Close");
                  }};
 };
 

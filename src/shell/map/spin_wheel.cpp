@@ -164,6 +164,7 @@ void SpinWheelAnim::ShowSpinWheel() {
     // Not the whole page: the lights round the wheel keep blinking.
     for (const Ref<Object>& part : {Ref<Object>(object()), SpinBtn, CloseBtn}) tween::stop(*part);
     object().setActive(true);
+    modal_.open();
     tween::moveLocalTo(object(), {.y = shownY}).ease(Ease::OutBack);
     for (const auto& [button, delay] : {std::pair{SpinBtn, 0.3f}, std::pair{CloseBtn, 0.4f}}) {
         popTo(*button, 1).delay(delay);
@@ -182,6 +183,7 @@ Routine SpinWheelAnim::leave() {
         co_await seconds(0.6f);  // Time to read the win.
         LController::lcpause = false;
     }
+    modal_.leave();
     tween::moveLocalTo(object(), {.y = hiddenY}).delay(0.4f).ease(Ease::OutBack);
     for (const auto& [button, delay] : {std::pair{SpinBtn, 0.1f}, std::pair{CloseBtn, 0.15f}}) {
         popTo(*button, 0).delay(delay);
@@ -189,6 +191,7 @@ Routine SpinWheelAnim::leave() {
     }
     co_await seconds(1.1f);
     TargetBoard::obj->HideBlackImage();
+    modal_.close();
     object().setActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/label.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -97,9 +98,11 @@ public:
 
 private:
     void onCreate() override;
+    void onDisable() override { modal_.close(); }
     Routine leave();
 
     Task leaving_;
+    Modal modal_{"wheel", {}, [this] { return pressButtonIn(object(), "Spin_Close"); }};
 };
 
 // The buttons that raise and lower the bet.

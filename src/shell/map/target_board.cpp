@@ -4,6 +4,7 @@
 #include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "presentation/sound_player.h"
 #include "progress/count_timer.h"
 #include "progress/store_manager.h"
 #include "rules/engine/display/shuffle_animation.h"
@@ -127,6 +128,13 @@ void TargetBoard::ShowLifespage() {
 
 void TargetBoard::HideLifespage() {
     uncoverMap(lives_);
+}
+
+// It has only the tint, and no button of its own.
+bool TargetBoard::closeLifespage() {
+    RPlayer::playButtonClick();
+    HideLifespage();
+    return true;
 }
 
 void TargetBoard::ShowChallengeMode() {

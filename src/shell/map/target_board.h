@@ -129,6 +129,7 @@ private:
     void ShowTween(Object& Gobj, float Num);
     void HideTween(Object& Gobj, float No);
     void AfterAnim();
+    bool closeLifespage();
     void switchHint(bool on);
     void switchNotification(bool on);
     void showUnlockPower();
@@ -137,15 +138,18 @@ private:
     Tween tintFade_;
     Task stopMoving_, friendsList_;
 
-    // The pages that hold the map while they are open, and the close button that the back key stands in for.
-    Modal levelStart_{"level start", {.holdsMap = true}, [this] { pressButtonIn(*LS_TargetBoard, "TR_Close"); }};
-    Modal store_{"coin store", {.holdsMap = true}, [this] { pressButtonIn(*Storepage, "LS_PUR_Close"); }};
-    Modal lives_{"lives", {.holdsMap = true}};
-    Modal challenges_{"challenges", {.holdsMap = true}, [this] { pressButtonIn(*ChallengeMode, "ChallengeClose"); }};
+    // The pages that hold the map while they are open, and what the back key does for each: most press the page's close
+    // button.
+    Modal levelStart_{"level start", {.holdsMap = true}, [this] { return pressButtonIn(*LS_TargetBoard, "TR_Close"); }};
+    Modal store_{"coin store", {.holdsMap = true}, [this] { return pressButtonIn(*Storepage, "LS_PUR_Close"); }};
+    Modal lives_{"lives", {.holdsMap = true}, [this] { return closeLifespage(); }};
+    Modal challenges_{
+        "challenges", {.holdsMap = true}, [this] { return pressButtonIn(*ChallengeMode, "ChallengeClose"); }};
     Modal freeGames_{
-        "free games", {.holdsMap = true}, [this] { pressButtonIn(*FreeDownloadGames, "FreeDownloadClose"); }};
-    Modal freeLives_{"free lives", {.holdsMap = true}, [this] { pressButtonIn(*FreeLivesPopup, "FreeLivesClose"); }};
-    Modal friends_{"friends", {.holdsMap = true}, [this] { pressButtonIn(*FBpopup, "FBpopClose"); }};
+        "free games", {.holdsMap = true}, [this] { return pressButtonIn(*FreeDownloadGames, "FreeDownloadClose"); }};
+    Modal freeLives_{
+        "free lives", {.holdsMap = true}, [this] { return pressButtonIn(*FreeLivesPopup, "FreeLivesClose"); }};
+    Modal friends_{"friends", {.holdsMap = true}, [this] { return pressButtonIn(*FBpopup, "FBpopClose"); }};
 };
 
 }  // namespace tarnwick

@@ -17,7 +17,7 @@ public:
 private:
     void onCreate() override { obj = this; }
 
-    Modal modal_{"about", {.holdsMap = true}, [this] { pressButtonIn(object(), "About_Close"); }};
+    Modal modal_{"about", {.holdsMap = true}, [this] { return pressButtonIn(object(), "About_Close"); }};
 };
 
 // Scrolls its object up and down, between two fixed heights, with the arrow keys or a drag.

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 #include "presentation/sound_player.h"
 #include "progress/count_timer.h"
 #include "shell/pending_press.h"
@@ -63,8 +64,9 @@ void onMouseDownFun::onPointerDown() {
         return;
     }
     tween::punchScale(object(), Vec2{punchOf(object().name)}, punchTime);
-    pendingAction_ = after(actionDelay, [this, pressedAt = input::pointer().position] {
-        if (pressStillCounts(object(), pressedAt)) AfterClick();
+    // The back key may press a close button on a page that is still on its way in.
+    pendingAction_ = after(actionDelay, [this, byTheKey = pressedByTheKey(), pressedAt = input::pointer().position] {
+        if (byTheKey ? keyPressStillCounts(object()) : pressStillCounts(object(), pressedAt)) AfterClick();
     });
 }
 

@@ -5,11 +5,11 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 #include "presentation/sound_player.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/scene_change.h"
-#include "shell/screens/back_key.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/screens/quit_board_page.h"
 #include "shell/social/list_popup.h"
@@ -32,14 +32,19 @@ void ExitPage::onCreate() {
     app::hostCall("showNewExit").subscribe(*this, [this](const std::string&) { showNewExit(); });
 }
 
-// The key that asked a question also withdraws it. Otherwise it closes the page on top, and asks only when there is
-// none.
+// The key that asked whether to leave the game also withdraws the question. Otherwise it does what the page on top
+// of the stack has for it (the quit board withdraws its own question), and asks only where that is nothing.
 void ExitPage::onUpdate() {
     if (!input::keyPressed(Key::Back)) return;
-    if (newExitBG->activeSelf() || gameConfigs::ismoreGamesShowing)
-        hideNewExit();
-    else if (!closeTopmostPage())
+    if (newExitBG->activeSelf())
+        withdraw();
+    else if (!ModalStack::back())
         showNewExit();
+}
+
+void ExitPage::withdraw() {
+    RPlayer::playButtonClick();
+    hideNewExit();
 }
 
 void ExitPage::showNewExit() {
@@ -61,7 +66,10 @@ void ExitPage::closeSocialPopups() {
         HideInviteOnly();
         ScrollCamera->setActive(false);
     }
-    if (PopupCamera && FriendListPopup) tween::moveTo(*FriendListPopup, {.y = Scroll::parkedY}, 0.5f);
+    if (PopupCamera && FriendListPopup) {
+        tween::moveTo(*FriendListPopup, {.y = Scroll::parkedY}, 0.5f);
+        if (Scroll* list = FriendListPopup->get<Scroll>()) list->closed();
+    }
     if (ScrollCamera || PopupCamera) FBMainMenu::IsFBPopupOpened = false;
 }
 

@@ -20,6 +20,8 @@ public:
 
     void showNewExit();
     void hideNewExit();
+    // The back key's answer to the question that it asked: hideNewExit, as either of the ways to stay does it.
+    void withdraw();
     void hideAllChildrens();
 
     void ShowInviteOnly() { hideAllChildrens(); }

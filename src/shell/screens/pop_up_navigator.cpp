@@ -4,6 +4,7 @@
 
 #include "online/game_configs.h"
 #include "platform/log.h"
+#include "presentation/sound_player.h"
 #include "progress/count_timer.h"
 #include "progress/store_manager.h"
 #include "rules/engine/display/bar.h"
@@ -117,12 +118,20 @@ void PopUpNavigator::TimekeepPlayin() {
 
 void PopUpNavigator::ShowSkipLevelBoard() {
     SkipLevelBg->setActive(true);
+    skipBoard_.open();
     skiplevelcost->text = std::to_string(StoreManager::skiplevel_amt);
     skiptotalmoney->text = "Available " + std::to_string(StoreManager::SHOWCOINS());
 }
 
 void PopUpNavigator::HideSkipLevelBoard() {
     SkipLevelBg->setActive(false);
+    skipBoard_.close();
+}
+
+bool PopUpNavigator::backToTheOffer() {
+    RPlayer::playButtonClick();
+    backFromSkipLevelBoard();
+    return true;
 }
 
 void PopUpNavigator::backFromSkipLevelBoard() {

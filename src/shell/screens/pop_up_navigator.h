@@ -90,8 +90,11 @@ private:
     ShowPopup prevPop1 = nullptr;  // The popup shown last,
     ShowPopup prevPop2 = nullptr;  // and the one before it.
     Modal pauseMenu_{"pause menu", {.pausesPlay = true}};
-    Modal coinStore_{"coin store", {.pausesPlay = true}, [this] { pressButtonIn(*storePage, "PUR_Close"); }};
+    Modal coinStore_{"coin store", {.pausesPlay = true}, [this] { return pressButtonIn(*storePage, "PUR_Close"); }};
     Modal levelFail_{"level fail page", {.pausesPlay = true}};
+    // Its refusal gives the level up: the back key goes back to the offer instead.
+    bool backToTheOffer();
+    Modal skipBoard_{"skip board", {}, [this] { return backToTheOffer(); }};
 };
 
 }  // namespace tarnwick

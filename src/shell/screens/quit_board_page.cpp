@@ -1,6 +1,7 @@
 #include "shell/screens/quit_board_page.h"
 
 #include "online/game_configs.h"
+#include "shell/screens/exit_page.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,12 @@ void QuitBoard::HideQuitBoard() {
     object().setActive(false);
     gameConfigs::ismoreGamesShowing = false;
     modal_.close();
+}
+
+bool QuitBoard::withdrawTheQuestion() {
+    if (!ExitPage::Obj) return false;
+    ExitPage::Obj->withdraw();
+    return true;
 }
 
 }  // namespace tarnwick

@@ -12,12 +12,15 @@ public:
 
     void ShowQuitBoard();
     void HideQuitBoard();
+    // Its overlay's: it lies over the level's pages, whenever they opened.
+    void lieAtDepth(int depth) { modal_.lieAtDepth(depth); }
 
 private:
     void onStart() override;
 
-    // The back key withdraws the question itself (ExitPage).
-    Modal modal_{"quit board", {.pausesPlay = true}};
+    // The key that asked the question withdraws it.
+    Modal modal_{"quit board", {.pausesPlay = true}, [] { return withdrawTheQuestion(); }};
+    static bool withdrawTheQuestion();
 };
 
 }  // namespace tarnwick

@@ -71,6 +71,7 @@ void Scroll::RequestPopupEventHandler() {
 // A popup opens at the top of its first tab.
 void Scroll::open(Vec2 bounds) {
     FBMainMenu::IsFBPopupOpened = true;
+    modal_.open();
     for (const Ref<Object>& area : ScrollAreas) area->localPosition.y = 0;
     ScrollAreas[0]->setActive(true);
     ScrollAreas[1]->setActive(false);
@@ -84,11 +85,13 @@ void Scroll::OnScrollCamera() {
 
 void Scroll::CloseRequestPopupHandler() {
     FBMainMenu::IsFBPopupOpened = false;
+    modal_.close();
     setEnabled(false);
 }
 
 void Scroll::ClosePopupEventHandler() {
     FBMainMenu::IsFBPopupOpened = false;
+    modal_.close();
     log::debug("---- ClosePopupEventHandler--");
     ScrollCamera->object().setActive(false);
     tween::moveTo(object(), {.y = parkedY}, slideTime);
@@ -144,6 +147,7 @@ void ClosePopup::onPointerDown() {
 void ClosePopup::HidePopup() {
     ask(pageRequests.hideInviteOnly);
     FBMainMenu::IsFBPopupOpened = false;
+    if (Scroll* scroll = Popup ? Popup->get<Scroll>() : nullptr) scroll->closed();
     ScrollCamera->setActive(false);
     if (IsRequestPopup)
         DestroyThis();

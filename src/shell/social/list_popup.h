@@ -6,6 +6,7 @@
 #include "platform/render/label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/event.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 
@@ -26,6 +27,11 @@ public:
     Vec2 BoundsInY{0};       // The lowest and highest y
     Ref<Object> ScrollArea;  // of the area that scrolls.
 
+    // It is parked, not hidden, when it closes.
+    void closed() { modal_.close(); }
+    // Its overlay's: it lies over the map's pages, whenever they opened.
+    void lieAtDepth(int depth) { modal_.lieAtDepth(depth); }
+
 private:
     void onEnable() override;
     void onDisable() override;
@@ -41,6 +47,7 @@ private:
 
     bool isDownInTouchArea = false;
     float tempY = 0;  // The pointer's y a step ago.
+    Modal modal_{"friends list", {}, [this] { return pressButtonIn(object(), "ListClose"); }};
 };
 
 // The button of one tab.
