@@ -297,6 +297,7 @@ TEST(BackKey, ClosesEachPageWhileItComesInOrStandsButNotOnceItIsGoing) {
     } pages[]{
         {{"Setting_Btn"}, "Setting_Close", map, "Setting_Btn"},
         {{"Setting_Btn", "About_Btn"}, "About_Close", map, "Setting_Btn"},
+        {{"Setting_Btn", "Moregames"}, "Setting_Close", map, "Setting_Btn"},
         {{"Setting_Btn", "LS_Help"}, nullptr, map, "Setting_Btn"},
         {{"LivesButton"}, "LivesClose", map, "Setting_Btn"},
         {{"SpinWheelBtn"}, "Spin_Close", map, "Setting_Btn"},

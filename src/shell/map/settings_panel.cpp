@@ -4,6 +4,7 @@
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "presentation/screen_adaptation.h"
+#include "presentation/sound_player.h"
 #include "progress/store_manager.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
@@ -67,6 +68,16 @@ void SettingPageAnim::ShowMgPage() {
 void SettingPageAnim::showmg() {
     MoreGamePage->setActive(true);
     if (MgCamera) MgCamera->setActive(true);
+}
+
+bool SettingPageAnim::backKey() {
+    if (pressButtonIn(object(), "About_Close") || pressButtonIn(object(), "Setting_Close")) return true;
+    // The more-games page, and its close button, have yet to come: the key folds the panel as that button would.
+    if (!showingGames_.pending()) return false;
+    RPlayer::playButtonClick();
+    LController::obj->ShowPieces();
+    HideMgPage();
+    return true;
 }
 
 void SettingPageAnim::AfterAnim() {

@@ -42,11 +42,11 @@ private:
     void showmg();
     void showFreeCoinsBadge();
 
+    bool backKey();
+
     Task showingGames_;
-    // Its pages show one at a time, each with its own close button.
-    Modal modal_{"settings", {.holdsMap = true}, [this] {
-                     return pressButtonIn(object(), "About_Close") || pressButtonIn(object(), "Setting_Close");
-                 }};
+    // Its pages show one at a time, each with its own close button, which the back key presses.
+    Modal modal_{"settings", {.holdsMap = true}, [this] { return backKey(); }};
 };
 
 }  // namespace tarnwick
