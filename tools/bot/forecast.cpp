@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "rules/pieces/bomb_piece.h"
+#include "rules/pieces/merges.h"
 
 namespace tarnwick::bot {
 namespace {
@@ -31,10 +32,6 @@ constexpr float spentShare = 0.3f;
 
 bool isStripe(Piece piece) {
     return piece.kind == pieceKind::horizontal || piece.kind == pieceKind::vertical;
-}
-
-bool isColouredSpecial(Piece piece) {
-    return isStripe(piece) || piece.kind == pieceKind::bomb;
 }
 
 float worthOfKeeping(int kind) {
@@ -139,14 +136,11 @@ void Forecast::clearLine(Cell root, const Line& line) {
 
 // The pieces have changed places already. False when they do not merge.
 bool Forecast::merge(Swap swap) {
-    // Ordered, so that each pair of kinds is met one way round.
-    const auto [lesser, greater] = std::minmax({at(swap.from).piece, at(swap.to).piece}, [](Piece a, Piece b) {
-        return std::pair(worthOfKeeping(a.kind), a.kind) < std::pair(worthOfKeeping(b.kind), b.kind);
-    });
-    const bool ball = greater.kind == pieceKind::colourBall;
-    const bool blaster = greater.kind == pieceKind::blaster;
-    if (lesser.kind == pieceKind::treasure || (ball && lesser.kind == pieceKind::climber)) return false;
-    if (!ball && !blaster && !isColouredSpecial(lesser)) return false;
+    const Piece dragged = at(swap.to).piece;
+    const Piece other = at(swap.from).piece;
+    const Merge merge = mergeOf(dragged.kind, other.kind);
+    if (!merge) return false;
+    const Piece partner = dragged.kind == pieceKind::colourBall ? other : dragged;
 
     for (const Cell cell : {swap.from, swap.to}) {
         if (worthOfKeeping(at(cell).piece.kind) == 0) continue;
@@ -154,19 +148,22 @@ bool Forecast::merge(Swap swap) {
         at(cell).piece = {pieceKind::plain};
         strike(cell);
     }
-    if (blaster || lesser.kind == pieceKind::colourBall) {
-        forEachCell([this](Cell cell) { strike(cell); });
-    } else if (ball) {
-        sweepColour(lesser.colour, isColouredSpecial(lesser) ? lesser.kind : Piece::none);
-    } else if (lesser.kind == pieceKind::bomb) {
-        blast(swap.from, BombPiece::mergedBlastRadius);
-        blast(swap.to, BombPiece::mergedBlastRadius);
-    } else {
-        const int reach = greater.kind == pieceKind::bomb ? BombPiece::wideCrossReach : 0;
-        for (int offset = -reach; offset <= reach; ++offset) {
-            fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
-            fire({pieceKind::vertical}, {swap.to.x + offset, swap.to.y});
-        }
+    switch (merge.clearing) {
+        case MergeClearing::none: break;
+        case MergeClearing::board: forEachCell([this](Cell cell) { strike(cell); }); break;
+        case MergeClearing::colour: sweepColour(partner.colour, Piece::none); break;
+        case MergeClearing::copies: sweepColour(partner.colour, partner.kind); break;
+        case MergeClearing::blasts:
+            blast(swap.from, merge.reach);
+            blast(swap.to, merge.reach);
+            break;
+        case MergeClearing::lines:
+        case MergeClearing::band:
+            for (int offset = -merge.reach; offset <= merge.reach; ++offset) {
+                fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
+                fire({pieceKind::vertical}, {swap.to.x + offset, swap.to.y});
+            }
+            break;
     }
     return true;
 }

@@ -17,10 +17,13 @@ namespace pieceKind {
 enum : int { plain, horizontal, vertical, bomb, colourBall, blaster, treasure, climber, timerBomb, count };
 }
 
-// What clearing a piece of each kind scores, and which kinds are special: they have no colour to be lined up by.
+// What clearing a piece of each kind scores, which kinds are special: they have no colour to be lined up by, and
+// which can be destroyed: a treasure only leaves at the bottom of the board.
 inline constexpr std::array<int, pieceKind::count> pointsOfKind{2, 4, 4, 6, 10, 10, 0, 2, 2};
 inline constexpr std::array<bool, pieceKind::count> specialKind{false, false, false, false, true,
                                                                 true,  true,  false, false};
+inline constexpr std::array<bool, pieceKind::count> destructibleKind{true, true,  true, true, true,
+                                                                     true, false, true, true};
 
 // The values of GamePiece::slotNum, which are also skin numbers, that mean more than a fruit's colour.
 namespace colourSlot {

@@ -1,6 +1,7 @@
 #include "rules/pieces/blaster.h"
 
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/pieces/piece_rules.h"
 #include "rules/pieces/sweeps.h"
 
 namespace tarnwick {
@@ -17,7 +18,7 @@ bool SpecialSix::performPower(Cell arrayRef) {
 }
 
 bool SpecialSix::powerMatched(Cell posA, Cell posB, bool execute, PieceDefinition&, PieceDefinition& otherPd) {
-    if (!otherPd.isDestructible) return false;
+    if (mergeTakenBy(*this, &otherPd).clearing != MergeClearing::board) return false;
     if (execute) start(doPower6Merge(posA, posB));
     return true;
 }

@@ -30,23 +30,33 @@ void BombPiece::doBombPower(Cell arrayRef, int radius) {
 bool BombPiece::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) {
     if (swapperIsSelected()) return false;
 
-    if (isStripe(otherGp.pd)) {
-        if (!execute) return true;
-        start(doPowerMergeXV(posA, posB, false));
-        start(doPowerMergeXH(posA, posB, false));
-        return true;
+    const Merge merge = mergeTakenBy(*this, otherGp.pd);
+    switch (merge.clearing) {
+        case MergeClearing::band:
+            if (!execute) return true;
+            start(doPowerMergeXV(posA, posB, merge.reach, false));
+            start(doPowerMergeXH(posA, posB, merge.reach, false));
+            return true;
+        case MergeClearing::blasts:
+            if (execute) start(doPowerMergeXX(posA, posB, merge.reach));
+            return true;
+        case MergeClearing::copies:
+            if (SpecialFive::mee->isSweeping(otherGp)) return false;
+            if (execute)
+                start(SpecialFive::mee->doPowerMergeFiveBombPiece(posA, posB, otherGp.shared_from_this(),
+                                                                  thisGp.shared_from_this()));
+            return true;
+        default: return false;
     }
-    if (isA<BombPiece>(otherGp.pd)) {
-        if (execute) start(doPowerMergeXX(posA, posB, mergedBlastRadius));
-        return true;
-    }
-    if (isA<SpecialFive>(otherGp.pd) && !SpecialFive::mee->isSweeping(otherGp)) {
-        if (execute)
-            start(SpecialFive::mee->doPowerMergeFiveBombPiece(posA, posB, otherGp.shared_from_this(),
-                                                              thisGp.shared_from_this()));
-        return true;
-    }
-    return false;
+}
+
+// The grid power on a stripe is the bomb's merge with it.
+void BombPiece::VerticleBomb(Cell posA, Cell posB) {
+    start(doPowerMergeXV(posA, posB, mergeOf(pieceKind::bomb, pieceKind::vertical).reach, true));
+}
+
+void BombPiece::HorizontalBomb(Cell posA, Cell posB) {
+    start(doPowerMergeXH(posA, posB, mergeOf(pieceKind::bomb, pieceKind::horizontal).reach, true));
 }
 
 void BombPiece::ZarBombFive(Cell posA, Cell posB) {
@@ -54,21 +64,21 @@ void BombPiece::ZarBombFive(Cell posA, Cell posB) {
         SpecialFive::mee->doPowerMergeFiveBombPiece(posA, posB, gm().iBoard(posA).piece(), gm().iBoard(posB).piece()));
 }
 
-Routine BombPiece::doPowerMergeXV(Cell posA, Cell posB, bool isBooster) {
+Routine BombPiece::doPowerMergeXV(Cell posA, Cell posB, int reach, bool isBooster) {
     if (!isBooster) co_await mergePair(posA, posB, scorePerCube);
     gm().audioScript->arrowSoundFx.play();
     doVertilcePower(posB);
-    for (int offset = 1; offset <= wideCrossReach; ++offset) {
+    for (int offset = 1; offset <= reach; ++offset) {
         doVertilcePower({posB.x - offset, posB.y});
         doVertilcePower({posB.x + offset, posB.y});
     }
 }
 
-Routine BombPiece::doPowerMergeXH(Cell posA, Cell posB, bool isBooster) {
+Routine BombPiece::doPowerMergeXH(Cell posA, Cell posB, int reach, bool isBooster) {
     if (!isBooster) co_await mergePair(posA, posB, scorePerCube);
     gm().audioScript->arrowSoundFx.play();
     doHorizontalPower(posB);
-    for (int offset = 1; offset <= wideCrossReach; ++offset) {
+    for (int offset = 1; offset <= reach; ++offset) {
         doHorizontalPower({posB.x, posB.y - offset});
         doHorizontalPower({posB.x, posB.y + offset});
     }

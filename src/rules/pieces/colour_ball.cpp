@@ -14,7 +14,6 @@
 #include "rules/pieces/bomb_piece.h"
 #include "rules/pieces/piece_rules.h"
 #include "rules/pieces/stripes.h"
-#include "rules/pieces/timer_bomb.h"
 
 namespace tarnwick {
 namespace {
@@ -64,17 +63,21 @@ bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& th
     // A routine does nothing until it is started.
     const PieceDefinition* partner = otherGp.pd;
     Routine merge;
-    if (isA<NormalPiece>(partner) || isA<TimerBombPiece>(partner))
-        merge = specialMergeFive(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this());
-    else if (isStripe(partner))
-        merge = doPowerMergeFiveVH(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this(),
-                                   isA<VerticalPiece>(partner));
-    else if (isA<BombPiece>(partner))
-        merge = doPowerMergeFiveBombPiece(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this());
-    else if (isA<SpecialFive>(partner))
-        merge = doPowerMergeFiveFive(posA, posB);
-    else
-        return false;
+    switch (mergeTakenBy(*this, partner).clearing) {
+        case MergeClearing::colour:
+            merge = specialMergeFive(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this());
+            break;
+        case MergeClearing::copies:
+            // The bomb's kind takes this one at present, but the table may give it to either.
+            if (isA<BombPiece>(partner))
+                merge = doPowerMergeFiveBombPiece(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this());
+            else
+                merge = doPowerMergeFiveVH(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this(),
+                                           isA<VerticalPiece>(partner));
+            break;
+        case MergeClearing::board: merge = doPowerMergeFiveFive(posA, posB); break;
+        default: return false;
+    }
 
     if (execute) start(std::move(merge));
     return true;

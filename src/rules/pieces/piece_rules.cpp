@@ -11,6 +11,18 @@
 
 namespace tarnwick {
 
+int kindOf(const PieceDefinition* kind) {
+    const std::vector<PieceDefinition*>& kinds = PieceDefinition::gm().pieceTypes;
+    const auto found = std::ranges::find(kinds, kind);
+    return kind && found != kinds.end() ? static_cast<int>(found - kinds.begin()) : noKind;
+}
+
+Merge mergeTakenBy(const PieceDefinition& kind, const PieceDefinition* partner) {
+    const int own = kindOf(&kind);
+    const Merge merge = mergeOf(own, kindOf(partner));
+    return merge.by == own ? merge : Merge{};
+}
+
 bool isStripe(const PieceDefinition* kind) {
     return isA<StripePiece>(kind);
 }

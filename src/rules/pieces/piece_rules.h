@@ -7,6 +7,7 @@
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_piece.h"
 #include "rules/engine/piece_definition.h"
+#include "rules/pieces/merges.h"
 
 // Small questions and actions that several piece kinds and the powers share.
 namespace tarnwick {
@@ -15,6 +16,11 @@ template <class Kind>
 bool isA(const PieceDefinition* kind) {
     return dynamic_cast<const Kind*>(kind) != nullptr;
 }
+
+// Its position in the engine's table of kinds, of pieceKind; noKind for none.
+int kindOf(const PieceDefinition* kind);
+// What the merges table says of a swap of the two kinds' pieces, when it is `kind` that carries the merge out.
+Merge mergeTakenBy(const PieceDefinition& kind, const PieceDefinition* partner);
 
 bool isStripe(const PieceDefinition* kind);
 bool isCharacter(const PieceDefinition* kind);

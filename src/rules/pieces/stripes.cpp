@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 bool StripePiece::powerMatched(Cell posA, Cell posB, bool execute, GamePiece&, GamePiece& otherGp) {
-    if (swapperIsSelected() || !mergesWith(otherGp.pd)) return false;
+    if (swapperIsSelected() || mergeTakenBy(*this, otherGp.pd).clearing != MergeClearing::lines) return false;
     if (execute) start(doPowerMergeHV(posA, posB));
     return true;
 }
@@ -38,10 +38,6 @@ void HorizontalPiece::convert(Board& root) {
     root.panelHit();
 }
 
-bool HorizontalPiece::mergesWith(const PieceDefinition* partner) const {
-    return isA<HorizontalPiece>(partner);
-}
-
 void HorizontalPiece::clearCross(const Board& centre) {
     doHorizontalPower(centre.arrayRef);
     Sweep{.score = scorePerCube, .forcesVerticals = true, .forcesBombs = true}.column(centre);
@@ -62,10 +58,6 @@ void VerticalPiece::doVerticalPower(Cell arrayRef) {
     sweep.towards(from, BoardDirection::Top);
     sweep.forcesHorizontals = true;
     sweep.towards(from, BoardDirection::Bottom);
-}
-
-bool VerticalPiece::mergesWith(const PieceDefinition* partner) const {
-    return isStripe(partner);
 }
 
 void VerticalPiece::clearCross(const Board& centre) {

@@ -5,14 +5,13 @@
 namespace tarnwick {
 
 // What the two stripes share. Each is made from a line of four and clears a line across the board; two of them
-// swapped clear a cross.
+// swapped clear both their lines through the drop cell, in the way of the kind that the merges table names.
 class StripePiece : public GatheringPiece {
 public:
     using PieceDefinition::powerMatched;
     bool powerMatched(Cell posA, Cell posB, bool execute, GamePiece& thisGp, GamePiece& otherGp) final;
 
 protected:
-    virtual bool mergesWith(const PieceDefinition* partner) const = 0;
     virtual void clearCross(const Board& centre) = 0;
 
 private:
@@ -34,7 +33,6 @@ private:
         return &line == &runs.linkedCubesY;
     }
     void convert(Board& root) override;
-    bool mergesWith(const PieceDefinition* partner) const override;
     void clearCross(const Board& centre) override;
 };
 
@@ -52,7 +50,6 @@ private:
     bool gathers(const std::vector<Board*>& line, const Runs& runs) const override {
         return &line == &runs.linkedCubesX;
     }
-    bool mergesWith(const PieceDefinition* partner) const override;
     void clearCross(const Board& centre) override;
 };
 

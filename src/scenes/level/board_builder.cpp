@@ -55,6 +55,7 @@ PieceDefinition* addPieceKind(Object& manager, int number, std::vector<Template>
     kind.skin = std::move(skins);
     kind.scorePerCube = pointsOfKind.at(number);
     kind.isSpecial = specialKind.at(number);
+    kind.isDestructible = destructibleKind.at(number);
     return &kind;
 }
 
@@ -207,7 +208,6 @@ std::vector<PieceDefinition*> addPieceKinds(Object& manager) {
         addPieceKind<TimerBombPiece>(manager, pieceKind::timerBomb, skins::timerBombs()),
     };
     manager.get<SpecialFive>()->FivepowerAnim = colourBallOrb();
-    manager.get<TreasurePiece>()->isDestructible = false;
     return kinds;
 }
 
