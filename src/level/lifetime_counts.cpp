@@ -8,6 +8,7 @@
 #include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_definition.h"
 #include "rules/engine/play_events.h"
+#include "rules/pieces/powers.h"
 
 namespace tarnwick {
 namespace {
@@ -34,6 +35,15 @@ constexpr std::array collected{
     Counted{pieceKind::treasure, Lifetime::TreasuresCollected},
 };
 
+// Only those that the player earns on the map are counted.
+constexpr std::array<std::pair<Power, Lifetime>, earnedPowers.size()> powersUsed{{
+    {Power::Lollipop, Lifetime::LollipopsUsed},
+    {Power::ZipZap, Lifetime::ZipZapsUsed},
+    {Power::GridBomb, Lifetime::GridBombsUsed},
+    {Power::MagicBall, Lifetime::MagicBallsUsed},
+    {Power::FreeSwitch, Lifetime::FreeSwitchesUsed},
+}};
+
 template <std::size_t size>
 void countKind(const std::array<Counted, size>& table, int kind) {
     for (const auto& [each, counter] : table)
@@ -51,6 +61,10 @@ void LifetimeCounts::onCreate() {
         *this, [](const play::BlockerBroken& broken) { countKind(blockers, broken.panelKind); });
     played<play::Collected>().subscribe(*this,
                                         [](const play::Collected& piece) { countKind(collected, piece.pieceKind); });
+    played<play::PowerUsed>().subscribe(*this, [](const play::PowerUsed& used) {
+        for (const auto& [power, counter] : powersUsed)
+            if (power == used.power) GSConfig::count(counter);
+    });
 }
 
 }  // namespace tarnwick

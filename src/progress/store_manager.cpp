@@ -120,6 +120,42 @@ void StoreManager::payOwedCoins() {
     if (owed > 0) AddCoins(owed);
 }
 
+PowerPurse StoreManager::powerPurse() {
+    struct Ware {
+        int price;
+        bool (*pay)();
+    };
+    static constexpr std::array<Ware, allPowers.size()> wares{{
+        {lolypop_amt, GET_LOLYPOP},
+        {magicball_amt, GET_MAGICALBALL},
+        {row_amt, GETROWCLEAR_BOOSTER},
+        {column_amt, GETCOLUMNCLEAR_BOOSTER},
+        {chocopluspwr_amt, GET_CHOCOPLUSPOWER},
+        {freeswitch_amt, GET_FREESWITCH},
+        {chocogrid_amt, GET_CHOCOGRID},
+        {colorchanger_amt, GET_COLORCHANGER},
+    }};
+    return {
+        .unlockedLevel = unlockedLevel(),
+        .challenge = playingChallenge,
+        .noteEarned = [](const EarnedPower& earned) { prefs().setInt(earned.unlockedKey, 1); },
+        .stocks =
+            [] {
+                std::vector<int> stocks = getBoosterArray();
+                if (!prefs().hasKey("powerPacks")) prefs().setString("powerPacks", prefs().getString(inboosterkey));
+                return stocks;
+            },
+        .keepStocks = saveBoosterArray,
+        .coins = SHOWCOINS,
+        .packPrice = [](Power power) { return wares[indexOf(power)].price; },
+        .payForPack = [](Power power) { return wares[indexOf(power)].pay(); },
+        .bought =
+            [](Power power) {
+                ListenerClass::sendEventTypeOf(M3MEvents::POWERUP_BUY_STATUS, std::string(identifierOf(power)));
+            },
+    };
+}
+
 std::vector<int> StoreManager::getBoosterArray() {
     std::vector<int> stocks(firstPowerStocks.begin(), firstPowerStocks.end());
     if (!prefs().hasKey(inboosterkey)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "rules/pieces/powers.h"
 
 namespace tarnwick {
 
@@ -48,27 +49,28 @@ public:
     static constexpr const char* ClimbingUsed = "ClimbingUsed";  // Climbing characters, likewise.
     static constexpr const char* FBLOGIN_FIRSTTIME = "FBLoginForFirstTime";
 
-    // A power is earned by winning its level, and its key records that this has been announced.
-    static constexpr int LOLIPOP_UNLOCK_LVL = 5;
-    static constexpr int CHACOPLUS_UNLOCK_LVL = 7;
-    static constexpr int GRID_UNLOCK_LVL = 9;
-    static constexpr int MAGIC_UNLOCK_LVL = 11;
-    static constexpr int SWAP_UNLOCK_LVL = 12;
-    static constexpr const char* LOLIPOP_UNLOCK_LVL_STR = "IsLolipopUnlocked";
-    static constexpr const char* CHACOPLUS_UNLOCK_LVL_STR = "IsChacoplusUnlocked";
-    static constexpr const char* GRID_UNLOCK_LVL_STR = "IsGridUnlocked";
-    static constexpr const char* MAGIC_UNLOCK_LVL_STR = "IsMagicUnlocked";
-    static constexpr const char* SWAP_UNLOCK_LVL_STR = "IsSwapUnlocked";
+    // A power is earned by winning its level, and its key records that this has been announced. The rules of the
+    // powers hold them (rules/pieces/powers.h).
+    static constexpr int LOLIPOP_UNLOCK_LVL = earnedPowerOf(Power::Lollipop).afterLevel;
+    static constexpr int CHACOPLUS_UNLOCK_LVL = earnedPowerOf(Power::ZipZap).afterLevel;
+    static constexpr int GRID_UNLOCK_LVL = earnedPowerOf(Power::GridBomb).afterLevel;
+    static constexpr int MAGIC_UNLOCK_LVL = earnedPowerOf(Power::MagicBall).afterLevel;
+    static constexpr int SWAP_UNLOCK_LVL = earnedPowerOf(Power::FreeSwitch).afterLevel;
+    static constexpr const char* LOLIPOP_UNLOCK_LVL_STR = earnedPowerOf(Power::Lollipop).unlockedKey;
+    static constexpr const char* CHACOPLUS_UNLOCK_LVL_STR = earnedPowerOf(Power::ZipZap).unlockedKey;
+    static constexpr const char* GRID_UNLOCK_LVL_STR = earnedPowerOf(Power::GridBomb).unlockedKey;
+    static constexpr const char* MAGIC_UNLOCK_LVL_STR = earnedPowerOf(Power::MagicBall).unlockedKey;
+    static constexpr const char* SWAP_UNLOCK_LVL_STR = earnedPowerOf(Power::FreeSwitch).unlockedKey;
 
     // The in-level powers' identifiers, in the order of their stocks.
-    static constexpr const char* LOLYPOP = "loly_pwr";
-    static constexpr const char* MAGICBALL = "magic_pwr";
-    static constexpr const char* ROCKET_H = "rocketH_pwr";
-    static constexpr const char* ROCKET_V = "rocketV_pwr";
-    static constexpr const char* REZIR_PLUS_PWR = "chocoplus_pwr";
-    static constexpr const char* FREESWITCH = "freeSwitch_pwr";
-    static constexpr const char* CHOCOGRID = "chocogrid_pwr";
-    static constexpr const char* COLORCHANGER = "colorchanger_pwr";
+    static constexpr const char* LOLYPOP = identifierOf(Power::Lollipop);
+    static constexpr const char* MAGICBALL = identifierOf(Power::MagicBall);
+    static constexpr const char* ROCKET_H = identifierOf(Power::RowRocket);
+    static constexpr const char* ROCKET_V = identifierOf(Power::ColumnRocket);
+    static constexpr const char* REZIR_PLUS_PWR = identifierOf(Power::ZipZap);
+    static constexpr const char* FREESWITCH = identifierOf(Power::FreeSwitch);
+    static constexpr const char* CHOCOGRID = identifierOf(Power::GridBomb);
+    static constexpr const char* COLORCHANGER = identifierOf(Power::ColourChanger);
 
     static constexpr std::array firstPowerStocks{2, 1, 0, 0, 2, 2, 2, 0};
 
@@ -142,6 +144,8 @@ public:
     // The stocks of the eight in-level powers; always eight, whatever is stored.
     static std::vector<int> getBoosterArray();
     static void saveBoosterArray(const std::vector<int>& arr);
+    // What the power strip of a level is handed: the player's progress, the stocks and the payments for packs.
+    static PowerPurse powerPurse();
 
     // The stocks of the three pre-level boosters, from 0 to 3.
     static int GET_BOOSTER1_SAVED() { return boosterStock(BOOSTER_KEY1); }

@@ -3,6 +3,7 @@
 #include "pieces/held_board.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "progress/store_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
@@ -288,6 +289,35 @@ TEST(PowerStrip, APackIsBoughtWithEnoughCoinsAndNotWithOneTooFew) {
             EXPECT_EQ(PopUpNavigator::obj->storePage->isShown(), !enough);
             EXPECT_EQ(Extrapack_btns::selectedPowerIs, "None");
         }
+    }
+}
+
+// The strip reads, buys and keeps its powers through what its level was opened with, and never from the store itself.
+TEST(PowerStrip, APackIsPaidForAndKeptAsTheLevelWasOpenedTo) {
+    struct Case {
+        const char* name;
+        bool handed, pays;
+    };
+    for (const Case each :
+         {Case{"paid", true, true}, Case{"refused", true, false}, Case{"none handed", false, false}}) {
+        SCOPED_TRACE(each.name);
+        HeldBoard level(withStock(0), {});
+        StoreManager::SaveCoins(1000);
+        std::vector<int> kept;
+        auto purse = std::make_shared<PowerPurse>();
+        purse->coins = [] { return 7; };
+        purse->payForPack = [&](Power) { return each.pays; };
+        purse->keepStocks = [&](const std::vector<int>& stocks) { kept = stocks; };
+        level.gm().opening.purse = each.handed ? purse : nullptr;
+
+        select(level, MagicBall);
+        EXPECT_EQ(level.showsText("Available :7"), each.handed);
+        level.click("Boo_Conf_Yes");
+        EXPECT_EQ(ExtraPack::stockOf(MagicBall), each.pays ? 3 : 0);
+        EXPECT_EQ(kept.empty() ? -1 : kept[indexOf(MagicBall)], each.handed ? ExtraPack::stockOf(MagicBall) : -1);
+        EXPECT_EQ(PopUpNavigator::obj->storePage->isShown(), !each.pays);
+        EXPECT_EQ(StoreManager::SHOWCOINS(), 1000);
+        EXPECT_EQ(storedStock(MagicBall), 0);
     }
 }
 

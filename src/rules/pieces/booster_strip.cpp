@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/host/app.h"
-#include "platform/storage/preferences.h"
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
-#include "progress/store_manager.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/pieces/extra_pack.h"
 
@@ -36,11 +33,11 @@ void BoosterStrip::onCreate() {
 }
 
 void BoosterStrip::enableEarnedPowers() {
-    const int levelsUnlocked = StoreManager::unlockedLevel();
+    const PowerPurse& purse = levelPurse();
     for (const EarnedPower& earned : earnedPowers) {
-        const bool reached = levelsUnlocked > earned.afterLevel;
-        if (reached) prefs().setInt(earned.unlockedKey, 1);
-        if (reached || StoreManager::playingChallenge) setPowerEnabled(earned.power, true);
+        const bool reached = purse.unlockedLevel > earned.afterLevel;
+        if (reached && purse.noteEarned) purse.noteEarned(earned);
+        if (reached || purse.challenge) setPowerEnabled(earned.power, true);
     }
 }
 
@@ -116,7 +113,8 @@ void BoosterStrip::ShowConformBooster(int no) {
         boostercost->text = "Cost :" + std::to_string(packPriceOf(earnedPowers[i].power));
         Discription->text = earnedPowers[i].description;
     }
-    availablecoins->text = "Available :" + std::to_string(StoreManager::SHOWCOINS());
+    const PowerPurse& purse = levelPurse();
+    availablecoins->text = "Available :" + std::to_string(purse.coins ? purse.coins() : 0);
 }
 
 void BoosterStrip::HideConformBoosters() {

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/host/app.h"
-#include "platform/storage/preferences.h"
-#include "progress/events.h"
-#include "progress/store_manager.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
@@ -15,9 +11,16 @@
 
 namespace tarnwick {
 
+namespace {
+
+void keepStocks() {
+    if (const PowerPurse& purse = levelPurse(); purse.keepStocks) purse.keepStocks(ExtraPack::powerPacks);
+}
+
+}  // namespace
+
 void ExtraPack::onCreate() {
     mee = this;
-    ListenerClass::PowerBoughtEvent.subscribe(*this, &ExtraPack::showBoughtStock);
 }
 
 void ExtraPack::showBoughtStock(const std::string& product) {
@@ -27,8 +30,8 @@ void ExtraPack::showBoughtStock(const std::string& product) {
 }
 
 void ExtraPack::onStart() {
-    powerPacks = StoreManager::getBoosterArray();
-    if (!prefs().hasKey("powerPacks")) prefs().setString("powerPacks", prefs().getString(StoreManager::inboosterkey));
+    const PowerPurse& purse = levelPurse();
+    powerPacks = purse.stocks ? purse.stocks() : std::vector<int>(allPowers.size());
     updatePowerpackText();
 
     // The colour is kept from level to level, but this level may have fewer.
@@ -39,7 +42,7 @@ void ExtraPack::onStart() {
 void ExtraPack::spend(Power power) {
     int& stock = powerPacks[indexOf(power)];
     stock = std::max(stock - 1, 0);
-    StoreManager::saveBoosterArray(powerPacks);
+    keepStocks();
     Extrapack_btns::commonCodeForPowerUps();
 }
 
@@ -104,12 +107,12 @@ void Extrapack_btns::ConformPurchasesBooster() {
         BoosterStrip::obj->HidePurchaseConform();
         if (payForPackOf(*power)) {
             ExtraPack::powerPacks[indexOf(*power)] += powersPerPack;
-            ListenerClass::sendEventTypeOf(M3MEvents::POWERUP_BUY_STATUS, selectedPowerIs);
+            if (const PowerPurse& purse = levelPurse(); purse.bought) purse.bought(*power);
         } else {
             ask(levelPages.showCoinStore);
         }
     }
-    StoreManager::saveBoosterArray(ExtraPack::powerPacks);
+    keepStocks();
     ClearPurchases();
 }
 

@@ -30,12 +30,13 @@ public:
     void updatePowerpackText();
     // Draws the colour changer's next colour.
     void colorbomb();
+    // Shows the stock of the power so named, once a pack of it has been bought.
+    void showBoughtStock(const std::string& product);
 
 private:
     void onCreate() override;
     void onStart() override;
     void showPaintColour();
-    void showBoughtStock(const std::string& product);
 };
 
 // A button of the power strip. Its object is named after its power's identifier.

@@ -1,6 +1,5 @@
 #include "rules/pieces/power_dispatcher.h"
 
-#include "online/game_services.h"
 #include "platform/log.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
@@ -8,6 +7,7 @@
 #include "rules/engine/panels/board_panel.h"
 #include "rules/engine/panels/panel_kinds.h"
 #include "rules/engine/piece_tracker.h"
+#include "rules/engine/play_events.h"
 #include "rules/pieces/bomb_piece.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
@@ -144,7 +144,7 @@ void PowerDispatcher::makedelay_power() {
 }
 
 void PowerDispatcher::apply(Power power, Board& cell) {
-    if (const auto earned = earnedIndexOf(power)) GSConfig::count(earnedPowers[*earned].usageCounter);
+    announce(play::PowerUsed{power});
 
     switch (power) {
         case Power::FreeSwitch: beginFreeSwap(cell); return;  // The swap spends it, if one follows.

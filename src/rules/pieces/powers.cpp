@@ -1,34 +1,8 @@
 #include "rules/pieces/powers.h"
 
+#include "rules/engine/game_manager/game_manager.h"
+
 namespace tarnwick {
-namespace {
-
-struct Ware {
-    std::string_view identifier;
-    int price;
-    bool (*pay)();
-};
-
-const Ware& wareOf(Power power) {
-    using Store = StoreManager;
-    static constexpr std::array<Ware, allPowers.size()> wares{{
-        {Store::LOLYPOP, Store::lolypop_amt, Store::GET_LOLYPOP},
-        {Store::MAGICBALL, Store::magicball_amt, Store::GET_MAGICALBALL},
-        {Store::ROCKET_H, Store::row_amt, Store::GETROWCLEAR_BOOSTER},
-        {Store::ROCKET_V, Store::column_amt, Store::GETCOLUMNCLEAR_BOOSTER},
-        {Store::REZIR_PLUS_PWR, Store::chocopluspwr_amt, Store::GET_CHOCOPLUSPOWER},
-        {Store::FREESWITCH, Store::freeswitch_amt, Store::GET_FREESWITCH},
-        {Store::CHOCOGRID, Store::chocogrid_amt, Store::GET_CHOCOGRID},
-        {Store::COLORCHANGER, Store::colorchanger_amt, Store::GET_COLORCHANGER},
-    }};
-    return wares[indexOf(power)];
-}
-
-}  // namespace
-
-std::string_view identifierOf(Power power) {
-    return wareOf(power).identifier;
-}
 
 std::optional<Power> powerNamed(std::string_view identifier) {
     for (const Power power : allPowers)
@@ -36,12 +10,20 @@ std::optional<Power> powerNamed(std::string_view identifier) {
     return std::nullopt;
 }
 
+const PowerPurse& levelPurse() {
+    static const PowerPurse none;
+    const GameManager* engine = BoardUtils::gm.get();
+    return engine && engine->opening.purse ? *engine->opening.purse : none;
+}
+
 int packPriceOf(Power power) {
-    return wareOf(power).price;
+    const PowerPurse& purse = levelPurse();
+    return purse.packPrice ? purse.packPrice(power) : 0;
 }
 
 bool payForPackOf(Power power) {
-    return wareOf(power).pay();
+    const PowerPurse& purse = levelPurse();
+    return purse.payForPack && purse.payForPack(power);
 }
 
 }  // namespace tarnwick

@@ -228,6 +228,7 @@ LevelOpening openingOfChosenLevel() {
     };
     LevelOpening opening{.board = TargetBoard::PregameValues,
                          .powers = std::make_shared<StripPowers>(),
+                         .purse = std::make_shared<PowerPurse>(StoreManager::powerPurse()),
                          .payForMoves = StoreManager::GETMOVES,
                          .payForTime = StoreManager::GETTIME};
     for (const Choice& choice : choices)

@@ -7,6 +7,7 @@
 #include "platform/render/particles.h"
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
+#include "progress/events.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/extra_pack.h"
 #include "rules/pieces/power_dispatcher.h"
@@ -155,6 +156,7 @@ void addPowerStrip(Object& stage) {
 
     auto& strip = bar.add<BoosterStrip>();
     auto& stocks = bar.add<ExtraPack>();
+    ListenerClass::PowerBoughtEvent.subscribe(stocks, &ExtraPack::showBoughtStock);
     bar.add<PowerDispatcher>();
     for (int colour = 0; colour < 6; ++colour)
         stocks.colourPictures.emplace_back("pieces/fruit_" + std::to_string(colour));

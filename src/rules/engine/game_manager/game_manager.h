@@ -21,6 +21,7 @@ class CustomAnimations;
 class Label;
 class PanelDefinition;
 struct BoardColumns;
+struct PowerPurse;
 
 // What a level is opened with, handed to the engine by whatever builds the level: the engine reads nothing of the map
 // or the store.
@@ -35,6 +36,7 @@ struct LevelOpening {
     std::shared_ptr<BoardColumns> board;  // The chosen level's.
     std::vector<Booster> boosters;        // The chosen ones, in the order in which they are placed.
     std::shared_ptr<ArmedPowers> powers;  // The player's, as the power strip arms them.
+    std::shared_ptr<PowerPurse> purse;    // What the power strip has of the player's stocks and coins.
     // Take the coins for a continue, and answer whether there were enough. One left blank refuses.
     std::function<bool()> payForMoves, payForTime;
 };
