@@ -62,8 +62,8 @@ void Modal::open() {
 
 void Modal::appear() {
     if (isOpen() && !leaving_) return;
+    if (!isOpen()) holding_ = false;
     leaving_ = false;
-    holding_ = false;
     putOnTop();
 }
 

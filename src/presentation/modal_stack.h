@@ -40,7 +40,8 @@ public:
     // is, unless it was leaving, when it comes back on top.
     void open();
     // Puts it on top as open() does, but holding nothing until open() is called, for a page that is on screen a moment
-    // before it holds anything (the level-start popup lets the map glide to a stop).
+    // before it holds anything (the level-start popup lets the map glide to a stop). One that was leaving comes back
+    // on top, and holds what it held.
     void appear();
     // It has begun to go: the back key passes it by, and it holds what it held until it closes.
     void leave();

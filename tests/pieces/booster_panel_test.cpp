@@ -87,5 +87,21 @@ TEST(BoosterPanel, ClosingItBringsThePopupBackWithNothingChosen) {
     EXPECT_FALSE(SelectedBoosterAnim::obj->RightMark->isShown());
 }
 
+// Between the panel and the popup's return, what is left of the popup is no page: the key asks, and the popup comes
+// back under the question.
+TEST(BoosterPanel, TheBackKeyAsksWhileThePopupIsOnItsWayBack) {
+    LevelStart map(0);
+    map.press(slots[1]);
+    map.click("BPClose");
+    map.key(Key::Back);
+    map.wait(2);
+    EXPECT_TRUE(map.canTap("ExitNo"));
+    map.click("ExitNo");
+    map.untilButton("TR_Play");
+    map.key(Key::Back);
+    map.wait(2);
+    EXPECT_TRUE(map.canTap("Level1"));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -97,6 +97,17 @@ TEST(ModalStack, LiesInTheScreensOrderAndPassesByAPageOnItsWayOut) {
          "help",
          false,
          true},
+        {"one that appears again as it leaves comes back on top, and still holds",
+         [](Pages& p) {
+             p.store.open();
+             p.store.leave();
+             p.help.open();
+             p.store.appear();
+         },
+         {"help", "store"},
+         "store",
+         false,
+         true},
         {"closed from under another",
          [](Pages& p) {
              p.store.open();

@@ -119,6 +119,24 @@ TEST(LivesPage, ARefillIsPaidOnceOrLeadsToTheCoinStore) {
     }
 }
 
+// On its way to the coin store the page shrinks away, and the back key passes it by: with nothing else open, it asks.
+TEST(LivesPage, OnItsWayToTheCoinStoreTheBackKeyPassesItBy) {
+    MapGame game({{livesKey, 4}, {coinsKey, 99}});
+    game.openMap();
+    game.click("LivesButton");
+    game.wait(1);
+    game.click("RefillLives");
+    game.wait(0.3f);
+    game.key(Key::Back);
+    game.wait(2);
+    EXPECT_TRUE(game.canTap("ExitNo"));
+    game.click("ExitNo");
+    game.key(Key::Back);
+    game.wait(2);
+    EXPECT_TRUE(game.canTap("Level1"));
+    EXPECT_TRUE(LController::isEnabled);
+}
+
 TEST(LivesPage, WithNoLifeLeftItOpensWithTheMapAndInPlaceOfAnyLevel) {
     MapGame game({{livesKey, 0}});
     game.untilScene("LevelSelection");

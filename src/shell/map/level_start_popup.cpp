@@ -119,6 +119,8 @@ void TargetBoard::HideTarget() {
 
 void TargetBoard::MoveTarget() {
     friendsList_.cancel();
+    // Until it comes back, what is left of it is no page for the back key.
+    levelStart_.leave();
     TargetPage::obj->HidePageAnimation();
     StoreManager::clearBoosterChoices();
     // A tick must not promise a booster that is no longer chosen.

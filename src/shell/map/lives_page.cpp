@@ -82,6 +82,7 @@ void Closeit::ShowMoreGames() {
 
 void Closeit::BoardAnim() {
     closing_ = shrink(*object().parent()).delay(0.2f).then(*this, &Closeit::AfterAnimnew);
+    if (Buttonlives::obj) Buttonlives::obj->leaving();
 }
 
 void Closeit::AfterAnimnew() {

@@ -18,6 +18,8 @@ public:
     Ref<Object> getmorelivesobj;  // The page.
 
     void ShowLifepage();
+    // The page has begun to shrink away, and is no longer the back key's.
+    void leaving() { modal_.leave(); }
     void closed() { modal_.close(); }
 
 private:
