@@ -1,9 +1,13 @@
 #include "bot/forecast.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
+#include "rules/pieces/merges.h"
 #include "support/level.h"
 
 namespace tarnwick::bot {
@@ -56,6 +60,38 @@ TEST(Forecast, MergesThePairsThatTheEngineMerges) {
             const bool foreseen = Forecast(lookAtBoard()).worthOf(swap).has_value();
             level.swap(swap.from, swap.to);
             EXPECT_EQ(foreseen, level.gm().moves == 1) << dragged << " onto " << other;
+        }
+    }
+}
+
+// Each merge of the table, played by the engine on a board that is kept from refilling, empties the cells that the
+// bot foresaw it would clear, and no others.
+TEST(Forecast, ClearsWhatEachMergeClears) {
+    const std::array<std::string, pieceKind::count> drawn{".", "-", "|", "*", "@", "%", "T", "C", "!5"};
+    const std::string blank = ". . . . . . .";
+    const Swap swap{{2, 2}, {3, 2}};
+    for (const bool hexagonal : {false, true}) {
+        for (int dragged = 0; dragged < pieceKind::count; ++dragged) {
+            for (int other = 0; other < pieceKind::count; ++other) {
+                if (!mergeOf(dragged, other)) continue;
+                const std::string what =
+                    fmt::format("\"{}\" onto \"{}\"{}", drawn[dragged], drawn[other], hexagonal ? " on hexagons" : "");
+                const std::string pair = ". . " + drawn[dragged] + " " + drawn[other] + " . . .";
+                Level level({.hexagonal = hexagonal}, {blank, blank, pair, blank, blank});
+                Forecast forecast(lookAtBoard(), Player::Casual);
+                ASSERT_TRUE(forecast.worthOf(swap)) << what;
+
+                level.startSwap(swap.from, swap.to);
+                level.until([&] { return level.gm().moves == 1; }, "the merge");
+                Board::IsShuffling = true;  // Nothing falls, and nothing lines up.
+                level.wait(10);
+                Board::IsShuffling = false;
+                for (const Board& cell : level.gm().board) {
+                    const Cell at = cell.arrayRef;
+                    EXPECT_EQ(cell.isFilled(), static_cast<bool>(forecast.view().tiles[at].piece))
+                        << what << " at (" << at.x << ", " << at.y << ")";
+                }
+            }
         }
     }
 }

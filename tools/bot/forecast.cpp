@@ -140,7 +140,9 @@ bool Forecast::merge(Swap swap) {
     const Piece other = at(swap.from).piece;
     const Merge merge = mergeOf(dragged.kind, other.kind);
     if (!merge) return false;
-    const Piece partner = dragged.kind == pieceKind::colourBall ? other : dragged;
+    const bool ballDragged = dragged.kind == pieceKind::colourBall;
+    const Piece partner = ballDragged ? other : dragged;
+    const Cell partnerCell = ballDragged ? swap.from : swap.to;
 
     for (const Cell cell : {swap.from, swap.to}) {
         if (worthOfKeeping(at(cell).piece.kind) == 0) continue;
@@ -151,16 +153,19 @@ bool Forecast::merge(Swap swap) {
     switch (merge.clearing) {
         case MergeClearing::none: break;
         case MergeClearing::board: forEachCell([this](Cell cell) { strike(cell); }); break;
-        case MergeClearing::colour: sweepColour(partner.colour, Piece::none); break;
-        case MergeClearing::copies: sweepColour(partner.colour, partner.kind); break;
+        case MergeClearing::colour: sweepColour(partner.colour); break;
+        case MergeClearing::copies: setOffCopies(partner, partnerCell); break;
         case MergeClearing::blasts:
             blast(swap.from, merge.reach);
             blast(swap.to, merge.reach);
             break;
         case MergeClearing::lines:
+            fire({pieceKind::horizontal}, swap.to);
+            fire({pieceKind::vertical}, swap.to);
+            break;
         case MergeClearing::band:
             for (int offset = -merge.reach; offset <= merge.reach; ++offset) {
-                fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
+                if (view_.type == BoardType::Square) fire({pieceKind::horizontal}, {swap.to.x, swap.to.y + offset});
                 fire({pieceKind::vertical}, {swap.to.x + offset, swap.to.y});
             }
             break;
@@ -168,12 +173,29 @@ bool Forecast::merge(Swap swap) {
     return true;
 }
 
-void Forecast::sweepColour(int colour, int asKind) {
+void Forecast::sweepColour(int colour) {
     forEachCell([&](Cell cell) {
-        if (at(cell).piece.colour != colour) return;
-        strike(cell);
-        fire({asKind}, cell);
+        if (at(cell).piece.colour == colour) strike(cell);
     });
+}
+
+// Every piece of the partner's colour but a climber turns into a copy of it. Then the partner goes off, and each copy
+// in turn that is still there; one that a blow has taken went off then.
+void Forecast::setOffCopies(Piece partner, Cell partnerCell) {
+    std::vector<std::pair<Cell, Piece>> copies;
+    forEachCell([&](Cell cell) {
+        Piece& piece = at(cell).piece;
+        if (piece.colour != partner.colour || piece.kind == pieceKind::climber) return;
+        copies.emplace_back(cell, piece);
+        piece.kind = partner.kind;
+    });
+    fire(partner, partnerCell);
+    for (const auto& [cell, original] : copies) {
+        if (at(cell).piece.kind != partner.kind) continue;
+        at(cell).piece = original;
+        strike(cell);
+        fire(partner, cell);
+    }
 }
 
 void Forecast::fire(Piece special, Cell cell) {

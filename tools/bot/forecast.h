@@ -37,6 +37,8 @@ public:
 
     // Nothing when the swap would slide back. A forecast can be used once.
     std::optional<float> worthOf(Swap swap);
+    // The board as the forecast has played it.
+    const BoardView& view() const { return view_; }
 
 private:
     struct Line {
@@ -54,7 +56,8 @@ private:
     bool clearLines(const std::vector<Cell>& roots);
     void clearLine(Cell root, const Line& line);
     bool merge(Swap swap);
-    void sweepColour(int colour, int asKind);
+    void sweepColour(int colour);
+    void setOffCopies(Piece partner, Cell partnerCell);
     void fire(Piece special, Cell cell);
     void sweep(Cell from, const Axis& axis);
     void blast(Cell centre, int radius);
