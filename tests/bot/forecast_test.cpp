@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 #include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/game_piece.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/merges.h"
 #include "support/level.h"
@@ -93,6 +95,27 @@ TEST(Forecast, ClearsWhatEachMergeClears) {
                 }
             }
         }
+    }
+}
+
+// A line cleared below a rock, a hole and a lock that holds for one more blow. The expert's forecast leaves each of
+// the pieces that were there where the engine's falls take it.
+TEST(Forecast, LetsPiecesFallAsTheEngineDoes) {
+    Level level{". . . . .", ". R . . .", ". . _ . .", ". . . . .", ". . r . .", ". r g rL2 ."};
+    const Swap swap{{2, 0}, {2, 1}};
+    Forecast forecast(lookAtBoard());
+    ASSERT_TRUE(forecast.worthOf(swap));
+    std::set<const GamePiece*> before;
+    for (const Board& cell : level.gm().board)
+        if (cell.isFilled()) before.insert(cell.piece().get());
+
+    level.swap(swap.from, swap.to);
+    for (const Board& cell : level.gm().board) {
+        const Cell at = cell.arrayRef;
+        const Piece foreseen = forecast.view().tiles[at].piece;
+        const bool stayed = cell.isFilled() && before.contains(cell.piece().get());
+        EXPECT_EQ(stayed, static_cast<bool>(foreseen)) << "at (" << at.x << ", " << at.y << ")";
+        if (stayed && foreseen) EXPECT_EQ(level.colour(at), foreseen.colour) << "at (" << at.x << ", " << at.y << ")";
     }
 }
 

@@ -45,7 +45,7 @@ bool BoardView::goalsAreMet() const {
 BoardView lookAtBoard() {
     const GameManager& gm = levelEngine();
     const WinningConditions& referee = *WinningConditions::obj;
-    BoardView view{gm.boardType, {gm.boardWidth, gm.boardHeight}, lookAtGoalPanel(gm, referee)};
+    BoardView view{gm.boardType, {gm.boardWidth, gm.boardHeight}, lookAtGoalPanel(gm, referee), gm.currentGravity};
     for (const Board& cell : gm.board)
         view.tiles[cell.arrayRef] = {lookAtPiece(cell), panelKindAt(cell), cell.panel->durability + 1};
     for (const Cell marked : referee.MyTreasurePanels) view.tiles[marked].takesTreasure = true;

@@ -28,7 +28,7 @@ struct Tile {
     // Broken by a match beside it.
     bool isBlocker() const { return panelRulesOf[panel].wornBeside; }
     bool isGoal() const { return panelRulesOf[panel].goal; }
-    // Its piece may be swapped, and may fall.
+    // Its piece may be swapped.
     bool isOpen() const { return panelRulesOf[panel].switchable; }
     // The colour that it lends to a line, if any.
     int lineColour() const { return panelRulesOf[panel].matchable ? piece.colour : Piece::none; }
@@ -48,6 +48,7 @@ struct BoardView {
     BoardType type = BoardType::Square;
     Grid<Tile> tiles;
     Wants wants;
+    Gravity gravity = Gravity::DOWN;
 
     bool goalsAreMet() const;
 };

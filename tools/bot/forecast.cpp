@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/engine/falls.h"
 #include "rules/pieces/bomb_piece.h"
 #include "rules/pieces/merges.h"
 
@@ -248,20 +249,26 @@ float Forecast::worthOfClearing(Piece piece, Cell cell) {
     return value;
 }
 
-// Lets the pieces drop, through holes but not past anything else. Gives the cells that took a piece.
+// Lets the pieces drop down the slope, through holes but not past anything else. Gives the cells that took a piece.
 std::vector<Cell> Forecast::fall() {
+    const Slope slope = slopesOf(view_.gravity, view_.type)[0];
     std::vector<Cell> landed;
-    forEachCell([&](Cell cell) {
-        Tile& gap = at(cell);
-        for (Cell above{cell.x, cell.y + 1}; gap.isOpen() && !gap.piece && view_.tiles.contains(above); ++above.y) {
-            if (!at(above).isOpen() && at(above).panel != panelKind::empty) break;
-            gap.piece = std::exchange(at(above).piece, {});
-            if (gap.piece) landed.push_back(cell);
-            if (gap.piece.kind != pieceKind::treasure) continue;
-            worth_ += worth::treasureRow * static_cast<float>(above.y - cell.y);
-            if (gap.takesTreasure) {
-                worth_ += worth::treasureHome;
-                gap.piece = {};
+    // Each line down the slope from its lowest cell up, so that a piece falls as far as it can.
+    forEachCell([&](Cell lowest) {
+        if (view_.tiles.contains(step(lowest, slope.onward))) return;
+        for (Cell cell = lowest; view_.tiles.contains(cell); cell = step(cell, slope.source)) {
+            Tile& gap = at(cell);
+            for (Cell above = step(cell, slope.source);
+                 fallsInto(gap.panel) && !gap.piece && view_.tiles.contains(above); above = step(above, slope.source)) {
+                if (!fallsOutOf(at(above).panel)) break;
+                gap.piece = std::exchange(at(above).piece, {});
+                if (gap.piece) landed.push_back(cell);
+                if (gap.piece.kind != pieceKind::treasure) continue;
+                worth_ += worth::treasureRow * static_cast<float>(distance(above, cell));
+                if (gap.takesTreasure) {
+                    worth_ += worth::treasureHome;
+                    gap.piece = {};
+                }
             }
         }
     });
@@ -270,11 +277,12 @@ std::vector<Cell> Forecast::fall() {
 
 // A treasure comes down as far as the cells cleared straight below it.
 float Forecast::treasuresFreed() {
+    const BoardDirection down = slopesOf(view_.gravity, view_.type)[0].onward;
     float value = 0;
     forEachCell([&](Cell cell) {
         if (at(cell).piece.kind != pieceKind::treasure) return;
-        for (Cell below{cell.x, cell.y - 1}; view_.tiles.contains(below) && at(below).isOpen() && !at(below).piece;
-             --below.y)
+        for (Cell below = step(cell, down);
+             view_.tiles.contains(below) && fallsInto(at(below).panel) && !at(below).piece; below = step(below, down))
             value += worth::treasureRow;
     });
     return value;

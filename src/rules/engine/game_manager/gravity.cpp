@@ -1,29 +1,10 @@
 #include "platform/random.h"
+#include "rules/engine/falls.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/sound/audio_player.h"
 
 namespace tarnwick {
-namespace {
-
-// Where a cell takes its piece from, and where that piece goes next.
-struct Slope {
-    BoardDirection source;
-    BoardDirection onward;
-};
-
-// Hexagons have no sideways neighbours, so each step of a sideways fall takes one of the two diagonals.
-Slope chooseSlope(Gravity gravity, BoardType type) {
-    using enum BoardDirection;
-    if (gravity == Gravity::DOWN) return {Top, Bottom};
-    if (gravity == Gravity::UP) return {Bottom, Top};
-    const bool leftwards = gravity == Gravity::LEFT;
-    if (type == BoardType::Square) return leftwards ? Slope{Right, Left} : Slope{Left, Right};
-    if (randomInt(0, 2) == 0) return leftwards ? Slope{TopRight, BottomLeft} : Slope{TopLeft, BottomRight};
-    return leftwards ? Slope{BottomRight, TopLeft} : Slope{BottomLeft, TopRight};
-}
-
-}  // namespace
 
 Routine GameManager::updater() {
     while (gameState != GameState::GameOver) {
@@ -56,7 +37,8 @@ Routine GameManager::movePieces(Board& empty) {
     empty.isBeingDelayed = false;
     empty.mustWait = false;
 
-    const Slope slope = chooseSlope(currentGravity, boardType);
+    const std::array<Slope, 2> slopes = slopesOf(currentGravity, boardType);
+    const Slope slope = slopes[0] == slopes[1] ? slopes[0] : slopes[randomInt(0, 2)];
     Board* source = empty.boardEnumToReference(slope.source);
     if (!source) {
         start(spawnNew(empty, slope.onward));
