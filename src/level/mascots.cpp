@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/play_events.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <set>
 
+#include "rules/engine/board/game_piece.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/game_piece.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/merges.h"
 #include "support/level.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "rules/engine/display/visualized_grid.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/visualized_grid.h"
 #include "support/level.h"
 
 namespace tarnwick {

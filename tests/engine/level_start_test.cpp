@@ -3,7 +3,7 @@
 #include "driver/start_level.h"
 #include "level/mascots.h"
 #include "platform/per_run.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "driver/board_control.h"
+#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/goals/winning_conditions.h"
 #include "support/level.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "support/level.h"
 

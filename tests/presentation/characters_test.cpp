@@ -7,7 +7,7 @@
 #include "level/mascots.h"
 #include "presentation/character_motions.h"
 #include "rehearsal.h"
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/level/level_parser.h"
 
 namespace tarnwick {

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/lights.h"
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"

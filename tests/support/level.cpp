@@ -9,10 +9,10 @@
 #include "driver/board_control.h"
 #include "driver/start_level.h"
 #include "progress/store_manager.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/engine/panels/board_panel.h"
 #include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/engine/panels/panel_rules.h"
+#include "rules/engine/panel_rules.h"
 #include "rules/engine/piece_definition.h"
 
 namespace tarnwick::bot {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/panel_tracker.h"
 #include "rules/engine/piece_tracker.h"

@@ -6,7 +6,7 @@
 #include "platform/time/clock.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_pages.h"

@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/pose.h"
-#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/board_state.h"
 
 namespace tarnwick {
 

@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-class GameManager;
+class BoardState;
 class VisualManager;
 class LevelGoals;
 
@@ -17,7 +17,7 @@ public:
     static constexpr const char* piecePoolName = "Pieces";
     static constexpr const char* particlePoolName = "Particles";
 
-    static inline Ref<GameManager> gm;
+    static inline Ref<BoardState> gm;
     // The level's goals, which its referee extends: set as the level opens, before any cell is built, and so the
     // one handle that the referee's own `WinningConditions::obj` follows.
     static inline Ref<LevelGoals>& wc = perLevel<Ref<LevelGoals>>();

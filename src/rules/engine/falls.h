@@ -3,7 +3,7 @@
 #include <array>
 
 #include "rules/engine/cell.h"
-#include "rules/engine/panels/panel_rules.h"
+#include "rules/engine/panel_rules.h"
 
 // How pieces fall, as rules on the cells alone. An empty cell takes the piece of its neighbour up the slope, and that
 // piece goes on down the slope while the cells there want one. A cell with no neighbour up the slope has a new piece

@@ -2,8 +2,8 @@
 
 #include "platform/random.h"
 #include "platform/tween/tween.h"
-#include "rules/engine/board_cell.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/piece_definition.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/tween/tween.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/render/label.h"
+#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_definition.h"
 #include "rules/goals/winning_conditions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/pieces/line_claims.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/pieces/line_claims.h"
 
 namespace tarnwick {

@@ -4,12 +4,12 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/board_panel.h"
-#include "rules/engine/panels/panel_kinds.h"
 #include "rules/pieces/piece_rules.h"
 
 namespace tarnwick {

@@ -44,7 +44,7 @@ void retire(const GamePiece& piece, float delay, int score) {
 }
 
 void retire(const Board& cell, float delay, int score) {
-    if (cell.isFilled()) BoardUtils::gm->destroyInTimeMarked(cell.arrayRef, delay, score);
+    if (cell.isFilled()) GameManager::mee->destroyInTimeMarked(cell.arrayRef, delay, score);
 }
 
 bool anyPieceIsRetiring() {
@@ -62,7 +62,7 @@ bool delist(std::vector<std::shared_ptr<GamePiece>>& list, const GamePiece& piec
 }
 
 Routine mergePair(Cell from, Cell to, int score) {
-    GameManager& gm = *BoardUtils::gm;
+    GameManager& gm = *GameManager::mee;
     const std::array pair{gm.iBoard(from).piece(), gm.iBoard(to).piece()};
     gm.mergePieces(from, to, false);
     co_await seconds(gm.gemSwitchSpeed);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/game_piece.h"
 #include "rules/engine/display/custom_animations.h"
-#include "rules/engine/game_piece.h"
 #include "rules/engine/piece_definition.h"
 #include "rules/pieces/merges.h"
 

@@ -1,11 +1,11 @@
 #include "rules/pieces/power_dispatcher.h"
 
 #include "platform/log.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/board_panel.h"
-#include "rules/engine/panels/panel_kinds.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/pieces/bomb_piece.h"
@@ -188,7 +188,7 @@ void PowerDispatcher::AfterLollyPopAnim(Board& cell) {
     const int points = piece->pd->scorePerCube;
     if (counts) cell.gm->flyToGoals(*piece);
     cell.forceDestroyBox();
-    if (counts && !piece->thisPiece) cell.gm->increaseScore(points, cell.arrayRef);
+    if (counts && !piece->thisPiece) GameManager::mee->increaseScore(points, cell.arrayRef);
 }
 
 void PowerDispatcher::changecolor() {

@@ -12,7 +12,7 @@ std::optional<Power> powerNamed(std::string_view identifier) {
 
 const PowerPurse& levelPurse() {
     static const PowerPurse none;
-    const GameManager* engine = BoardUtils::gm.get();
+    const GameManager* engine = GameManager::mee.get();
     return engine && engine->opening.purse ? *engine->opening.purse : none;
 }
 

@@ -27,7 +27,7 @@ void Sweep::towards(const Board& from, BoardDirection direction) const {
             cell->forceDestroyBox();
             BombPiece::mee->doBombPower(cell->arrayRef, BombPiece::blastRadius);
         }
-        BoardUtils::gm->destroyInTime(cell->arrayRef, delay, score);
+        GameManager::mee->destroyInTime(cell->arrayRef, delay, score);
         delay += stagger;
     }
 }
@@ -55,7 +55,7 @@ void sweepDiagonals(const Board& from, int score, float stagger) {
 // The centre's own row and column lie in two quadrants each, so their blockers take two hits.
 void blastBoard(Cell centre, int score) {
     constexpr float waveStep = 0.05f;
-    GameManager& gm = *BoardUtils::gm;
+    GameManager& gm = *GameManager::mee;
     gm.audioScript->bombSoundFx.play();
     showEffect(animType::BOMB, centre);
     retire(gm.iBoard(centre), 0, score);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 
 // The ways in which specials clear the board: along lines from a cell, or in waves around it.
 namespace tarnwick {

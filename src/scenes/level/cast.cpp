@@ -4,7 +4,7 @@
 
 #include "level/mascots.h"
 #include "presentation/character_motions.h"
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "scenes/characters/cast_members.h"

@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/tween/tween.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
-#include "rules/engine/game_manager/game_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -26,7 +26,7 @@ void PerabolicPath::FollowTarget(Object& obj, MovePath customPath, Vec3 TargetPo
     const float time = glm::distance(obj.position(), TargetPosition) * secondsPerUnit;
     tween::scaleTo(obj, {swollenScale, swollenScale}, swellTime).delay(std::max(0.f, time - swellTime));
     Tween flight = tween::along(obj, Path(obj.position(), TargetPosition, true), time).linear();
-    if (GameManager* engine = BoardUtils::gm.get()) flight.then(*engine, [engine, &obj] { engine->EndTweeen(obj); });
+    if (BoardState* engine = BoardUtils::gm.get()) flight.then(*engine, [engine, &obj] { engine->EndTweeen(obj); });
 }
 
 void PerabolicPath::FollowTarget(Object& obj, MovePath customPath, Vec3 currentPos, Vec3 TargetPosition,

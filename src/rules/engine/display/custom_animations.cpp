@@ -6,10 +6,10 @@
 #include "platform/render/particles.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/arc_flight.h"
 #include "rules/engine/display/shuffle_animation.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 
 namespace tarnwick {
@@ -38,7 +38,7 @@ CustomAnimations* CustomAnimations::Instance() {
 
 void CustomAnimations::onCreate() {
     _instance = this;
-    gm = object().get<GameManager>();
+    gm = object().get<BoardState>();
 }
 
 void CustomAnimations::doAnim(animType type, Cell arrayRef, int slotNum) {
@@ -92,8 +92,8 @@ void CustomAnimations::playWideCross(Cell centre) {
     if (!horizontalAnim || !verticalAnim) return;
     const auto [x, y] = centre;
     for (int step = -1; step <= 1; ++step) {
-        if (gm->board.contains({x + step, y})) play(verticalAnim, gm->getBoardPosition(x + step, y), 3);
-        if (gm->board.contains({x, y + step})) play(horizontalAnim, gm->getBoardPosition(x, y + step), 3);
+        if (gm->board.contains({x + step, y})) play(verticalAnim, gm->getBoardPosition({x + step, y}), 3);
+        if (gm->board.contains({x, y + step})) play(horizontalAnim, gm->getBoardPosition({x, y + step}), 3);
     }
 }
 

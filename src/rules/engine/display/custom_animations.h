@@ -7,7 +7,7 @@
 
 namespace tarnwick {
 
-class GameManager;
+class BoardState;
 
 enum class animType {
     GLOBALDESTROY,
@@ -46,7 +46,7 @@ public:
     Template FindKeyAnim;
     Ref<Object> HandPower;
     Ref<Object> ShuffleRotator;
-    Ref<GameManager> gm;
+    Ref<BoardState> gm;
 
     // `slotNum` is the colour of the burst of GLOBALDESTROY.
     void doAnim(animType type, Cell arrayRef, int slotNum = -1);

@@ -6,7 +6,8 @@
 #include "platform/random.h"
 #include "platform/render/label.h"
 #include "platform/tween/tween.h"
-#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/board_state.h"
+#include "rules/engine/board_utils.h"
 
 namespace tarnwick {
 namespace {
@@ -41,7 +42,7 @@ void HUDPopUp::onCreate() {
     myLabel = object().get<Label>();
     // Six figures fill a cell.
     myLabel->text = "123456";
-    const float scale = GameManager::mee->size / std::max(myLabel->localBounds().size.x, 1e-7f);
+    const float scale = BoardUtils::gm->size / std::max(myLabel->localBounds().size.x, 1e-7f);
     showSize = {scale, scale, 1};
     myLabel->text.clear();
     object().localScale = hideSize;

@@ -1,8 +1,8 @@
 #include "platform/log.h"
+#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 

@@ -10,16 +10,13 @@
 #include "platform/tween/tween.h"
 #include "presentation/modal_stack.h"
 #include "rules/engine/armed_powers.h"
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 
 namespace tarnwick {
 
-class AudioPlayer;
-class ComboPopUp;
-class CustomAnimations;
 class Label;
-class PanelDefinition;
 struct BoardColumns;
 struct PowerPurse;
 
@@ -41,17 +38,11 @@ struct LevelOpening {
     std::function<bool()> payForMoves, payForTime;
 };
 
-enum class GameState { GameActive, GameFinalizing, GameOver };
-enum class NewPieceMethod { Appear, FallByGravity };
-
-constexpr const char* nameOf(GameState state) {
-    return std::array{"GameActive", "GameFinalizing", "GameOver"}[static_cast<std::size_t>(state)];
-}
-
 // The board engine. It owns the grid and runs two routines over it until the level is over: one refills empty cells
 // and notices when the board has come to rest, the other scans for lines. What a line makes, and what a special does,
-// is up to the piece kinds. Its operations are spread over the files of this folder, a topic each.
-class GameManager : public Component {
+// is up to the piece kinds. Its operations are spread over the files of this folder, a topic each. What its own parts
+// below it know of it is the BoardState that it extends.
+class GameManager : public BoardState {
 public:
     static inline Ref<GameManager> mee;
     // A page that pauses play is open (see ModalStack): input and the clock stop, but not the board.
@@ -59,17 +50,9 @@ public:
     static inline bool& helpIsShowing = perRun(false);           // The tutorial is up: no hint pulses.
     static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
 
-    // Set by the scene. Times are seconds.
-    BoardType boardType = BoardType::Square;
-    bool usingPools = false;
-    float size = 4;                // From one cell to the next.
-    float spacingPercentage = 0;   // Of a cell, left free round pieces and panels,
-    float paddingPercentage = 20;  // and round pieces besides.
-    bool showCorners = false, showGrid = false, showPaddedTile = false;  // For VisualizedGrid.
-    bool eliminatePreStartMatch = false;
+    // Set by the scene, beside those of BoardState. Times are seconds.
     bool moveOnlyAfterSettle = false;
     bool movingResetsCombo = true;
-    NewPieceMethod newPieceMode = NewPieceMethod::FallByGravity;
     float appearModeDelay = 0.6f;
     float appearModeSpeed = 0.8f;
     bool delayedGravity = true;
@@ -77,15 +60,12 @@ public:
     float gravityDropSpeed = 0.25f;
     bool acceleratedVelocity = true;
     bool pieceDropExtraEffect = true;
-    Gravity currentGravity = Gravity::DOWN;
     float matchCheckSpeed = 0.2f;
-    float gameUpdateSpeed = 0.2f;
     float noMoreMoveResetTime = 2;
     float suggestionTimer = 5;
     float gemSwitchSpeed = 0.2f;
     float timeValidateMatch = 0.25f;  // How long a line that makes a special is left standing.
     Ref<Object> pieceManager;         // Carries the piece kinds, in table order.
-    Ref<Object> pieceHolder;          // The pieces go here, where it is set: an object that stands where this one does.
     Ref<Object> panelManager;         // The same for the panel kinds.
     Ref<Object> transparentBg;        // The tutorial's dimming.
     Ref<Object> selecetedcandyobj;    // Marks the touched piece.
@@ -94,36 +74,14 @@ public:
 
     // Set by the level.
     LevelOpening opening;
-    // Those of the opening; a level opened without them has none armed.
-    ArmedPowers& armedPowers() const;
-    int boardWidth = 4;
-    int boardHeight = 4;
-    int NumOfActiveType = 3;  // Colours in play.
+    ArmedPowers& armedPowers() const override;
     std::shared_ptr<BoardColumns> elementsAndGlass;
 
-    // Set when the grid is built.
-    float boxPadding = 1;
-    std::vector<PieceDefinition*> pieceTypes;  // By pieceKind.
-    std::vector<PanelDefinition*> panelTypes;  // By panelKind.
-    Ref<AudioPlayer> audioScript;
-    Ref<CustomAnimations> animScript;
-    Ref<ComboPopUp> comboScript;
-    Grid<Board> board;
-    Grid<int> BombTimer;  // What each timer bomb of the layout starts from.
-    int panelCount = 0;
-
-    // The state of play.
-    GameState gameState = GameState::GameActive;
-    std::int64_t score = 0;
-    int moves = 0;  // Made so far.
-    int currentCombo = 0;
-    int maxCombo = 0;
-    std::array<int, colourSlot::count> matchCount{};  // Pieces destroyed, by colour.
+    // The state of play, beside that of BoardState.
     bool canMove = true;
     bool checkedPossibleMove = false;      // The board has been searched for a move, and has not changed since.
     bool isCheckingPossibleMoves = false;  // The search, or the reshuffle that it called for, is under way.
     std::vector<Ref<Object>> suggestedPieces;
-    int noOfShufflePieces = 0;
     bool starOne = true, starTwo = true, starThree = true;  // The star has yet to light.
     std::array<Ref<Object>, 20> _dummypieces;               // Stand-ins that fly to the goal panel, used in turn.
     int _DummyCount = 0;
@@ -133,9 +91,8 @@ public:
     const Board& iBoard(Cell arrayRef) const { return board[arrayRef]; }
     Board& cell(int x, int y) { return board[{x, y}]; }
     const Board& cell(int x, int y) const { return board[{x, y}]; }
-    Vec3 getBoardPosition(Cell arrayRef) const { return board[arrayRef].position; }
+    Vec3 getBoardPosition(Cell arrayRef) const override { return board[arrayRef].position; }
     Vec3 getBoardPosition(int x, int y) const { return cell(x, y).position; }
-    Vec3 localPositionOf(Cell arrayRef) const;
     int boardRadiusDistance(Cell bPosA, Cell bPosB) const { return ringDistance(bPosA, bPosB, boardType); }
     std::vector<Board*> getBoardsFromDistance(Cell point, int dist) { return getBoardsFromDistance(point, dist, dist); }
     // Ring by ring, outwards.
@@ -150,20 +107,17 @@ public:
     void preGameSetup();
     // Repaints one cell of a line that starts here. True when there was one.
     bool findPrematches(Cell origin);
-    // A random colour of those in play.
-    int ranType() const;
     // Deals the collection targets to random colours, and pads them to nine.
     std::vector<int> pushToAry(std::vector<int> tempary) const;
 
     // Gravity.
     void gravityCheck();
-    // Starts the cell's refill, if it is on the board and needs one.
-    void dropPieces(Cell at);
-    // These count the cells further down the slope that need a piece. With `ignoreTotalCount`, 1 is enough.
-    int countUnfilled(Cell from, bool ignoreTotalCount) const;
+    void dropPieces(Cell at) override;
+    // These count the cells further down the slope that need a piece, as countUnfilled does.
+    int countUnfilled(Cell from, bool ignoreTotalCount) const override;
     int countBlockedUnfilled(Cell from, bool ignoreTotalCount) const;
     int emptyBoxesBeyond(Cell from) const;
-    void notifyBoardHasChanged();
+    void notifyBoardHasChanged() override;
 
     // Lines.
     void boardChecker();
@@ -191,14 +145,14 @@ public:
     void lockJustCreated(Cell at, float time) { start(lockJustCreatedRoutine(at, time)); }
     void splashFromHere(Cell arrayRef);
     // Destroys the piece a little later, if it is still there.
-    void DestroyItZar(std::shared_ptr<GamePiece> pcc) { start(destZar(std::move(pcc))); }
+    void DestroyItZar(std::shared_ptr<GamePiece> pcc) override { start(destZar(std::move(pcc))); }
     // Has the cell scanned again in a moment.
     void MakeitActive(Cell at) { start(activobj(at)); }
 
     // Flights to the goal panel.
     Object& nextFlightCopy();
-    void flyToGoals(const GamePiece& piece);
-    void EndTweeen(Object& obj);
+    void flyToGoals(const GamePiece& piece) override;
+    void EndTweeen(Object& obj) override;
     static void DeactivateObj(Object& obj);
 
     // The board at rest.

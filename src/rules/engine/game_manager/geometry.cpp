@@ -90,15 +90,6 @@ int Board::runLength(BoardDirection bd, int colour) const {
     return length;
 }
 
-Vec3 GameManager::localPositionOf(Cell arrayRef) const {
-    Vec3 place{arrayRef.x - boardWidth / 2.f + 0.5f, arrayRef.y - boardHeight / 2.f + 0.5f, 0};
-    if (boardType == BoardType::Hexagon) {
-        place.x *= hexagonColumnPitch;
-        place.y += arrayRef.x % 2 == 0 ? 0.25f : -0.25f;
-    }
-    return place * size;
-}
-
 // Shears the zigzag rows into straight ones.
 Cell GameManager::hexUnsquiggleArray(Cell array) {
     return {array.x, array.y + array.x / 2 - array.x};

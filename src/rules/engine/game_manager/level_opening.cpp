@@ -1,19 +1,19 @@
 #include <algorithm>
 
 #include "platform/random.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_layout.h"
+#include "rules/engine/board/board_relay.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/starting_lines.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/display/visual_manager.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/level/board_layout.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/engine/starting_lines.h"
 
 namespace tarnwick {
 namespace {
@@ -76,10 +76,6 @@ bool GameManager::findPrematches(Cell origin) {
     Board* repainted = startingLines::cellToRepaint(board[origin], [](const Board&) { return true; });
     if (repainted) repainted->createObject(*pieceTypes[pieceKind::plain], ranType());
     return repainted != nullptr;
-}
-
-int GameManager::ranType() const {
-    return randomInt(0, std::min(NumOfActiveType, static_cast<int>(pieceTypes[pieceKind::plain]->skin.size())));
 }
 
 std::vector<int> GameManager::pushToAry(std::vector<int> tempary) const {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 
@@ -32,7 +32,7 @@ int Runs::count() const {
 }
 
 GameManager& PieceDefinition::gm() {
-    return *BoardUtils::gm;
+    return *GameManager::mee;
 }
 
 bool PieceDefinition::checkPattern(Cell root, int checkNum) {

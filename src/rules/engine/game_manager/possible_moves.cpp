@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 #include "rules/engine/play_events.h"

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"

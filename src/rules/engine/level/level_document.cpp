@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/panel_rules.h"
 #include "rules/engine/piece_definition.h"
 
 namespace tarnwick {

@@ -1,14 +1,16 @@
-#include "rules/engine/panels/board_panel.h"
+#include "rules/engine/board/board_panel.h"
 
 #include <algorithm>
 
 #include "platform/log.h"
 #include "platform/scene/pool.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board_state.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/visual_manager.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/panel_tracker.h"
-#include "rules/engine/panels/panel_definition.h"
 
 namespace tarnwick {
 namespace {
@@ -71,7 +73,7 @@ void BoardPanel::createPanels() {
     attachPanelScript();
 
     // Cells are first built column by column. Skipping a number after a column of even height makes a chessboard.
-    GameManager& gm = *master->gm;
+    BoardState& gm = *master->gm;
     ++gm.panelCount;
     if (gm.boardHeight % 2 == 0 && gm.panelCount % (gm.boardHeight + 1) == 0) ++gm.panelCount;
 }
@@ -101,7 +103,7 @@ void BoardPanel::createBackPanel() {
 }
 
 void BoardPanel::createDefaultPanel() {
-    const GameManager& gm = *master->gm;
+    const BoardState& gm = *master->gm;
     const VisualManager& looks = *BoardUtils::vm;
     // A cell keeps the shade that it was first given, so that wearing a blocker down does not spoil the chessboard.
     if (!hasEvenTile_) hasEvenTile_ = gm.panelCount % 2 == 0;

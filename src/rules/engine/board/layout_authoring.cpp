@@ -1,9 +1,10 @@
 #include <algorithm>
 
 #include "platform/random.h"
-#include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/level/board_layout.h"
-#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/board_layout.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board_state.h"
 
 namespace tarnwick {
 namespace {

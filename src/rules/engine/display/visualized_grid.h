@@ -7,7 +7,7 @@
 
 namespace tarnwick {
 
-class GameManager;
+class BoardState;
 
 // An authoring aid: draws the corners, the cells and the pieces' boxes that the engine's three switches ask for. It
 // belongs on the engine's object.
@@ -35,7 +35,7 @@ public:
         static Vec2 reach(Cell index, Vec2 step) { return (Vec2(index.x, index.y) + 0.5f) * step; }
     };
 
-    Ref<GameManager> gm;
+    Ref<BoardState> gm;
 
     // As if the board were square.
     VectorFrame Corners() const;

@@ -1,13 +1,15 @@
-#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/board/panel_definition.h"
 
 #include <algorithm>
 #include <array>
 
+#include "rules/engine/armed_powers.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/board_panel.h"
 #include "rules/engine/play_events.h"
 
 namespace tarnwick {

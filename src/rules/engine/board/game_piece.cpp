@@ -1,10 +1,12 @@
-#include "rules/engine/game_piece.h"
+#include "rules/engine/board/game_piece.h"
 
 #include "platform/input/collider.h"
 #include "platform/random.h"
 #include "platform/scene/pool.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board_state.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/custom_animations.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
 
@@ -52,7 +54,7 @@ void GamePiece::dressMe() {
     destroyCall();
     if (!pd) return;
 
-    const GameManager& gm = *master->gm;
+    const BoardState& gm = *master->gm;
     Object& holder = gm.pieceHolder ? *gm.pieceHolder : gm.object();
     Object& look = BoardUtils::isPooling()
                        ? Pool::named(BoardUtils::piecePoolName).spawn(pd->getSkin(settleSkin()), position, &holder)
@@ -79,7 +81,7 @@ void GamePiece::destroyCall() {
 void GamePiece::destroy() {
     if (!pd) return destroyCall();
 
-    GameManager& gm = *master->gm;
+    BoardState& gm = *master->gm;
     if (!pd->isSpecial) ++gm.matchCount.at(slotNum);
     // The end bonus waits on a ball that it has set off.
     if (isKind(pieceKind::colourBall) && gm.gameState != GameState::GameActive) LevelGoals::prevY = -1;

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/game_piece.h"
 #include "rules/engine/cell.h"
-#include "rules/engine/game_piece.h"
-#include "rules/engine/panels/board_panel.h"
 #include "rules/engine/piece_definition.h"
 
 namespace tarnwick {
 
-class GameManager;
+class BoardState;
 class HUDPopUp;
 
 // One cell of the grid, despite its name: a piece on a panel, its neighbours, and what is going on in it.
@@ -21,7 +21,7 @@ public:
     static inline bool& IsShuffling = perLevel(false);
     static inline float& foxNumhealth = perLevel(fullFoxHealth);  // The guard creature's health, per cent.
 
-    Board(GameManager& engine, Cell place, Vec3 local);
+    Board(BoardState& engine, Cell place, Vec3 local);
 
     Vec3 position;  // Of the centre, in the world.
     Vec3 localPos;  // Relative to the engine's object.
@@ -34,7 +34,7 @@ public:
     bool mustWait = true;         // A piece came to rest here, so a refill hesitates first.
 
     const Cell arrayRef;
-    GameManager* const gm;
+    BoardState* const gm;
 
     // Null at the edges, and in the directions that the type of board does not have.
     Board* top = nullptr;

@@ -9,7 +9,7 @@ namespace tarnwick {
 
 class Board;
 class BorderController;
-class GameManager;
+class BoardState;
 class PanelDefinition;
 class PieceDefinition;
 
@@ -21,7 +21,7 @@ public:
         int randomLimit = 0;
     };
 
-    Ref<GameManager> gm;
+    Ref<BoardState> gm;
     std::vector<PanelDefinition*> panelScripts;
     std::vector<PieceDefinition*> pieceScripts;
     Template borderTemplate;

@@ -1,11 +1,12 @@
-#include "rules/engine/panels/panel_kinds.h"
+#include "rules/engine/board/panel_kinds.h"
 
 #include <algorithm>
 
 #include "platform/tween/tween.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/display/custom_animations.h"
-#include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/panels/board_panel.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/sound/audio_player.h"
 
@@ -38,7 +39,7 @@ void sendThrough(Board& entrance, Board& exit) {
 
 // The pieces already on their way through other holes are counted off, or the last to enter would be left hanging.
 bool EmptyPanel::allowsGravity(BoardPanel& bp) {
-    const GameManager& gm = *bp.master->gm;
+    const BoardState& gm = *bp.master->gm;
     if (gm.newPieceMode == NewPieceMethod::Appear) return false;
     int wanted = 0;
     for (Cell at = stepFrom(bp.master->arrayRef, gm.currentGravity); wanted <= 0 && gm.board.contains(at);
@@ -105,7 +106,7 @@ bool PortalA::allowsGravity(BoardPanel& bp) {
     Board& entrance = *bp.master;
     if (!exitOf(entrance) || feedsItself(entrance)) return false;
     Board& exit = *exitOf(entrance);
-    GameManager& gm = *entrance.gm;
+    BoardState& gm = *entrance.gm;
     const Cell beyond = getExitPath(exit);
     if (!gm.board.contains(beyond)) return false;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/log.h"
-#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board_state.h"
 
 // The repair of a starting board, which the engine makes on its random fill and the layout again on the level's own
 // pieces.
@@ -25,7 +26,7 @@ Board* cellToRepaint(Board& first, auto mayRepaint) {
 }
 
 // Calls `repair` for each cell. A repair may make another line anywhere, so the walk starts over after each.
-void eliminate(const GameManager& gm, auto repair) {
+void eliminate(const BoardState& gm, auto repair) {
     constexpr int mostChecks = 10'000;
     if (!gm.eliminatePreStartMatch || gm.NumOfActiveType < 2) return;
     int checks = 0;

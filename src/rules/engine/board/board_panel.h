@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "rules/engine/panels/panel_definition.h"
+#include "rules/engine/board/panel_definition.h"
 
 namespace tarnwick {
 

@@ -1,13 +1,14 @@
-#include "rules/engine/level/board_layout.h"
+#include "rules/engine/board/board_layout.h"
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/starting_lines.h"
+#include "rules/engine/board_state.h"
 #include "rules/engine/display/borders.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/engine/panels/board_panel.h"
-#include "rules/engine/panels/panel_definition.h"
-#include "rules/engine/starting_lines.h"
 
 namespace tarnwick {
 
@@ -16,7 +17,7 @@ int BoardLayout::cellCount() const {
 }
 
 Board& BoardLayout::cellAt(int position) const {
-    return gm->iBoard({position % gm->boardWidth, gm->boardHeight - 1 - position / gm->boardWidth});
+    return gm->board[{position % gm->boardWidth, gm->boardHeight - 1 - position / gm->boardWidth}];
 }
 
 bool BoardLayout::isOpen(int x, int y) const {

@@ -1,21 +1,23 @@
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
 
 #include <algorithm>
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board_state.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
 
 namespace tarnwick {
 namespace {
 
-GameManager& gm() {
+BoardState& gm() {
     return *BoardUtils::gm;
 }
 
@@ -37,7 +39,7 @@ void praiseCombo() {
 void placeNewClimber() {
     std::vector<Board*> FilledTile;
     for (int x = 0; x < gm().boardWidth; ++x)
-        if (Board& cell = gm().cell(x, 0); cell.isFilled() && !cell.piece()->mustBeCollected())
+        if (Board& cell = gm().board[{x, 0}]; cell.isFilled() && !cell.piece()->mustBeCollected())
             FilledTile.push_back(&cell);
     if (FilledTile.empty()) return;
 

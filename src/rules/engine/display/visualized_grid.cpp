@@ -1,8 +1,8 @@
-#include "rules/engine/visualized_grid.h"
+#include "rules/engine/display/visualized_grid.h"
 
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
-#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/board_state.h"
 
 namespace tarnwick {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff);
 constexpr std::array sides{-1.f, 1.f};
 
-float columnPitch(const GameManager& gm) {
+float columnPitch(const BoardState& gm) {
     return gm.size * (gm.boardType == BoardType::Hexagon ? hexagonColumnPitch : 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/cell.h"
-#include "rules/engine/panels/panel_definition.h"
 
 namespace tarnwick {
 

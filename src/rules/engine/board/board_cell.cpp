@@ -1,16 +1,18 @@
-#include "rules/engine/board_cell.h"
+#include "rules/engine/board/board_cell.h"
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/tween/tween.h"
+#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board_state.h"
+#include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/display/visual_manager.h"
-#include "rules/engine/game_manager/game_manager.h"
-#include "rules/engine/panels/panel_definition.h"
 #include "rules/engine/piece_tracker.h"
 
 namespace tarnwick {
 
-Board::Board(GameManager& engine, Cell place, Vec3 local)
+Board::Board(BoardState& engine, Cell place, Vec3 local)
     : position(engine.object().toWorld(local)), localPos(local), arrayRef(place), gm(&engine) {
     const Template& label = BoardUtils::vm->scoreHUD;
     if (label) scoreHUD = instantiate(label, position, &engine.object()).get<HUDPopUp>();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
-#include "rules/engine/panels/panel_rules.h"
+#include "rules/engine/panel_rules.h"
 
 namespace tarnwick {
 

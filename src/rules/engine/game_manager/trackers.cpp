@@ -3,11 +3,11 @@
 #include "platform/input/collider.h"
 #include "platform/input/input.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/board_relay.h"
+#include "rules/engine/board/board_relay.h"
+#include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 #include "rules/engine/panel_tracker.h"
-#include "rules/engine/panels/panel_kinds.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/engine/sound/audio_player.h"
@@ -24,7 +24,7 @@ class PanelTouchArea : public Collider {
 
 void PieceTracker::onPointerDown() {
     if (GameManager::gamePaused) return;
-    GameManager& gm = *BoardUtils::gm;
+    GameManager& gm = *GameManager::mee;
     gm.audioScript->switchSoundFx.play();  // The slot obeys the sound switch.
     if (gm.selecetedcandyobj) {
         gm.selecetedcandyobj->setActive(true);
@@ -40,7 +40,7 @@ void PieceTracker::onPointerDown() {
 void PieceTracker::onPointerEnter() {
     if (!isBeingDragged || dragOrigin == arrayRef) return;
     if (Board::IsShuffling || GameManager::gamePaused || !BoardUtils::wc->CanMakeMove()) return;
-    GameManager& gm = *BoardUtils::gm;
+    GameManager& gm = *GameManager::mee;
     if (gm.board[dragOrigin].isNeighbourOf(gm.board[arrayRef])) {
         announce(play::SwapTried{});
         gm.draggedFromHere(dragOrigin, arrayRef);
@@ -60,7 +60,7 @@ void GameManager::onUpdate() {
 }
 
 void PieceTracker::ZarekSwap(Cell from, Cell to) {
-    GameManager& gm = *BoardUtils::gm;
+    GameManager& gm = *GameManager::mee;
     if (!gm.board.contains(to) || !gm.board[from].isNeighbourOf(gm.board[to])) return;
     ZarekCharswitch = true;
     gm.draggedFromHere(from, to);
