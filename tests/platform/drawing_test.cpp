@@ -193,5 +193,50 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
+// A turned or mirrored picture is drawn from a kept stretch of its region once its size has come back; the pixels must
+// be those that SDL draws from the page itself: tinted, faded, added, mirrored, large and small.
+TEST(Drawing, ATurnedPictureFromAKeptStretchIsTheOneDrawnFromItsPage) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    struct Look {
+        const char* art;
+        float x, y, scale, degrees;
+        bool mirrored = false;
+        Color color{};
+        Blend blend = Blend::Normal;
+    };
+    const std::vector<Look> looks{
+        {"effects/star", -1.6f, 1.6f, 0.8f, 17},
+        {"effects/star", 0, 1.6f, 1.9f, -136.8f, false, rgb(0xe6cfa2, 0.45f)},
+        {"effects/star", 1.6f, 1.6f, 0.35f, 4, true},
+        {"light/rays", -0.8f, -0.8f, 1.2f, 73.5f, false, {}, Blend::Additive},
+        {"light/rays", 1.2f, -1.4f, 0.6f, 0, true, rgb(0xffc23c, 0.8f)},
+    };
+    Stage stage([&](Object& root) {
+        root.addChild("Backdrop").add<SpriteRenderer>(Sprite("backgrounds/level_0")).fitWidth(7);
+        for (const Look& look : looks) {
+            Object& each = root.addChild(look.art, {look.x, look.y, 0});
+            each.localScale = Vec3{look.scale};
+            each.localRotation.z = look.degrees;
+            auto& picture = each.add<SpriteRenderer>(Sprite(look.art));
+            picture.flipX = look.mirrored;
+            picture.color = look.color;
+            picture.blend = look.blend;
+        }
+    });
+    Window window(stage.runtime(), Window::Kind::Offscreen);
+    window.draw();
+    const std::vector<Uint8> fromPage = pixelsOf(window);
+    ASSERT_EQ(window.turnedFromKept(), 0) << "a size seen once was kept";
+    for (int frame = 0; frame < 3 && window.turnedFromKept() == 0; ++frame) window.draw();
+    const std::int64_t before = window.turnedFromKept();
+    window.draw();
+    EXPECT_EQ(window.turnedFromKept() - before, static_cast<std::int64_t>(looks.size()));
+    const std::vector<Uint8> fromKept = pixelsOf(window);
+    int differing = 0;
+    for (std::size_t i = 0; i < fromPage.size(); ++i) differing += fromPage[i] != fromKept[i];
+    EXPECT_EQ(differing, 0) << "channels differ";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -194,6 +194,10 @@ std::pair<std::int64_t, double> Window::painted() const {
     return {painter_->counts().frames, painter_->counts().pixels};
 }
 
+std::int64_t Window::turnedFromKept() const {
+    return painter_->counts().turnedFromKept;
+}
+
 void Window::saveScreenshot(const std::string& file) {
     painter_->paint();
     int width = 0, height = 0;

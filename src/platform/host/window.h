@@ -32,6 +32,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // Frames drawn, and pixels filled.
     std::pair<std::int64_t, double> painted() const;
+    // Turned or mirrored copies drawn from a kept stretch of their region.
+    std::int64_t turnedFromKept() const;
 
     // SDL's video side, which a window starts before everything else and stops after. Throws, with one clear line,
     // when there is no display.

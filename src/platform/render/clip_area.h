@@ -13,6 +13,8 @@ namespace tarnwick {
 // its box, and not at all when it is not. Labels are not cut.
 class ClipArea : public Component {
 public:
+    ClipArea() : Component(Role::Clips) {}
+
     std::vector<Bounds> boxes;  // In the object's coordinates.
     float sideReach = 0;        // The same.
 };

@@ -72,14 +72,18 @@ void DrawList::visit(const Object& object, const Pose& above, float opacity) {
 
     const Clip* outer = clip_;
     Clip own;
-    if (const auto* area = object.get<ClipArea>(); area && area->enabled()) {
-        for (const Bounds& box : area->boxes) own.boxes.push_back(pose.apply(box));
-        own.sideReach = std::abs(pose.xAxis.x) * area->sideReach;
+    const auto& components = object.components();
+    const auto clips = [](const auto& component) { return component->role() == Component::Role::Clips; };
+    if (const auto found = std::ranges::find_if(components, clips); found != components.end() && (*found)->enabled()) {
+        const auto& area = static_cast<const ClipArea&>(**found);
+        for (const Bounds& box : area.boxes) own.boxes.push_back(pose.apply(box));
+        own.sideReach = std::abs(pose.xAxis.x) * area.sideReach;
         clip_ = &own;
     }
-    for (const auto& component : object.components()) {
-        renderer_ = dynamic_cast<const Renderer*>(component.get());
-        if (!renderer_ || !renderer_->enabled() || !camera_->sees(object)) continue;
+    for (const auto& component : components) {
+        if (component->role() != Component::Role::Draws) continue;
+        renderer_ = static_cast<const Renderer*>(component.get());
+        if (!renderer_->enabled() || !camera_->sees(object)) continue;
         pose_ = pose;
         opacity_ = opacity;
         renderer_->draw(*this);

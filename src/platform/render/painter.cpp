@@ -386,8 +386,16 @@ bool Painter::paint(Frames which) {
             std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
     }
     const bool newScene = std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount();
+    // Long enough for a sway or a pulse to come back to a size.
+    constexpr std::int64_t framesThatStretchesLinger = 90;
+    std::erase_if(stretched_, [this](const Stretched& each) {
+        return counts_.frames - each.lastFrame > framesThatStretchesLinger;
+    });
     // Or the stretched backdrops of the scene before would hold its pictures.
-    if (newScene) prescaled_.clear();
+    if (newScene) {
+        prescaled_.clear();
+        stretched_.clear();
+    }
     textures_.endFrame(wantedArt_, newScene);
     return true;
 }
@@ -463,10 +471,68 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     const double angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree;
     // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
     const SDL_RendererFlip flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    if (angle == 0 && flip == SDL_FLIP_NONE)
+    const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
+    if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
+    if (!plain && !texture.opaque)
+        if (SDL_Texture* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
+            SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(stretched, color.a);
+            SDL_SetTextureBlendMode(stretched, blendModeOf(texture, quad));
+            ++counts_.turnedFromKept;
+            return static_cast<void>(SDL_RenderCopyEx(renderer_, stretched, nullptr, &target, angle, nullptr, flip));
+        }
     SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
+}
+
+// To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and
+// blends the result, in every frame. Given a picture of that size that holds the whole of what it is to turn, it
+// leaves the stretching out, and turns exactly the same pixels. A swaying or pulsing picture comes back to the same
+// sizes, so the stretched regions that are wanted again are kept, while they are: long enough for a sway to return.
+// Only pictures with an alpha channel: SDL turns an opaque one by other means.
+SDL_Texture* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
+    constexpr double mostPixels = 1.5e6;  // Kept at any one time, some 6 MB.
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    SDL_Texture* handle = texture.handle.get();
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
+    auto found = std::ranges::find(stretched_, key, &Stretched::key);
+    if (found == stretched_.end()) {
+        stretched_.push_back({key, texture.handle, nullptr, counts_.frames});
+        return nullptr;
+    }
+    found->lastFrame = counts_.frames;
+    if (found->picture) return found->picture.get();
+
+    double kept = 0;
+    for (const Stretched& each : stretched_)
+        if (each.picture) kept += static_cast<double>(std::get<5>(each.key)) * std::get<6>(each.key);
+    if (kept + static_cast<double>(size.x) * size.y > mostPixels) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!made) return nullptr;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(handle, &scaling);
+    SDL_SetTextureScaleMode(made, scaling);
+    // Stretched as SDL stretches the region before it turns it: neither tinted nor blended.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(handle, &r, &g, &b);
+    SDL_GetTextureAlphaMod(handle, &a);
+    SDL_GetTextureBlendMode(handle, &blend);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, made);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_RenderCopy(renderer_, handle, &source, &whole);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetTextureColorMod(handle, r, g, b);
+    SDL_SetTextureAlphaMod(handle, a);
+    SDL_SetTextureBlendMode(handle, blend);
+    found->picture = {made, SDL_DestroyTexture};
+    return made;
 }
 
 // A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size

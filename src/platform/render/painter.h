@@ -13,7 +13,8 @@ public:
     // What has been drawn since the painter was made.
     struct Counts {
         std::int64_t frames = 0;
-        double pixels = 0;  // Filled, each as many times as it was drawn over.
+        double pixels = 0;                // Filled, each as many times as it was drawn over.
+        std::int64_t turnedFromKept = 0;  // Turned or mirrored copies drawn from a kept stretch of their region.
     };
 
     // With the pictures of what is in sight being read already, so that the first frame is drawn the sooner.
@@ -84,6 +85,7 @@ private:
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
     void flush();
     SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target, bool cut);
+    SDL_Texture* stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -107,6 +109,16 @@ private:
         std::int64_t lastFrame = 0;
     };
     std::vector<Prescaled> prescaled_;
+
+    // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it. It is made the
+    // second time that it is wanted, so that a size seen once costs nothing more.
+    struct Stretched {
+        std::tuple<SDL_Texture*, int, int, int, int, int, int> key;  // The picture, a region and a size.
+        std::shared_ptr<SDL_Texture> source;
+        std::shared_ptr<SDL_Texture> picture;  // Null while wanted once.
+        std::int64_t lastFrame = 0;
+    };
+    std::vector<Stretched> stretched_;
 
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.

@@ -23,6 +23,8 @@ public:
     virtual void draw(DrawList& list) const = 0;
 
 protected:
+    Renderer() : Component(Role::Draws) {}
+
     // The size of a design pixel in local units: `chosen` when it is set, else the object's.
     float pixelSize(float chosen) const { return chosen > 0 ? chosen : object().unitsPerPixel(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/per_run.h"
@@ -25,6 +26,10 @@ public:
     // Enabled, on an object that is shown.
     bool isLive() const { return enabled_ && object_->isShown(); }
 
+    // What drawing, which asks it of every component in every frame, needs to know of one: sooner than by a cast.
+    enum class Role : std::uint8_t { Other, Draws, Clips };
+    Role role() const { return role_; }
+
     // A delayed call. It survives the hiding of the object, and stops only on its destruction.
     Task after(float delay, std::function<void()> call);
     template <class Self>
@@ -47,6 +52,9 @@ public:
     void stopRoutines() { ++routineEpoch_; }
 
 protected:
+    Component() = default;
+    explicit Component(Role role) : role_(role) {}
+
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
@@ -90,6 +98,7 @@ private:
     bool started_ = false;
     bool wantsFixedUpdate_ = true;
     bool wantsUpdate_ = true;
+    Role role_ = Role::Other;
 };
 
 }  // namespace tarnwick
