@@ -135,8 +135,11 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     std::vector<Object*> stars;
     Label* label = nullptr;
+    Object* drifter = nullptr;
     Stage stage([&](Object& root) {
         root.addChild("Backdrop").add<SpriteRenderer>(Sprite("backgrounds/level_0")).fitWidth(7);
+        drifter = &root.addChild("Drifter", {0, -2, 0});
+        drifter->add<SpriteRenderer>(Sprite::solid());
         for (int i = 0; i < 6; ++i) {
             Object& star =
                 root.addChild("Star", {-1.5f + 0.6f * static_cast<float>(i), 0.1f * static_cast<float>(i), 0});
@@ -149,9 +152,14 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
     });
     Window window(stage.runtime(), Window::Kind::Offscreen);
     const float pixel = 2 * Camera::main()->orthographicSize / screenSize().y;
+    // Ten pixels wide, its edges a twentieth of a pixel past whole ones.
+    drifter->localPosition.x = pixel / 20;
+    drifter->get<SpriteRenderer>()->size = Vec2{10 * pixel};
     struct Case {
         const char* change;
         std::function<void()> make;
+        bool drawn = true;  // Or the renderer would be given just what it was given before.
+        int frames = 1;     // Enough for slow motion to be due.
     };
     const std::vector<Case> cases{
         {"places, a turn, a colour and a text",
@@ -168,6 +176,7 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
              stars[0]->setActive(false);
              stars[5]->localPosition.y -= 5 * pixel;
          }},
+        {"a drift that keeps to the same pixels", [&] { drifter->localPosition.x += 0.4f * pixel; }, false, 3},
     };
     const int width = static_cast<int>(screenSize().x), height = static_cast<int>(screenSize().y);
     for (const Case& each : cases) {
@@ -176,9 +185,9 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
         each.make();
         const std::int64_t before = window.painted().first;
         const double filledBefore = window.painted().second;
-        window.draw(false);
-        ASSERT_EQ(window.painted().first, before + 1);
-        EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
+        for (int frame = 0; frame < each.frames; ++frame) window.draw(false);
+        ASSERT_EQ(window.painted().first, before + (each.drawn ? 1 : 0));
+        if (each.drawn) EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
         const std::vector<Uint8> partly = pixelsOf(window);
         window.draw();
         const std::vector<Uint8> whole = pixelsOf(window);

@@ -92,6 +92,20 @@ bool cutsExactly(const DrawList::Item& quad, SDL_Point output) {
     return !plain || (source.w == target.w && source.h == target.h) || reachesOut;
 }
 
+// What the software renderer is given to copy a quad: it draws the same pixels whenever these are the same.
+Painter::Placement placementOf(const DrawList::Item& quad) {
+    const Pose& pose = quad.pose;
+    return {.source = toSdl({quad.region.left, quad.region.top}, {quad.region.right, quad.region.bottom}),
+            .target = toSdl(pose.origin - pose.scale() / 2.f, pose.origin + pose.scale() / 2.f),
+            .angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree,
+            // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
+            .flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL};
+}
+
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 float resolutionOf(const DrawList::Item& label, const Pose& toOutput) {
     return toOutput.xAxis.x * letteringFactor(label.pose.scale().x);
 }
@@ -151,6 +165,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     frame.texts.resize(0);
     frame.boxes.clear();
     frame.cutExactly.clear();
+    frame.drawn.clear();
     for (const Camera* camera : DrawList::cameras()) {
         const Bounds area = toOutput.apply(camera->screenArea());
         frame.clips.push_back(toSdl(area.min(), area.max()));
@@ -163,15 +178,21 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
             DrawList::Item quad = item;
             quad.pose = toOutput * item.pose;
             if (item.image && item.image->half) preferHalfSize(quad);
+            const void* picture = quad.image;
             if (item.label) {
                 text.assign(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
                 text += item.label->text;
                 const Textures::Texture& lettered = textures_.of(*item.label, resolutionOf(item, toOutput));
+                picture = lettered.handle.get();
                 quad.pose = quad.pose * Pose{{lettered.box.size.x, 0}, {0, lettered.box.size.y}, lettered.box.centre};
                 quad.region = {0, 0, lettered.size.x, lettered.size.y};
             }
             frame.boxes.push_back(boxOf(quad.pose));
             frame.cutExactly.push_back(cutsExactly(quad, frame.output));
+            frame.drawn.push_back({.picture = picture,
+                                   .place = placementOf(quad),
+                                   .color = toSdl(quad.color),
+                                   .full = quad.color.a >= 1});
         }
     }
 }
@@ -276,29 +297,37 @@ std::optional<Painter::Match> Painter::matchBetween(const Shown& now, const Show
     return match;
 }
 
-// Whether item `i` of `now` is drawn exactly as item `j` of `before` was.
-bool Painter::lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j) {
+// Whether item `i` of `now` is drawn exactly as item `j` of `before` was: with the software renderer, whether it is
+// given the same to copy, since it places and turns a copy by whole pixels and by its angle alone.
+bool Painter::lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j, bool software) {
     const DrawList::Item &p = now.items[i], &q = before.items[j];
+    if (now.texts[i] != before.texts[j] || p.blend != q.blend) return false;
+    if (software) {
+        const Drawn &a = now.drawn[i], &b = before.drawn[j];
+        return a.picture == b.picture && a.place.source == b.place.source && a.place.target == b.place.target &&
+               a.place.angle == b.place.angle && a.place.flip == b.place.flip && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.full == b.full;
+    }
     const SDL_Rect &a = now.boxes[i], &b = before.boxes[j];
     return sameRegion(p.region, q.region) && p.pose.xAxis == q.pose.xAxis && p.pose.yAxis == q.pose.yAxis &&
            p.pose.origin == q.pose.origin && p.color.r == q.color.r && p.color.g == q.color.g &&
-           p.color.b == q.color.b && p.color.a == q.color.a && now.texts[i] == before.texts[j] && a.x == b.x &&
-           a.y == b.y && a.w == b.w && a.h == b.h;
+           p.color.b == q.color.b && p.color.a == q.color.a && a == b;
 }
 
-void Painter::findStill(const Shown& now, const Shown& before, std::vector<bool>& still) {
+void Painter::findStill(const Shown& now, const Shown& before, std::vector<bool>& still, bool software) {
     const std::size_t n = now.items.size(), m = before.items.size();
     still.assign(n, false);
     const std::optional<Match> match = matchBetween(now, before);
     if (!match) return;
-    for (std::size_t i = 0; i < match->head; ++i) still[i] = lookAlike(now, i, before, i);
-    for (std::size_t k = 1; k <= match->tail; ++k) still[n - k] = lookAlike(now, n - k, before, m - k);
+    for (std::size_t i = 0; i < match->head; ++i) still[i] = lookAlike(now, i, before, i, software);
+    for (std::size_t k = 1; k <= match->tail; ++k) still[n - k] = lookAlike(now, n - k, before, m - k, software);
 }
 
 // The rectangles of output pixels where `now` differs from `before` in any way, each joined with those that it
-// touches: empty when the whole picture is to be drawn. What came or went, or was drawn in another order, is drawn
-// again where it is and where it was.
-std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& before, const std::vector<bool>& still) {
+// touches: none when the whole picture is to be drawn, and empty when nothing is. What came or went, or was drawn in
+// another order, is drawn again where it is and where it was.
+std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, const Shown& before,
+                                                            const std::vector<bool>& still) {
     // Beyond this share of the window, drawing it whole costs no more.
     constexpr double mostShare = 0.6;
     const std::optional<Match> match = matchBetween(now, before);
@@ -337,7 +366,7 @@ std::vector<SDL_Rect> Painter::damageBetween(const Shown& now, const Shown& befo
         area += static_cast<double>(each.w) * each.h;
     }
     std::erase_if(damage, [](const SDL_Rect& each) { return each.w <= 0 || each.h <= 0; });
-    if (damage.empty() || area > mostShare * window.w * window.h) return {};
+    if (area > mostShare * window.w * window.h) return {};
     return damage;
 }
 
@@ -364,18 +393,20 @@ bool Painter::paint(Frames which) {
     }
     // What the window shows is the last frame drawn, which the software renderer keeps, so that only the places where
     // something has changed need drawing again.
-    findStill(coming_, shown_, stillItems_);
-    const std::vector<SDL_Rect> damage =
-        software_ && which != Frames::All ? damageBetween(coming_, shown_, stillItems_) : std::vector<SDL_Rect>{};
+    findStill(coming_, shown_, stillItems_, software_);
+    std::optional<std::vector<SDL_Rect>> damage;
+    if (software_ && which != Frames::All) damage = damageBetween(coming_, shown_, stillItems_);
+    // Nothing is given to the renderer otherwise than it was, so the window already shows this frame.
+    if (damage && damage->empty()) return false;
     std::swap(coming_, shown_);
     framesSincePainted_ = 0;
     ++counts_.frames;
 
-    if (damage.empty()) {
+    if (!damage) {
         const SDL_Rect whole{0, 0, shown_.output.x, shown_.output.y};
         paintWithin(whole, toOutput);
     } else {
-        for (const SDL_Rect& area : damage) paintWithin(area, toOutput);
+        for (const SDL_Rect& area : *damage) paintWithin(area, toOutput);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -465,12 +496,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_SetTextureAlphaMod(handle, color.a);
     SDL_SetTextureBlendMode(handle, blendModeOf(texture, quad));
 
-    const Pose& pose = quad.pose;
-    const SDL_Rect source = toSdl({quad.region.left, quad.region.top}, {quad.region.right, quad.region.bottom});
-    const SDL_Rect target = toSdl(pose.origin - pose.scale() / 2.f, pose.origin + pose.scale() / 2.f);
-    const double angle = std::atan2(pose.xAxis.y, pose.xAxis.x) / radiansPerDegree;
-    // The output's y runs down, so it is the unmirrored quad whose determinant is negative.
-    const SDL_RendererFlip flip = pose.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+    const auto [source, target, angle, flip] = placementOf(quad);
     const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))

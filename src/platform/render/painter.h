@@ -34,6 +34,13 @@ public:
     // From output pixels (top left) to design pixels (bottom left).
     Vec2 toScreen(Vec2 output) const;
 
+    // How the software renderer is told to copy a quad.
+    struct Placement {
+        SDL_Rect source, target;
+        double angle;
+        SDL_RendererFlip flip;
+    };
+
 private:
     // Triangles that are drawn with one call.
     struct Batch {
@@ -41,6 +48,14 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         Bounds area;
         std::vector<SDL_Vertex> vertices;
+    };
+
+    // What the software renderer is given for an item: a picture (a page, or a lettered label), where, and the tint.
+    struct Drawn {
+        const void* picture;
+        Placement place;
+        SDL_Color color;
+        bool full;  // Of alpha, so that an opaque picture is copied rather than blended.
     };
 
     // What one camera showed, in output pixels, and as much of each label as decides its look.
@@ -52,6 +67,7 @@ private:
         std::vector<std::string> texts;  // Each label's, style and all; empty for the rest.
         std::vector<SDL_Rect> boxes;     // Of the pixels that each item may touch.
         std::vector<bool> cutExactly;    // Whether drawing a part of it gives that part of the whole.
+        std::vector<Drawn> drawn;
         SDL_Point output{};
         float zoom = 1;  // Output pixels to a design pixel.
     };
@@ -72,10 +88,11 @@ private:
     };
     // None when the window, the cameras or their clips differ.
     static std::optional<Match> matchBetween(const Shown& now, const Shown& before);
-    static bool lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j);
+    static bool lookAlike(const Shown& now, std::size_t i, const Shown& before, std::size_t j, bool software);
     // For each item of `now`, whether it is drawn exactly as an item of `before` was.
-    static void findStill(const Shown& now, const Shown& before, std::vector<bool>& still);
-    static std::vector<SDL_Rect> damageBetween(const Shown& now, const Shown& before, const std::vector<bool>& still);
+    static void findStill(const Shown& now, const Shown& before, std::vector<bool>& still, bool software);
+    static std::optional<std::vector<SDL_Rect>> damageBetween(const Shown& now, const Shown& before,
+                                                              const std::vector<bool>& still);
     void paintWithin(const SDL_Rect& area, const Pose& toOutput);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
