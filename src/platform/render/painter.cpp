@@ -518,7 +518,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
 // sizes, so the stretched regions that are wanted again are kept, while they are: long enough for a sway to return.
 // Only pictures with an alpha channel: SDL turns an opaque one by other means.
 SDL_Texture* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
-    constexpr double mostPixels = 1.5e6;  // Kept at any one time, some 6 MB.
+    constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
     if (size.x <= 0 || size.y <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
