@@ -10,9 +10,11 @@ namespace {
 
 int drive(int argc, char** argv) {
     DriverOptions options{.scenes = gameScenes()};
-    std::string seed = std::to_string(options.seed), now = formatUtc(options.now);
-    const std::vector<ExtraOption> extras{{"--seed", "Of the game's random numbers", seed},
-                                          {"--now", "Where the wall clock starts, as " + now, now}};
+    std::string seed = std::to_string(options.seed), now = formatUtc(options.now), window;
+    const std::vector<ExtraOption> extras{
+        {"--seed", "Of the game's random numbers", seed},
+        {"--now", "Where the wall clock starts, as " + now, now},
+        {"--window", "Show the game in a window, drawn after every step as the game draws it", window, true}};
     const char* description = "Plays Tarnwick without a display: a command a line in, a line of JSON out.";
     if (const auto status = readCommandLine(argc, argv, description, options.settings, extras)) return *status;
 
@@ -20,6 +22,7 @@ int drive(int argc, char** argv) {
     if (error != std::errc{} || *end != '\0') throw DriverError("--seed: expected a whole number");
     if (!parseUtc(now)) throw DriverError("--now: expected a time such as " + formatUtc(options.now));
     options.now = *parseUtc(now);
+    options.onDisplay = !window.empty();
 
     Driver driver(std::move(options));
     bool allOk = true;

@@ -39,6 +39,7 @@ bool hasBehaviour(const Object& object) {
 Driver::Driver(DriverOptions options)
     : runtime_(
           std::make_unique<Runtime>(std::move(options.settings), std::move(options.scenes), options.seed, options.now)),
+      onDisplay_(options.onDisplay),
       seed_(options.seed) {}
 
 Driver::~Driver() = default;
@@ -52,6 +53,12 @@ void Driver::step() {
     // A server lives in real time; at full speed the game would be minutes on before it could answer.
     if (runtime_->http->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     runtime_->step();
+    if (onDisplay_) {
+        // As the game opens its window: once the first scene is up.
+        if (!window_) window_ = std::make_unique<Window>(*runtime_, Window::Kind::OnDisplay);
+        window_->pollEvents();
+        window_->draw(false);
+    }
 
     const std::vector<std::string>& abandoned = runtime_->world.abandonedCallbacks();
     const int known = std::exchange(abandonedCallbacks_, static_cast<int>(abandoned.size()));

@@ -28,6 +28,8 @@ struct DriverOptions {
     unsigned seed = 1;
     UtcTime now = 1767268800;  // 2026-01-01T12:00:00Z
     std::vector<SceneDefinition> scenes;
+    // Shows the game in a window on the display, drawn after every step as the game's own loop draws it.
+    bool onDisplay = false;
 };
 
 // Runs the real game without a display or a sound device, on a simulated clock, as fast as it goes. Only one may
@@ -91,6 +93,7 @@ private:
 
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Window> window_;
+    bool onDisplay_;
     unsigned seed_;
     int abandonedCallbacks_ = 0;
 };

@@ -76,7 +76,13 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& des
     parser.add_option("--renderer", settings.renderer, "How to draw")
         ->check(CLI::IsMember({"auto", "opengl", "software"}));
     parser.add_flag("--verbose", settings.verbose, "Log the debug lines too");
-    for (const ExtraOption& extra : extras) parser.add_option(extra.name, extra.value, extra.description);
+    for (const ExtraOption& extra : extras) {
+        if (extra.flag)
+            parser.add_flag_callback(
+                extra.name, [&value = extra.value] { value = "yes"; }, extra.description);
+        else
+            parser.add_option(extra.name, extra.value, extra.description);
+    }
 
     try {
         parser.parse(argc, argv);

@@ -13,6 +13,7 @@ struct ExtraOption {
     std::string name;
     std::string description;
     std::string& value;
+    bool flag = false;  // Takes no value, and sets "yes".
 };
 
 // Reads the options, and the settings file that --config names, into `settings`. When the program should stop

@@ -110,7 +110,10 @@ struct Window::FirstArt {
 };
 
 Window::Window(Runtime& runtime, Kind kind)
-    : runtime_(runtime), firstArt_(new FirstArt{Painter::readArtInSight()}), video_(kind) {
+    : runtime_(runtime),
+      firstArt_(new FirstArt{Painter::readArtInSight()}),
+      video_(kind),
+      drawEveryFrame_(SDL_getenv("TARNWICK_DRAW_EVERY_FRAME") != nullptr) {
     const bool onDisplay = kind == Kind::OnDisplay;
     Uint32 flags = onDisplay ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     if (onDisplay && runtime.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -183,9 +186,9 @@ bool Window::visible() const {
 
 void Window::draw(bool always) {
     using Frames = Painter::Frames;
-    const Frames which = std::exchange(damaged_, false) || always ? Frames::All
-                         : eagerFrames_ > 0                       ? Frames::Changed
-                                                                  : Frames::Paced;
+    const Frames which = std::exchange(damaged_, false) || always || drawEveryFrame_ ? Frames::All
+                         : eagerFrames_ > 0                                          ? Frames::Changed
+                                                                                     : Frames::Paced;
     eagerFrames_ = std::max(eagerFrames_ - 1, 0);
     if (painter_->paint(which)) SDL_RenderPresent(renderer_.get());
 }

@@ -55,6 +55,7 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<Painter> painter_;
     bool damaged_ = true;  // What the window shows may have been lost.
+    bool drawEveryFrame_;  // Whole, as a yardstick for what leaving frames and places out saves.
     int eagerFrames_ = 0;  // Drawn without pacing, since the player did something.
 };
 
