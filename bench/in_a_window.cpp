@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "bot/board_view.h"
@@ -18,6 +20,9 @@
 #include "platform/host/main_loop.h"
 #include "platform/host/runtime.h"
 #include "platform/host/window.h"
+#include "platform/render/camera.h"
+#include "platform/time/clock.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "support/game.h"
 
 namespace tarnwick {
@@ -194,7 +199,8 @@ void finishDrawing(SDL_Renderer* renderer) {
 }
 
 // From nothing to the first picture on the display, as the game starts in a window with its own choice of renderer,
-// against a plain SDL program that shows an empty window with SDL's choice.
+// against plain SDL programs that show an empty window: one with the renderer that the game chose, and one with SDL's
+// choice.
 void FirstPictureInAWindow(benchmark::State& state) {
     needDisplay(state);
     if (state.error_occurred()) return;
@@ -203,21 +209,26 @@ void FirstPictureInAWindow(benchmark::State& state) {
         work();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    const auto empty = [&] {
-        return Figures{timed([] {
+    // Without OpenGL, as the game draws when that is its choice; or with SDL's choice.
+    const auto empty = [&](bool software) {
+        return Figures{timed([software] {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+            if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             SDL_Init(SDL_INIT_VIDEO);
             SDL_Window* window = SDL_CreateWindow("", 0, 0, windowSize.x, windowSize.y, 0);
-            SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+            SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
             SDL_RenderClear(renderer);
             SDL_RenderPresent(renderer);
             finishDrawing(renderer);
         })};
     };
-    const auto ours = [&] {
+    const auto ourStart = [&] {
+        std::optional<Window::Video> video;
         std::optional<Game> game;
         std::optional<Window> window;
-        return Figures{timed([&] {
+        // In the order in which the game starts: it makes sure of the display before it builds anything.
+        const double spent = timed([&] {
+            video.emplace(Window::Kind::OnDisplay);
             Settings settings;
             settings.width = windowSize.x;
             settings.height = windowSize.y;
@@ -226,18 +237,221 @@ void FirstPictureInAWindow(benchmark::State& state) {
             game->step();
             window->draw();
             finishDrawing(window->renderer());
-        })};
+        });
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window->renderer(), &info);
+        return Figures{spent, std::string_view(info.name) == "software" ? 1. : 0.};
     };
-    Figures game, plain, ratios;
+    Figures game, sameRenderer, sdlChoice, ratios, toSdlChoice;
+    bool software = false;
     for ([[maybe_unused]] auto once : state)
         for (int run = 0; run < 9; ++run) {
-            plain.push_back(inFreshProcess(empty).front());
-            game.push_back(inFreshProcess(ours).front());
-            ratios.push_back(game.back() / plain.back());
+            const Figures ours = inFreshProcess(ourStart);
+            software = ours.at(1) == 1;
+            game.push_back(ours.front());
+            sameRenderer.push_back(inFreshProcess([&] { return empty(software); }).front());
+            sdlChoice.push_back(inFreshProcess([&] { return empty(false); }).front());
+            ratios.push_back(game.back() / sameRenderer.back());
+            toSdlChoice.push_back(game.back() / sdlChoice.back());
         }
+    state.SetLabel(software ? "the game draws in software" : "the game draws with OpenGL");
     state.counters["game_ms"] = median(game);
-    state.counters["empty_window_ms"] = median(plain);
+    state.counters["empty_same_renderer_ms"] = median(sameRenderer);
     state.counters["ratio"] = median(ratios);
+    state.counters["empty_sdl_choice_ms"] = median(sdlChoice);
+    state.counters["ratio_to_sdl_choice"] = median(toSdlChoice);
+}
+
+// A player's touch, and the part of the window that shows its answer, in window pixels.
+struct Touch {
+    SDL_Rect watched{};
+    std::vector<SDL_Event> before;  // Given half a second ahead, and its answer left to settle.
+    SDL_Event event{};              // What is timed.
+    std::vector<SDL_Event> after;   // Once the answer is seen.
+};
+
+SDL_Event mouse(Uint32 type, Vec2 at) {
+    const Vec2 point = at * (static_cast<float>(windowSize.x) / screenSize().x);
+    const auto x = static_cast<Sint32>(point.x), y = static_cast<Sint32>(point.y);
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+SDL_Rect around(Vec2 at, Vec2 reach) {
+    const Vec2 least = (at - reach) * (static_cast<float>(windowSize.x) / screenSize().x);
+    const Vec2 size = reach * 2.f * (static_cast<float>(windowSize.x) / screenSize().x);
+    return {static_cast<int>(least.x), static_cast<int>(least.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+// A locked level button takes the punch of a press, and a release there opens nothing.
+Touch pressALevelButton(Game& game) {
+    const std::vector<Object*> buttons = game.tappable();
+    const auto button = std::ranges::find(buttons, "Level5", &Object::name);
+    if (button == buttons.end()) throw std::runtime_error("the map shows no button of level 5");
+    const Vec2 at = game.reach(**button).value();
+    return {.watched = around(at, {36, 36}),
+            .event = mouse(SDL_MOUSEBUTTONDOWN, at),
+            .after = {mouse(SDL_MOUSEBUTTONUP, at)}};
+}
+
+// The drag that swaps the bot's best pair: the piece that it drags leaves its cell.
+Touch swapAPair(Game& game) {
+    const std::vector<bot::Swap> swaps = bot::rankSwaps(bot::lookAtBoard());
+    if (swaps.empty()) throw std::runtime_error("the board has no swap");
+    const Vec2 from = game.onScreen(levelEngine().getBoardPosition(swaps.front().from));
+    const Vec2 to = game.onScreen(levelEngine().getBoardPosition(swaps.front().to));
+    return {.watched = around(from, {18, 18}),
+            .before = {mouse(SDL_MOUSEBUTTONDOWN, from)},
+            .event = mouse(SDL_MOUSEMOTION, to),
+            .after = {mouse(SDL_MOUSEBUTTONUP, to)}};
+}
+
+// How many pixels of an area differ clearly between two readings of it.
+int clearlyDifferent(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    constexpr int clearly = 24;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff)) >
+                clearly) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// The real main loop in a real window, with SDL's own events, each timed from the moment that it is given, at a
+// random point of a frame as a player's would come, to the first frame on the display in which its answer can be
+// seen: where the watched pixels differ from those at rest by clearly more than they did while at rest. Gives the
+// median milliseconds and the median steps of the game between.
+Figures inputLatency(const std::function<void(Game&)>& bringUp, const std::function<bool()>& ready,
+                     const std::function<Touch(Game&)>& touch, bool drawEveryFrame) {
+    // A level is not over in so many moves.
+    constexpr int touches = 6;
+    constexpr double restSeconds = 0.5, longestWait = 1;
+    if (drawEveryFrame) setenv("TARNWICK_DRAW_EVERY_FRAME", "1", 1);
+    Settings settings;
+    settings.width = windowSize.x;
+    settings.height = windowSize.y;
+    Game game(settings);
+    bringUp(game);
+    Window window(game.runtime(), Window::Kind::OnDisplay);
+    const Uint32 windowId = SDL_GetWindowID(SDL_RenderGetWindow(window.renderer()));
+    const auto give = [windowId](SDL_Event event) {
+        event.button.windowID = windowId;  // Where a motion keeps it too.
+        SDL_PushEvent(&event);
+    };
+    const auto read = [&](const SDL_Rect& area) {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * area.h);
+        SDL_RenderReadPixels(window.renderer(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             area.w * static_cast<int>(sizeof(Uint32)));
+        return pixels;
+    };
+    const auto runUntil = [&](const std::function<bool()>& done) { runInWindow(game.runtime(), window, done); };
+    const auto runFor = [&](double seconds) {
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        runUntil([&] { return Clock::now() >= end; });
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> withinAFrame(0, 16'666);
+    Figures milliseconds, steps;
+    runFor(warmUpSeconds);
+    for (int attempt = 0; attempt < touches * 2 && std::ssize(milliseconds) < touches; ++attempt) {
+        runUntil(ready);
+        const Touch next = touch(game);
+        for (const SDL_Event& event : next.before) give(event);
+        runFor(restSeconds);
+        // How far the watched pixels stray by themselves.
+        const std::vector<Uint32> atRest = read(next.watched);
+        int restless = 0;
+        std::int64_t drawn = window.painted().first;
+        const auto newFrame = [&] { return std::exchange(drawn, window.painted().first) != drawn; };
+        const auto restEnds = Clock::now() + std::chrono::milliseconds(static_cast<int>(restSeconds * 1000));
+        runUntil([&] {
+            if (newFrame()) restless = std::max(restless, clearlyDifferent(atRest, read(next.watched)));
+            return Clock::now() >= restEnds;
+        });
+        const int area = next.watched.w * next.watched.h;
+        const int seen = restless + std::max(8, area / 50);
+        const auto letGo = [&] {
+            for (const SDL_Event& event : next.after) give(event);
+            runFor(restSeconds);
+        };
+        // Such as a hint that is playing there: try again later.
+        if (seen > area / 2) {
+            letGo();
+            continue;
+        }
+
+        std::atomic<bool> given = false;
+        Clock::time_point givenAt;
+        std::thread player([&, delay = std::chrono::microseconds(withinAFrame(random))] {
+            std::this_thread::sleep_for(delay);
+            givenAt = Clock::now();
+            give(next.event);
+            given = true;
+        });
+        double gameTimeGiven = -1;
+        const auto gaveUpAt = Clock::now() + std::chrono::milliseconds(static_cast<int>(longestWait * 1000));
+        runUntil([&] {
+            if (!given) {
+                newFrame();
+                return false;
+            }
+            if (gameTimeGiven < 0) gameTimeGiven = gameTime();
+            if (newFrame() && clearlyDifferent(atRest, read(next.watched)) > seen) {
+                milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - givenAt).count());
+                steps.push_back(std::round((gameTime() - gameTimeGiven) * stepsPerSecond));
+                return true;
+            }
+            return Clock::now() >= gaveUpAt;
+        });
+        player.join();
+        letGo();
+    }
+    if (milliseconds.size() < touches) throw std::runtime_error("a touch was not seen to be answered");
+    return {median(milliseconds), median(steps)};
+}
+
+// With the frames left out as the game leaves them, and with every frame drawn whole, in turns.
+void InputLatency(benchmark::State& state, const std::function<void(Game&)>& bringUp,
+                  const std::function<bool()>& ready, const std::function<Touch(Game&)>& touch) {
+    needDisplay(state);
+    if (state.error_occurred()) return;
+    Figures paced, whole, pacedSteps, wholeSteps;
+    for ([[maybe_unused]] auto once : state)
+        for (int run = 0; run < 3; ++run)
+            for (const bool everyFrame : {false, true}) {
+                const Figures row = inFreshProcess([&] { return inputLatency(bringUp, ready, touch, everyFrame); });
+                (everyFrame ? whole : paced).push_back(row.at(0));
+                (everyFrame ? wholeSteps : pacedSteps).push_back(row.at(1));
+            }
+    state.counters["ms"] = median(paced);
+    state.counters["steps"] = median(pacedSteps);
+    state.counters["ms_every_frame_drawn"] = median(whole);
+    state.counters["steps_every_frame_drawn"] = median(wholeSteps);
+}
+
+void TouchOnTheMap(benchmark::State& state) {
+    InputLatency(
+        state, [](Game& game) { game.openMap(); }, [] { return true; }, pressALevelButton);
+}
+
+void SwapOnABoard(benchmark::State& state) {
+    InputLatency(state, enterLevel, boardAcceptsSwap, swapAPair);
 }
 
 void once(benchmark::internal::Benchmark* each) {
@@ -245,6 +459,8 @@ void once(benchmark::internal::Benchmark* each) {
 }
 
 BENCHMARK(FirstPictureInAWindow)->Apply(once);
+BENCHMARK(TouchOnTheMap)->Apply(once);
+BENCHMARK(SwapOnABoard)->Apply(once);
 BENCHMARK(EmptyWindow)->Apply(once);
 BENCHMARK(PlainSprites)->Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, auto, "auto") -> Apply(once);

@@ -496,7 +496,10 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_SetTextureAlphaMod(handle, color.a);
     SDL_SetTextureBlendMode(handle, blendModeOf(texture, quad));
 
-    const auto [source, target, angle, flip] = placementOf(quad);
+    auto [source, target, angle, flip] = placementOf(quad);
+    // One pixel stretched is that pixel everywhere, so a veil over the whole window is stretched only as far as the
+    // place being drawn, and not first to its whole size as SDL would.
+    if (source.w == 1 && source.h == 1 && angle == 0 && !SDL_IntersectRect(&target, &clip_, &target)) return;
     const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
