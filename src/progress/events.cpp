@@ -5,7 +5,6 @@
 #include "platform/render/label.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
-#include "progress/store_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -23,17 +22,18 @@ void ListenerClass::onCreate() {
 
 void ListenerClass::sendEventTypeOf(std::string_view eventtype, const Parameter& paramsExtra) {
     if (!mygobj) return;
-    if (eventtype == M3MEvents::COINS_UPDATED)
-        coinsupdatedfun();
-    else if (const bool* status = std::get_if<bool>(&paramsExtra))
+    if (eventtype == M3MEvents::COINS_UPDATED) {
+        const ListenerClass* listener = mygobj->get<ListenerClass>();
+        if (listener && listener->storedCoins) listener->coinsupdatedfun();
+    } else if (const bool* status = std::get_if<bool>(&paramsExtra))
         logEvent(eventtype, *status ? "True" : "False");
     else if (const auto* power = std::get_if<std::string>(&paramsExtra);
              power && eventtype == M3MEvents::POWERUP_BUY_STATUS)
         powerupbuystatusfun(*power);
 }
 
-void ListenerClass::coinsupdatedfun() {
-    const std::string total = std::to_string(StoreManager::storedCoins());
+void ListenerClass::coinsupdatedfun() const {
+    const std::string total = std::to_string(storedCoins());
     logEvent(M3MEvents::COINS_UPDATED, total);
     const Object* counter = findObject("totalcoins");
     if (Label* label = counter ? counter->getInChildren<Label>() : nullptr) label->text = total;

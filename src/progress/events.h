@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,12 +30,17 @@ public:
     static inline Ref<Object> mygobj;
     static inline Event<const std::string&> PowerBoughtEvent;  // The product's name.
 
-    // The event is handled before this returns. Without a listener it is dropped.
+    // Reads the stored coin total afresh, for the coin counter. The store that keeps it is handed in as the listener
+    // is made.
+    std::function<int()> storedCoins;
+
+    // The event is handled before this returns. Without a listener it is dropped, and so is a coin update without a
+    // store.
     static void sendEventTypeOf(std::string_view eventtype, const Parameter& paramsExtra = {});
 
 private:
     void onCreate() override;
-    static void coinsupdatedfun();
+    void coinsupdatedfun() const;
     static void powerupbuystatusfun(const std::string& product_Id);
 };
 

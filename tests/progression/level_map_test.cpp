@@ -6,7 +6,7 @@
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/booster_panel.h"
-#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
 
 namespace tarnwick {
 namespace {

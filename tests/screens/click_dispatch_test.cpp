@@ -11,7 +11,6 @@
 #include "scenes/ui/widgets.h"
 #include "shell/map/level_map.h"
 #include "shell/map/lives_page.h"
-#include "shell/screens/click_actions.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "shell/social/social_hub.h"
 #include "support/referee.h"

@@ -1,8 +1,8 @@
 #include "level/tutorial/help_manager.h"
 #include "presentation/modal_stack.h"
 #include "rules/pieces/booster_strip.h"
+#include "shell/screens/exit_page.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 #include "shell/social/social_hub.h"
 #include "support/referee.h"
 

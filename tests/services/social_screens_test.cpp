@@ -6,7 +6,6 @@
 #include "platform/storage/preferences.h"
 #include "progress/count_timer.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 #include "shell/screens/level_complete_page.h"

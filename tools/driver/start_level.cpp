@@ -1,7 +1,6 @@
 #include "driver/start_level.h"
 
 #include "rules/engine/level/level_parser.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 

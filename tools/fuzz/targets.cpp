@@ -18,7 +18,6 @@
 #include "rules/engine/level/level_document.h"
 #include "rules/engine/level/level_parser.h"
 #include "scenes/scenes.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"

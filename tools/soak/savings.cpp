@@ -9,7 +9,7 @@
 #include "progress/count_timer.h"
 #include "rules/pieces/powers.h"
 #include "shell/map/booster_panel.h"
-#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
 #include "shell/map/spin_wheel.h"
 
 namespace tarnwick {

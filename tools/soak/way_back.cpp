@@ -7,7 +7,6 @@
 #include "platform/render/camera.h"
 #include "progress/count_timer.h"
 #include "rules/goals/winning_conditions.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/scene_change.h"
 

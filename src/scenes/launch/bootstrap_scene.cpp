@@ -20,7 +20,6 @@
 #include "shell/screens/level_complete_page.h"
 #include "shell/screens/loading.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 #include "shell/social/social_hub.h"
 
 namespace tarnwick {
@@ -117,7 +116,7 @@ void buildBootstrapScene(Object& root) {
     levelPages = pagesAround();
     pageRequests = pagesOverTheMap();
     addEventBus(root);
-    root.addChild("Listener").add<ListenerClass>();
+    root.addChild("Listener").add<ListenerClass>().storedCoins = [] { return StoreManager::storedCoins(); };
     root.addChild("StoreManager").add<StoreManager>();
     addLevelReader(root);
     addConfiguration(root);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/level/level_scene.h"
+#include "scenes/level/level_anchors.h"
 
 namespace tarnwick {
 

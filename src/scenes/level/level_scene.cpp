@@ -1,4 +1,4 @@
-#include "scenes/level/level_scene.h"
+#include "scenes/scenes.h"
 
 #include <algorithm>
 
@@ -10,14 +10,14 @@
 #include "rules/goals/winning_conditions.h"
 #include "scenes/level/board_builder.h"
 #include "scenes/level/cast.h"
+#include "scenes/level/level_anchors.h"
 #include "scenes/level/level_popups.h"
 #include "scenes/level/power_strip.h"
 #include "scenes/level/quit_board.h"
 #include "scenes/level/referee_displays.h"
-#include "scenes/scenes.h"
+#include "scenes/level/tutorial/tutorial.h"
 #include "scenes/sound_switches.h"
 #include "scenes/title/garden.h"
-#include "scenes/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {

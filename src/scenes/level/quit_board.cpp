@@ -4,7 +4,7 @@
 #include "rules/engine/sound/sound_buttons.h"
 #include "scenes/layers.h"
 #include "scenes/ui/showcase.h"
-#include "shell/screens/quit_board_page.h"
+#include "shell/screens/exit_page.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/map/map_parts.h"
 #include "shell/map/challenge_track.h"
-#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 
 namespace tarnwick {

@@ -8,7 +8,6 @@
 #include "scenes/decor.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/ui/idle_motion.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 
 namespace tarnwick {

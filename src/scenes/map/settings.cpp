@@ -1,7 +1,7 @@
+#include "scenes/level/tutorial/tutorial.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/map/small_pages.h"
 #include "scenes/online/adverts.h"
-#include "scenes/tutorial/tutorial.h"
 #include "shell/map/settings_panel.h"
 #include "shell/map/target_board.h"
 

@@ -13,7 +13,6 @@
 #include "scenes/map/map_parts.h"
 #include "scenes/ui/availability.h"
 #include "scenes/ui/showcase.h"
-#include "shell/map/free_spin_clock.h"
 #include "shell/map/spin_wheel.h"
 
 namespace tarnwick {

@@ -7,7 +7,6 @@
 #include "progress/count_timer.h"
 #include "progress/store_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/lives_page.h"
 #include "shell/map/target_board.h"

@@ -1,4 +1,3 @@
-#include "shell/map/free_spin_clock.h"
 
 #include <chrono>
 

@@ -1,4 +1,3 @@
-#include "shell/map/level_button.h"
 
 #include <array>
 

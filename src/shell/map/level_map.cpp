@@ -11,7 +11,6 @@
 #include "rules/engine/display/bar.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
-#include "shell/map/level_button.h"
 #include "shell/map/target_board.h"
 #include "shell/social/score_strip.h"
 

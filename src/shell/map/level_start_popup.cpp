@@ -9,7 +9,6 @@
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/extra_pack.h"
 #include "shell/map/booster_panel.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/map/settings_panel.h"
 #include "shell/map/target_board.h"

@@ -10,7 +10,6 @@
 #include "platform/random.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
-#include "shell/map/free_spin_clock.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 

@@ -9,7 +9,6 @@
 #include "progress/store_manager.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/level/level_parser.h"
-#include "shell/map/level_map.h"
 #include "shell/page_requests.h"
 #include "shell/scene_change.h"
 
@@ -52,7 +51,7 @@ void TargetBoard::onStart() {
     level.treasuresCount = level.treasuresonStage = 0;
     if (FreeCoinsImage && prefs().getInt(StoreManager::FBLOGIN_FIRSTTIME) == 1) FreeCoinsImage->setActive(false);
     SetHintAndNotification();
-    if (LController::ChallengeMode) ShowChallengeMode();
+    if (StoreManager::playingChallenge) ShowChallengeMode();
 }
 
 void TargetBoard::showTint(float z, float time) {
@@ -145,7 +144,7 @@ void TargetBoard::ShowChallengeMode() {
 void TargetBoard::HideChallengeMode() {
     uncoverMap(challenges_);
     Tween closing = shrink(*ChallengeMode, 0.5f);
-    if (LController::ChallengeMode && CountTimer::storedLives() > 0)
+    if (StoreManager::playingChallenge && CountTimer::storedLives() > 0)
         closing.then(*this, [this] { ShowElements(KovoLevelParserXML::currentLevel); });
 }
 

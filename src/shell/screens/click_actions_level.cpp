@@ -5,9 +5,9 @@
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/extra_pack.h"
 #include "shell/map/target_board.h"
-#include "shell/screens/click_actions.h"
+#include "shell/screens/click_dispatch.h"
+#include "shell/screens/exit_page.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 
 namespace tarnwick {
 namespace click {

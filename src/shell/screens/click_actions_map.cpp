@@ -15,7 +15,7 @@
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"
 #include "shell/screens/about_page.h"
-#include "shell/screens/click_actions.h"
+#include "shell/screens/click_dispatch.h"
 #include "shell/screens/pop_up_navigator.h"
 
 namespace tarnwick {

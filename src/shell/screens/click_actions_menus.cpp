@@ -8,11 +8,10 @@
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"
-#include "shell/screens/click_actions.h"
+#include "shell/screens/click_dispatch.h"
 #include "shell/screens/exit_page.h"
 #include "shell/screens/menu.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 
 namespace tarnwick::click {
 namespace {

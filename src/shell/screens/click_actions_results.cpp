@@ -6,7 +6,7 @@
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"
-#include "shell/screens/click_actions.h"
+#include "shell/screens/click_dispatch.h"
 #include "shell/screens/level_complete_page.h"
 #include "shell/social/beat_popup.h"
 

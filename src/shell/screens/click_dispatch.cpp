@@ -16,7 +16,6 @@
 #include "progress/count_timer.h"
 #include "shell/pending_press.h"
 #include "shell/scene_change.h"
-#include "shell/screens/click_actions.h"
 #include "shell/social/score_strip.h"
 #include "shell/social/social_hub.h"
 

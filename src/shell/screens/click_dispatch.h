@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/component.h"
 #include "rules/goals/winning_conditions.h"
@@ -8,7 +10,7 @@
 namespace tarnwick {
 
 // The click component of nearly every button. A press is answered with a click and a punch, and a moment later the
-// action that goes with the object's name is run (see shell/screens/click_actions.h).
+// action that goes with the object's name is run, from the tables below.
 class onMouseDownFun : public Component {
 public:
     static constexpr float actionDelay = 0.3f;
@@ -42,3 +44,42 @@ private:
 };
 
 }  // namespace tarnwick
+
+// The tables that say what each clickable object does, in click_actions_*.cpp. Any button may carry any name; they are
+// grouped by screen only to be found easily.
+namespace tarnwick::click {
+
+struct Row {
+    std::string_view name;
+    void (*action)(onMouseDownFun& button);
+};
+
+// These work even while the quit board or a social popup is up.
+std::span<const Row> exitRows();
+std::span<const Row> titleRows();
+std::span<const Row> mapRows();
+std::span<const Row> levelRows();
+std::span<const Row> resultRows();
+
+// Ends an action whose target is not in this scene.
+struct TargetAbsent {};
+
+// Of a Ref, or of a handle that reads like one.
+template <class Handle>
+auto& need(const Handle& target) {
+    if (!target) throw TargetAbsent{};
+    return *target;
+}
+
+// The action that is one call on one instance.
+template <auto& instance, auto method>
+void call(onMouseDownFun& /*button*/) {
+    (need(instance).*method)();
+}
+
+void hideFriendsStrip();
+void showInterstitial();
+// The social buttons have no network to reach. All they do is make sure that the hub exists.
+void wakeSocialHub(onMouseDownFun& button);
+
+}  // namespace tarnwick::click

@@ -11,7 +11,6 @@
 #include "rules/goals/winning_conditions.h"
 #include "shell/scene_change.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 #include "shell/social/list_popup.h"
 #include "shell/social/social_hub.h"
 
@@ -95,6 +94,29 @@ void ExitPage::ShowBGAskLives() {
     log::debug("ExitPage SHowGAskLives");
     for (const Ref<Object>& part : {Close, BG, AllFriends, Send, SelectAll, Tint, AppFriends})
         if (part) part->setActive(true);
+}
+
+void QuitBoard::onStart() {
+    obj = this;
+    HideQuitBoard();
+}
+
+void QuitBoard::ShowQuitBoard() {
+    object().setActive(true);
+    gameConfigs::ismoreGamesShowing = true;
+    modal_.open();
+}
+
+void QuitBoard::HideQuitBoard() {
+    object().setActive(false);
+    gameConfigs::ismoreGamesShowing = false;
+    modal_.close();
+}
+
+bool QuitBoard::withdrawTheQuestion() {
+    if (!ExitPage::Obj) return false;
+    ExitPage::Obj->withdraw();
+    return true;
 }
 
 }  // namespace tarnwick

@@ -1,8 +1,29 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "presentation/modal_stack.h"
 
+// The question whether to leave, which the back key asks: in a running level whether to give the level up, and anywhere
+// else whether to leave the game.
 namespace tarnwick {
+
+// The board that asks whether to give up the level. While it is up, only its own buttons answer.
+class QuitBoard : public Component {
+public:
+    static inline Ref<QuitBoard> obj;
+
+    void ShowQuitBoard();
+    void HideQuitBoard();
+    // Its overlay's: it lies over the level's pages, whenever they opened.
+    void lieAtDepth(int depth) { modal_.lieAtDepth(depth); }
+
+private:
+    void onStart() override;
+
+    // The key that asked the question withdraws it.
+    Modal modal_{"quit board", {.pausesPlay = true}, [] { return withdrawTheQuestion(); }};
+    static bool withdrawTheQuestion();
+};
 
 // Answers the back key for the whole run: with the quit board in a running level, and anywhere else with the page
 // that asks whether to leave the game. The social layer borrows it as the host of its friend selector.

@@ -17,7 +17,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "shell/map/challenge_track.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/scene_change.h"
 #include "shell/screens/pop_up_navigator.h"

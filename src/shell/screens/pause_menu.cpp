@@ -7,8 +7,8 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/pieces/booster_strip.h"
+#include "shell/screens/exit_page.h"
 #include "shell/screens/pop_up_navigator.h"
-#include "shell/screens/quit_board_page.h"
 
 namespace tarnwick {
 namespace {

@@ -12,7 +12,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
-#include "shell/map/level_button.h"
 #include "shell/map/level_map.h"
 #include "shell/scene_change.h"
 #include "shell/screens/level_fail_page.h"

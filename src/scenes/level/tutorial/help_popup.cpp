@@ -3,7 +3,7 @@
 #include "scenes/level/board_builder.h"
 #include "scenes/level/board_effects.h"
 #include "scenes/level/level_units.h"
-#include "scenes/tutorial/tutorial.h"
+#include "scenes/level/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {

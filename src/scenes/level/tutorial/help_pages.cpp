@@ -5,7 +5,7 @@
 #include "level/tutorial/help_manager.h"
 #include "platform/tween/tween.h"
 #include "scenes/level/level_units.h"
-#include "scenes/tutorial/tutorial.h"
+#include "scenes/level/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
 
 namespace tarnwick {

@@ -3,9 +3,9 @@
 #include "presentation/icon_motions.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "scenes/level/level_units.h"
-#include "scenes/tutorial/tutorial.h"
+#include "scenes/level/tutorial/tutorial.h"
 #include "scenes/ui/widgets.h"
-#include "shell/map/level_button.h"
+#include "shell/map/level_map.h"
 
 namespace tarnwick {
 namespace {
