@@ -5,7 +5,6 @@
 
 #include "online/game_services.h"
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/piece_definition.h"
 #include "rules/engine/play_events.h"
 #include "rules/pieces/powers.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "rules/engine/board/game_piece.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/merges.h"

@@ -5,7 +5,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"

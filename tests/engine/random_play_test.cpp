@@ -3,7 +3,7 @@
 #include <random>
 
 #include "driver/board_control.h"
-#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/goals/winning_conditions.h"

@@ -9,7 +9,7 @@
 #include "driver/board_control.h"
 #include "driver/start_level.h"
 #include "progress/store_manager.h"
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_relay.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"

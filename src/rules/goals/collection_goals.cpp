@@ -5,7 +5,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/board_panel.h"
 #include "rules/engine/board/board_relay.h"
 #include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/game_manager/game_manager.h"

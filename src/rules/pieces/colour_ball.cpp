@@ -5,7 +5,7 @@
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"

@@ -4,7 +4,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/arc_flight.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/game_piece.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/piece_definition.h"
 #include "rules/pieces/merges.h"

@@ -1,7 +1,7 @@
 #include "rules/pieces/power_dispatcher.h"
 
 #include "platform/log.h"
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"

@@ -3,7 +3,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"

@@ -1,17 +1,144 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
-#include "rules/engine/board/board_panel.h"
-#include "rules/engine/board/game_piece.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "rules/engine/cell.h"
+#include "rules/engine/panel_rules.h"
 #include "rules/engine/piece_definition.h"
 
+// The cells of the board and what each holds: a panel of some kind, and a piece. The panel and the piece know the cell
+// that holds them, and the cell acts through both, so they live together here.
 namespace tarnwick {
 
+class Board;
+class BoardPanel;
 class BoardState;
 class HUDPopUp;
+class PieceTracker;
+
+// What all the panels of one kind have in common. The state of each is in its BoardPanel.
+class PanelDefinition : public Component {
+public:
+    bool isInFront = false;
+    bool hasStartingPiece = true;
+    bool hasDefaultPanel = true;
+    bool hasNoSkin = false;
+    int defaultStrength = 0;
+    std::vector<Template> skin;  // By durability.
+    Vec3 pannelposi{0};          // Where the lollipop is about to be shown.
+
+    // True when the panel reacted.
+    virtual bool gotHit(BoardPanel& bp);
+    virtual bool splashDamage(BoardPanel&) { return false; }
+
+    virtual void onGameStart(Board&) {}
+    virtual void onPanelCreate(BoardPanel&) {}
+    virtual void onPanelDestroy(BoardPanel& bp);
+    virtual void onPanelClicked(BoardPanel& bp);
+    virtual void onPlayerMove(BoardPanel&) {}
+    virtual void onBoardStabilize(BoardPanel&) {}
+
+    virtual bool allowsGravity(BoardPanel& bp) = 0;   // A piece may fall in.
+    virtual bool isMatchable(BoardPanel& bp) = 0;     // Its piece may be part of a line,
+    virtual bool isSwitchable(BoardPanel& bp) = 0;    // be swapped,
+    virtual bool isDestructible(BoardPanel& bp) = 0;  // be destroyed,
+    virtual bool isStealable(BoardPanel& bp) = 0;     // or fall out.
+    virtual bool isFillable(BoardPanel& bp) = 0;      // It gets a piece when pieces are dealt.
+    virtual bool isSolid(BoardPanel& bp) = 0;
+    virtual void playAudioVisuals(BoardPanel& bp) = 0;
+
+    void lollyPopAnim();
+};
+
+// The tile or blocker of one cell: its kind, how worn it is, and the objects that show it.
+class BoardPanel {
+public:
+    BoardPanel(PanelDefinition* newDefinition, int strength, Board* myMaster)
+        : durability(strength), master(myMaster), pnd(newDefinition) {}
+
+    int durability;  // The panel breaks when this falls below 0.
+    Board* master;
+    PanelDefinition* pnd;
+    Ref<Object> backPanel;
+    Ref<Object> frontPanel;
+    Ref<Object> defaultPanel;  // The plain tile under everything.
+
+    // The cell's piece was destroyed, or one beside it was. True when the panel reacted.
+    bool gotHit();
+    bool splashDamage();
+
+    void setType(PanelDefinition* newDefinition, int strength);
+    void setStrength(int strength);
+    void initPanels();
+    void createPanels();
+    void destroyPanels();
+    void onPanelCreate() { pnd->onPanelCreate(*this); }
+    void onPanelDestroy() { pnd->onPanelDestroy(*this); }
+
+    bool allowsGravity() { return pnd->allowsGravity(*this); }
+    bool isMatchable() { return pnd->isMatchable(*this); }
+    bool isSwitchable() { return pnd->isSwitchable(*this); }
+    bool isDestructible() { return pnd->isDestructible(*this); }
+    bool isStealable() { return pnd->isStealable(*this); }
+    bool isFillable() { return pnd->isFillable(*this); }
+    bool isSolid() { return pnd->isSolid(*this); }
+
+private:
+    void showWear();
+    void createFrontPanel();
+    void createBackPanel();
+    void createDefaultPanel();
+    void attachPanelScript();
+    Object* placeSkin();
+    Object& place(const Template& look);
+
+    std::optional<bool> hasEvenTile_;
+};
+
+// One piece: its kind, its colour and the object that shows it. The record moves from cell to cell, and routines and
+// lists may share it for longer than it is on the board. A record without a kind stands for an empty cell.
+class GamePiece : public std::enable_shared_from_this<GamePiece> {
+public:
+    GamePiece(PieceDefinition* newPd, Board* newMaster, int type, Vec3 newPosition)
+        : slotNum(type), master(newMaster), pd(newPd), position(newPosition) {}
+
+    int slotNum;            // The colour.
+    Ref<Object> thisPiece;  // Null until the piece is dressed, and again once it is gone.
+    Board* master;          // The cell that holds the record, or last did.
+    bool markedForDestroy = false;
+    bool justCreated = false;  // A new special, which lines and ordinary destruction pass over.
+    PieceDefinition* pd;
+    Vec3 position;  // Where the object is put when the piece is dressed.
+
+    // Of the kind at that position of the kind table.
+    bool isKind(int kind) const;
+    // A treasure or a climber, which no conversion may turn into something else.
+    bool mustBeCollected() const;
+    // Of the object; false or null when there is none.
+    bool hasTag(std::string_view tag) const;
+    PieceTracker* tracker() const;
+
+    void init() { dressMe(); }
+    // Gives the piece a new object that fits its kind and colour.
+    void dressMe();
+    // Releases the object only.
+    void destroyCall();
+    // Counts the piece, tells its kind and bursts it.
+    void destroy();
+    // Empties the record without any of that.
+    void removePiece();
+    void resetMe(PieceDefinition& pieceType, int skinNum);
+    void specialMe(PieceDefinition& specialType);
+
+private:
+    int settleSkin();
+    void forgetKind();
+};
 
 // One cell of the grid, despite its name: a piece on a panel, its neighbours, and what is going on in it.
 class Board {

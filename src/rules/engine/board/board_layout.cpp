@@ -3,8 +3,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/board_panel.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board/starting_lines.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/display/borders.h"

@@ -1,11 +1,9 @@
-#include "rules/engine/board/board_panel.h"
+#include "rules/engine/board/board_cell.h"
 
 #include <algorithm>
 
 #include "platform/log.h"
 #include "platform/scene/pool.h"
-#include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/visual_manager.h"

@@ -5,7 +5,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"

@@ -1,9 +1,8 @@
-#include "rules/engine/board/game_piece.h"
+#include "rules/engine/board/board_cell.h"
 
 #include "platform/input/collider.h"
 #include "platform/random.h"
 #include "platform/scene/pool.h"
-#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/custom_animations.h"

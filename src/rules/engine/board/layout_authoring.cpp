@@ -3,7 +3,6 @@
 #include "platform/random.h"
 #include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_layout.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board_state.h"
 
 namespace tarnwick {

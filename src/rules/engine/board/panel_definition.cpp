@@ -1,11 +1,9 @@
-#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/board_cell.h"
 
 #include <algorithm>
 #include <array>
 
 #include "rules/engine/armed_powers.h"
-#include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/board_panel.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/level/level_parser.h"

@@ -4,7 +4,6 @@
 
 #include "platform/tween/tween.h"
 #include "rules/engine/board/board_cell.h"
-#include "rules/engine/board/board_panel.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/piece_tracker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/cell.h"
 
 namespace tarnwick {

@@ -1,5 +1,5 @@
 #include "platform/random.h"
-#include "rules/engine/board/panel_definition.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/falls.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_layout.h"
 #include "rules/engine/board/board_relay.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/board/starting_lines.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/display/custom_animations.h"

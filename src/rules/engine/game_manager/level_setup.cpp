@@ -3,8 +3,8 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_layout.h"
-#include "rules/engine/board/panel_definition.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/engine/level_goals.h"
