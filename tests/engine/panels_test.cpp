@@ -9,7 +9,7 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 #include "support/level.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 #include "support/level.h"
 
 namespace tarnwick {

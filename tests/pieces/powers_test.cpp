@@ -7,7 +7,6 @@
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
 #include "shell/screens/pop_up_navigator.h"
 
 namespace tarnwick {
@@ -234,6 +233,18 @@ TEST(PowerStrip, ATapMovesTheSelectionAndASecondTapEndsIt) {
     use(level, GridBomb);
     level.wait(2);
     EXPECT_EQ(level.clearedCount(), 0);
+}
+
+TEST(PowerStrip, ATapOnTheStripDropsATouchThatHasNotYetStruck) {
+    HeldBoard level(withStock(startingStock), {});
+    use(level, RowRocket);
+    select(level, ZipZap);
+    level.wait(2);
+
+    EXPECT_EQ(level.clearedCount(), 0) << "Neither the rocket nor the newly selected power strikes.";
+    EXPECT_EQ(storedStock(RowRocket), startingStock);
+    EXPECT_EQ(storedStock(ZipZap), startingStock);
+    EXPECT_TRUE(Extrapack_btns::isArmed(ZipZap));
 }
 
 TEST(PowerStrip, PowersAreEarnedLevelByLevel) {

@@ -13,7 +13,6 @@
 #include "rules/engine/play_events.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 namespace {

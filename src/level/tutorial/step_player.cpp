@@ -11,7 +11,6 @@
 #include "platform/tween/tween.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/pieces/booster_strip.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 namespace {

@@ -24,6 +24,8 @@ public:
     // Shows it striking there.
     virtual void swingLollipop(Vec3 /*world*/) {}
 
+    // While the swapper is selected nothing merges: the pieces only change places.
+    virtual bool swapperSelected() const { return false; }
     // The next swap stands even without a line.
     virtual bool swapsFreely() const { return false; }
     // It has stood: one is spent.

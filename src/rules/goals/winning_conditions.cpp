@@ -4,7 +4,7 @@
 #include "presentation/fade_image.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 
 namespace tarnwick {
 

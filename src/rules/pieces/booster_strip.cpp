@@ -5,7 +5,6 @@
 #include "platform/tween/animator.h"
 #include "platform/tween/tween.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/pieces/extra_pack.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@ namespace tarnwick {
 
 // A character that climbs a row after every move that made a line. The player must destroy it before it gets out at
 // the top.
-class Zar_charpiece : public UnclaimingPiece {
+class Zar_charpiece : public CharacterPiece {
 public:
     static inline bool& switchChar = BoardRelay::climbersDue;
     static inline bool& ReadyForDie = perLevel(false);  // One has had its turn of grace in the top row.
@@ -24,7 +24,7 @@ private:
 };
 
 // A character that does not climb, but loses the level if the board comes to rest with it in the top row.
-class SpecialCharPiece : public UnclaimingPiece {
+class SpecialCharPiece : public CharacterPiece {
 public:
     void onPlayerClick(Board&) override { makeOrdinary(); }
     void onBoardStabilize(Board& board) override;

@@ -11,7 +11,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/pieces/bomb_piece.h"
 #include "rules/pieces/piece_rules.h"
 #include "rules/pieces/stripes.h"
 
@@ -23,6 +22,12 @@ constexpr float settleTime = 0.5f;
 
 bool isFrozen(const Board& cell) {
     return cell.panel->frontPanel && cell.panel->frontPanel->tag == "Frost";
+}
+
+// The ball's partner in a merge that makes copies of bombs. The bomb knows the ball, so the ball knows the bomb only as
+// the kind at its place in the engine's table.
+bool isBomb(const PieceDefinition* kind) {
+    return isKind(kind, pieceKind::bomb);
 }
 
 void playOrbSound() {
@@ -69,7 +74,7 @@ bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, GamePiece& th
             break;
         case MergeClearing::copies:
             // The bomb's kind takes this one at present, but the table may give it to either.
-            if (isA<BombPiece>(partner))
+            if (isBomb(partner))
                 merge = doPowerMergeFiveBombPiece(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this());
             else
                 merge = doPowerMergeFiveVH(posA, posB, thisGp.shared_from_this(), otherGp.shared_from_this(),
@@ -127,9 +132,9 @@ Routine SpecialFive::doPowerMergeFiveVH(Cell posA, Cell posB, Piece ball, Piece 
 
 Routine SpecialFive::doPowerMergeFiveBombPiece(Cell posA, Cell posB, Piece ball, Piece bomb) {
     Pieces toBeDestroyed;
-    co_await mergeAndConvert(posA, posB, ball, bomb, BombPiece::mee.get(), toBeDestroyed);
+    co_await mergeAndConvert(posA, posB, ball, bomb, gm().pieceTypes.at(pieceKind::bomb), toBeDestroyed);
     co_await seconds(0.5f);
-    co_await setOffInTurn(toBeDestroyed, isA<BombPiece>, 0.2f);
+    co_await setOffInTurn(toBeDestroyed, isBomb, 0.2f);
 }
 
 Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {

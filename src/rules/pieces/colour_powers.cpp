@@ -4,9 +4,11 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/pieces/bomb_piece.h"
+#include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/line_claims.h"
 #include "rules/pieces/piece_rules.h"
+#include "rules/pieces/stripes.h"
 #include "rules/pieces/sweeps.h"
 #include "rules/pieces/timer_bomb.h"
 

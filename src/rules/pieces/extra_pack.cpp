@@ -1,4 +1,4 @@
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 
 #include <algorithm>
 
@@ -6,8 +6,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_goals.h"
 #include "rules/engine/level_pages.h"
-#include "rules/pieces/booster_strip.h"
-#include "rules/pieces/power_dispatcher.h"
 
 namespace tarnwick {
 
@@ -72,7 +70,7 @@ void Extrapack_btns::onPointerTap() {
     // Whatever this tap does, it ends the selection that went before.
     const bool wasHighlighted = clickcount[indexOf(*power)] > 0;
     if (clickcount[indexOf(Power::FreeSwitch)] > 0) ExtraPack::Switchfreely = false;
-    PowerDispatcher::mee->forgetTouch();
+    selectionEndedEvent.raise();
     commonCodeForPowerUps();
     selectedPowerIs = noPower;
 

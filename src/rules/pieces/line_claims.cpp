@@ -19,6 +19,14 @@ constexpr float gatherTime = 0.25f;
 
 }  // namespace
 
+bool isGoalPiece(const PieceDefinition* kind) {
+    return isA<GoalPiece>(kind);
+}
+
+bool isCharacter(const PieceDefinition* kind) {
+    return isA<CharacterPiece>(kind);
+}
+
 bool LineClaimingPiece::matchConditions(Cell root, Runs& runs) {
     if (!claims(runs)) return false;
     Board& cell = gm().iBoard(root);

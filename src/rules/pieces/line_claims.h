@@ -62,6 +62,14 @@ protected:
     }
 };
 
+// A piece that the level cannot be won without: a treasure or a character. Nothing may turn it into something else.
+class GoalPiece : public UnclaimingPiece {};
+bool isGoalPiece(const PieceDefinition* kind);
+
+// A character: one that climbs, or one that stands.
+class CharacterPiece : public GoalPiece {};
+bool isCharacter(const PieceDefinition* kind);
+
 // A kind that does nothing, for a new one to start from.
 class aTemplate1 : public UnclaimingPiece {};
 

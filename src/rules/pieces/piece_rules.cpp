@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
+#include "rules/engine/armed_powers.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/game_manager/game_manager.h"
-#include "rules/pieces/climbers.h"
-#include "rules/pieces/extra_pack.h"
-#include "rules/pieces/stripes.h"
-#include "rules/pieces/treasure.h"
 
 namespace tarnwick {
 
@@ -17,22 +14,14 @@ int kindOf(const PieceDefinition* kind) {
     return kind && found != kinds.end() ? static_cast<int>(found - kinds.begin()) : noKind;
 }
 
+bool isKind(const PieceDefinition* kind, int number) {
+    return kind && kindOf(kind) == number;
+}
+
 Merge mergeTakenBy(const PieceDefinition& kind, const PieceDefinition* partner) {
     const int own = kindOf(&kind);
     const Merge merge = mergeOf(own, kindOf(partner));
     return merge.by == own ? merge : Merge{};
-}
-
-bool isStripe(const PieceDefinition* kind) {
-    return isA<StripePiece>(kind);
-}
-
-bool isCharacter(const PieceDefinition* kind) {
-    return isA<Zar_charpiece>(kind) || isA<SpecialCharPiece>(kind);
-}
-
-bool isGoalPiece(const PieceDefinition* kind) {
-    return isA<TreasurePiece>(kind) || isCharacter(kind);
 }
 
 bool isOnBoard(const GamePiece& piece) {
@@ -74,7 +63,7 @@ void showEffect(animType effect, Cell cell) {
 }
 
 bool swapperIsSelected() {
-    return Extrapack_btns::isSelected(Power::FreeSwitch);
+    return PieceDefinition::gm().armedPowers().swapperSelected();
 }
 
 }  // namespace tarnwick

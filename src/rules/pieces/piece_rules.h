@@ -21,10 +21,8 @@ int kindOf(const PieceDefinition* kind);
 // What the merges table says of a swap of the two kinds' pieces, when it is `kind` that carries the merge out.
 Merge mergeTakenBy(const PieceDefinition& kind, const PieceDefinition* partner);
 
-bool isStripe(const PieceDefinition* kind);
-bool isCharacter(const PieceDefinition* kind);
-// A treasure or a character. The level cannot be won without it, so nothing may turn it into something else.
-bool isGoalPiece(const PieceDefinition* kind);
+// Whether it is the engine's kind at that position of the table, of pieceKind.
+bool isKind(const PieceDefinition* kind, int number);
 
 // A record outlives its piece: false once the piece has been destroyed or replaced.
 bool isOnBoard(const GamePiece& piece);

@@ -11,7 +11,7 @@
 #include "rules/pieces/bomb_piece.h"
 #include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/line_claims.h"
 #include "rules/pieces/piece_rules.h"
 #include "rules/pieces/stripes.h"
 #include "rules/pieces/treasure.h"
@@ -119,6 +119,11 @@ void PowerDispatcher::touch(Board& cell) {
     if (dispatch_.pending()) return;
     log::debug("delay");
     dispatch_ = after(dispatchDelay, [this, &cell] { makedelay(cell); });
+}
+
+void PowerDispatcher::onCreate() {
+    mee = this;
+    Extrapack_btns::selectionEndedEvent.subscribe(*this, &PowerDispatcher::forgetTouch);
 }
 
 void PowerDispatcher::forgetTouch() {

@@ -21,7 +21,7 @@ public:
     bool isStriking() const { return dispatch_.pending() || swing_.pending(); }
 
 private:
-    void onCreate() override { mee = this; }
+    void onCreate() override;
 
     void makedelay(Board& cell);
     void makedelay_power();

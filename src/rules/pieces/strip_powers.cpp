@@ -1,7 +1,6 @@
 #include "rules/pieces/strip_powers.h"
 
 #include "rules/pieces/booster_strip.h"
-#include "rules/pieces/extra_pack.h"
 #include "rules/pieces/power_dispatcher.h"
 
 namespace tarnwick {
@@ -27,6 +26,10 @@ void StripPowers::lollipopSpent() {
 
 void StripPowers::swingLollipop(Vec3 world) {
     if (BoosterStrip::obj) BoosterStrip::obj->swingLollipop(world);
+}
+
+bool StripPowers::swapperSelected() const {
+    return Extrapack_btns::isSelected(Power::FreeSwitch);
 }
 
 bool StripPowers::swapsFreely() const {

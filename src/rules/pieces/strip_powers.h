@@ -12,6 +12,7 @@ public:
     bool lollipopReady() const override;
     void lollipopSpent() override;
     void swingLollipop(Vec3 world) override;
+    bool swapperSelected() const override;
     bool swapsFreely() const override;
     void freeSwapSpent() override;
 };

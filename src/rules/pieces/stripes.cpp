@@ -19,6 +19,10 @@ Routine StripePiece::doPowerMergeHV(Cell posA, Cell posB) {
     clearCross(gm().iBoard(posB));
 }
 
+bool isStripe(const PieceDefinition* kind) {
+    return isA<StripePiece>(kind);
+}
+
 bool HorizontalPiece::performPower(Cell arrayRef) {
     doHorizontalPower(arrayRef);
     return false;

@@ -18,6 +18,8 @@ private:
     Routine doPowerMergeHV(Cell posA, Cell posB);
 };
 
+bool isStripe(const PieceDefinition* kind);
+
 // Made from a column of four. It clears its row, or on a hexagonal board both its diagonals.
 class HorizontalPiece : public StripePiece {
 public:

@@ -4,28 +4,20 @@
 #include "rules/engine/display/custom_animations.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
-#include "rules/pieces/bomb_piece.h"
-#include "rules/pieces/colour_ball.h"
 #include "rules/pieces/piece_rules.h"
-#include "rules/pieces/stripes.h"
 
 namespace tarnwick {
 
 void Sweep::towards(const Board& from, BoardDirection direction) const {
     float delay = 0;
     for (Board* cell : from.getAllBoardInDirection(direction)) {
-        const PieceDefinition* met = cell->pd();
-        if (sparesColourBalls && isA<SpecialFive>(met)) continue;
+        PieceDefinition* met = cell->pd();
+        if (sparesColourBalls && isKind(met, pieceKind::colourBall)) continue;
 
-        if (forcesHorizontals && isA<HorizontalPiece>(met)) {
+        if ((forcesHorizontals && isKind(met, pieceKind::horizontal)) ||
+            (forcesVerticals && isKind(met, pieceKind::vertical)) || (forcesBombs && isKind(met, pieceKind::bomb))) {
             cell->forceDestroyBox();
-            HorizontalPiece::mee->doHorizontalPower(cell->arrayRef);
-        } else if (forcesVerticals && isA<VerticalPiece>(met)) {
-            cell->forceDestroyBox();
-            VerticalPiece::mee->doVerticalPower(cell->arrayRef);
-        } else if (forcesBombs && isA<BombPiece>(met)) {
-            cell->forceDestroyBox();
-            BombPiece::mee->doBombPower(cell->arrayRef, BombPiece::blastRadius);
+            met->performPower(cell->arrayRef);
         }
         GameManager::mee->destroyInTime(cell->arrayRef, delay, score);
         delay += stagger;

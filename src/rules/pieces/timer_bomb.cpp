@@ -8,8 +8,8 @@
 #include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
 #include "rules/engine/play_events.h"
+#include "rules/pieces/booster_strip.h"
 #include "rules/pieces/colour_ball.h"
-#include "rules/pieces/extra_pack.h"
 #include "rules/pieces/piece_rules.h"
 
 namespace tarnwick {

@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 // A treasure. It drops in among the new pieces, and the referee collects it at the bottom of the board.
-class TreasurePiece : public UnclaimingPiece {
+class TreasurePiece : public GoalPiece {
 public:
     PieceDefinition* chanceToSpawnThis(Cell) override;
     int skinToUseDuringSpawn(Cell) override;

@@ -9,7 +9,6 @@
 #include "platform/tween/tween.h"
 #include "progress/events.h"
 #include "rules/pieces/booster_strip.h"
-#include "rules/pieces/extra_pack.h"
 #include "rules/pieces/power_dispatcher.h"
 #include "scenes/ui/showcase.h"
 #include "scenes/ui/widgets.h"

@@ -7,7 +7,7 @@
 #include "progress/store_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 #include "shell/map/booster_panel.h"
 #include "shell/map/level_map.h"
 #include "shell/map/settings_panel.h"

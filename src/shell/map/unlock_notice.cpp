@@ -4,7 +4,7 @@
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 

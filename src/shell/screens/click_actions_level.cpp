@@ -3,7 +3,6 @@
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/booster_strip.h"
-#include "rules/pieces/extra_pack.h"
 #include "shell/map/target_board.h"
 #include "shell/screens/click_dispatch.h"
 #include "shell/screens/exit_page.h"

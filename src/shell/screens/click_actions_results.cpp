@@ -2,7 +2,7 @@
 #include "progress/count_timer.h"
 #include "progress/store_manager.h"
 #include "rules/engine/level/level_parser.h"
-#include "rules/pieces/extra_pack.h"
+#include "rules/pieces/booster_strip.h"
 #include "shell/map/level_map.h"
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"
