@@ -11,6 +11,10 @@ namespace tarnwick {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 
+// The screen in design pixels: always 540 wide, and from 960 (9:16) to 1260 (9:21) high. It is fixed at launch.
+inline constexpr Vec2 designSize{540, 960};
+Vec2 screenSize();
+
 // An axis-aligned box.
 struct Bounds {
     Vec2 centre{};

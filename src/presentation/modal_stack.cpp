@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/input/collider.h"
 #include "platform/input/input.h"
 #include "platform/per_run.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 

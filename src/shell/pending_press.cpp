@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/input/collider.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/per_run.h"
+#include "platform/reuse/pool.h"
 #include "platform/scene/event.h"
-#include "platform/scene/pool.h"
 #include "support/stage.h"
 #include "support/test_driver.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 #include "presentation/lights.h"
 #include "rehearsal.h"
 #include "rules/engine/display/arc_flight.h"

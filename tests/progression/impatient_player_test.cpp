@@ -3,7 +3,7 @@
 #include <random>
 
 #include "map_game.h"
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "map_game.h"
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 #include "presentation/modal_stack.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"

@@ -10,9 +10,9 @@
 
 #include "platform/host/runtime.h"
 #include "platform/host/window.h"
-#include "platform/input/collider.h"
 #include "platform/net/http_client.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/collider.h"
 
 namespace tarnwick {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "driver/board_control.h"
 #include "platform/host/runtime.h"
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 
 namespace tarnwick {
 

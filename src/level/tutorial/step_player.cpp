@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "level/tutorial/new_user_help.h"
-#include "platform/input/collider.h"
 #include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/collider.h"
 #include "platform/tween/tween.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/pieces/booster_strip.h"

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/host/assets.h"
-#include "platform/host/runtime.h"
+#include "platform/audio/mixer.h"
+#include "platform/storage/assets.h"
+#include "platform/time/clock.h"
 
 namespace tarnwick {
 namespace {
@@ -31,7 +32,7 @@ float lengthOfOgg(const std::string& file) {
 }
 
 Mixer& mixer() {
-    return Runtime::current().mixer;
+    return Mixer::current();
 }
 
 }  // namespace

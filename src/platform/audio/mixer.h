@@ -30,6 +30,9 @@ struct StartedClip {
 // Plays clips on the sound device. Until that is open, or if there is none, it only takes note of them.
 class Mixer {
 public:
+    // The one of the running game.
+    static Mixer& current();
+
     ~Mixer();
 
     void openDevice();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/host/assets.h"
 #include "platform/host/runtime.h"
 #include "platform/log.h"
 #include "platform/net/http_client.h"
@@ -34,12 +33,6 @@ const Settings& settings() {
 
 const std::string& dataFolder() {
     return Runtime::current().dataFolder;
-}
-
-std::string readAsset(std::string_view path) {
-    std::optional<std::string> bytes = readFile(assetPath(path));
-    if (!bytes) throw std::runtime_error("the file " + assetPath(path) + " is missing");
-    return std::move(*bytes);
 }
 
 void quit() {

@@ -6,6 +6,7 @@
 
 #include "platform/host/settings.h"
 #include "platform/scene/event.h"
+#include "platform/storage/assets.h"
 
 namespace tarnwick {
 
@@ -25,8 +26,6 @@ std::string_view version();
 const Settings& settings();
 // Where the game keeps its files, without a closing slash.
 const std::string& dataFolder();
-// A file that ships with the game ("levels/zeviraruv.xml"). Throws an error that names it when there is none.
-std::string readAsset(std::string_view path);
 
 // Saves and exits at the end of the step.
 void quit();

@@ -9,7 +9,9 @@
 #include "platform/net/http_client.h"
 #include "platform/random.h"
 #include "platform/render/camera.h"
+#include "platform/render/particles.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/animator.h"
 
 namespace tarnwick {
 namespace {
@@ -68,7 +70,8 @@ void Runtime::step() {
     world.runUpdates();
     scheduler.runDue();
     tweens.advance(deltaTime());
-    world.animate(deltaTime());
+    Animator::advanceAll(world, deltaTime());
+    ParticleSystem::advanceAll(world, deltaTime());
     // Once more, so that nothing shown in this step is drawn before it has started.
     world.runStarts();
     world.destroyDoomed();
@@ -102,6 +105,57 @@ void Runtime::runPosted() {
 
 UtcTime Runtime::wallClock() const {
     return clockOffset_ + (simulatedStart_ ? *simulatedStart_ + steps_ / stepsPerSecond : std::time(nullptr));
+}
+
+// The parts below the host know that a game runs one of each, and reach it through these; the runtime that is running
+// answers for them all.
+
+World& World::current() {
+    return Runtime::current().world;
+}
+
+SceneLoader& SceneLoader::current() {
+    return Runtime::current().scenes;
+}
+
+Scheduler& Scheduler::current() {
+    return Runtime::current().scheduler;
+}
+
+TweenRunner& TweenRunner::current() {
+    return Runtime::current().tweens;
+}
+
+Mixer& Mixer::current() {
+    return Runtime::current().mixer;
+}
+
+PointerRouter& PointerRouter::current() {
+    return Runtime::current().input;
+}
+
+Vec2 screenSize() {
+    return Runtime::current().screen;
+}
+
+double gameTime() {
+    return Runtime::current().scheduler.now();
+}
+
+double sceneTime() {
+    return gameTime() - Runtime::current().scenes.loadedAt();
+}
+
+float timeScale() {
+    return Runtime::current().scheduler.timeScale;
+}
+
+void setTimeScale(float scale) {
+    Runtime::current().scheduler.timeScale = scale;
+}
+
+UtcTime wallClock() {
+    return Runtime::current().wallClock();
 }
 
 }  // namespace tarnwick

@@ -7,9 +7,9 @@
 #include "platform/host/app.h"
 #include "platform/input/pointer_router.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 #include "platform/time/clock.h"
-#include "platform/time/scheduler.h"
 #include "platform/tween/tween_runner.h"
 
 namespace tarnwick {

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "platform/host/assets.h"
 #include "platform/host/runtime.h"
 #include "platform/log.h"
 #include "platform/render/painter.h"
+#include "platform/storage/assets.h"
 
 namespace tarnwick {
 namespace {

@@ -2,28 +2,29 @@
 
 #include <algorithm>
 
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 
-#include "platform/host/runtime.h"
+#include "platform/input/pointer_router.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/world.h"
 
 namespace tarnwick::input {
 
 const Pointer& pointer() {
-    return Runtime::current().input.pointer();
+    return PointerRouter::current().pointer();
 }
 
 bool keyPressed(Key key) {
-    return Runtime::current().input.keyPressed(key);
+    return PointerRouter::current().keyPressed(key);
 }
 
 bool keyHeld(Key key) {
-    return Runtime::current().input.keyHeld(key);
+    return PointerRouter::current().keyHeld(key);
 }
 
 float verticalAxis() {
-    const PointerRouter& router = Runtime::current().input;
+    const PointerRouter& router = PointerRouter::current();
     return static_cast<float>(router.keyHeld(Key::Up) - router.keyHeld(Key::Down));
 }
 
@@ -63,7 +64,7 @@ std::optional<Vec2> reachPoint(const Object& object) {
 }
 
 void tap(Object& object) {
-    Runtime::current().input.tap(object);
+    PointerRouter::current().tap(object);
 }
 
 }  // namespace tarnwick::input

@@ -11,6 +11,9 @@ namespace tarnwick {
 // objects under the pointer.
 class PointerRouter {
 public:
+    // The one of the running game.
+    static PointerRouter& current();
+
     enum class Action { Move, Press, Release };
 
     // Design pixels from the bottom left.

@@ -1,13 +1,9 @@
 #include "platform/render/camera.h"
 
-#include "platform/host/runtime.h"
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
+#include "platform/scene/world.h"
 
 namespace tarnwick {
-
-Vec2 screenSize() {
-    return Runtime::current().screen;
-}
 
 Camera* Camera::main() {
     // The roster is quick, but lacks the cameras of a scene that is still waking.

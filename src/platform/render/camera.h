@@ -4,10 +4,6 @@
 
 namespace tarnwick {
 
-// The screen in design pixels: always 540 wide, and from 960 (9:16) to 1260 (9:21) high. It is fixed at launch.
-inline constexpr Vec2 designSize{540, 960};
-Vec2 screenSize();
-
 constexpr std::uint32_t layerBit(int layer) {
     return 1u << layer;
 }

@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/host/app.h"
+#include "platform/storage/assets.h"
 
 namespace tarnwick {
 namespace {

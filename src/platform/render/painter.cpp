@@ -6,7 +6,7 @@
 #include <span>
 #include <tuple>
 
-#include "platform/host/runtime.h"
+#include "platform/scene/scene_loader.h"
 
 namespace tarnwick {
 namespace {
@@ -410,7 +410,7 @@ bool Painter::paint(Frames which) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
-    const SceneLoader& scenes = Runtime::current().scenes;
+    const SceneLoader& scenes = SceneLoader::current();
     if (const SceneDefinition& coming = scenes.comingOrLoaded(); std::exchange(artScene_, &coming) != &coming) {
         wantedArt_.clear();
         for (const std::string& folder : coming.art)

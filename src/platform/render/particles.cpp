@@ -52,6 +52,12 @@ void ParticleSystem::emit(int count) {
     for (int i = 0; i < count; ++i) particles_.push_back({time_, ++particlesBorn, origin});
 }
 
+void ParticleSystem::advanceAll(World& world, float elapsed) {
+    world.particleSystems.forEach([elapsed](ParticleSystem& system) {
+        if (system.awake()) system.advance(elapsed);
+    });
+}
+
 void ParticleSystem::advance(float elapsed) {
     if (emitting && std::exchange(burstDue_, false)) emit(emission.burst);
     time_ += elapsed;

@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class World;
+
 // Each particle draws its own value between the two.
 struct Spread {
     float low = 0;
@@ -52,9 +54,10 @@ public:
     Bounds localBounds() const override;
     void draw(DrawList& list) const override;
 
-private:
-    friend class World;
+    // Moves each particle system of the world that is awake on by `elapsed`, in the order in which they joined.
+    static void advanceAll(World& world, float elapsed);
 
+private:
     // Everything about a particle follows from its seed and its age, so one that is not drawn costs nothing.
     struct Particle {
         float born;

@@ -6,8 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/host/assets.h"
 #include "platform/render/sprite_data.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 
 namespace tarnwick {

@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
-#include "platform/host/runtime.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
 
 namespace tarnwick {
 
@@ -10,15 +11,15 @@ void Component::setEnabled(bool enabled) {
 }
 
 Task Component::after(float delay, std::function<void()> call) {
-    return Runtime::current().scheduler.schedule(*this, delay, {}, std::move(call));
+    return Scheduler::current().schedule(*this, delay, {}, std::move(call));
 }
 
 Task Component::every(float firstDelay, float interval, std::function<void()> call) {
-    return Runtime::current().scheduler.schedule(*this, firstDelay, interval, std::move(call));
+    return Scheduler::current().schedule(*this, firstDelay, interval, std::move(call));
 }
 
 Task Component::start(Routine routine) {
-    return object_->isShown() ? Runtime::current().scheduler.start(*this, std::move(routine)) : Task{};
+    return object_->isShown() ? Scheduler::current().start(*this, std::move(routine)) : Task{};
 }
 
 }  // namespace tarnwick

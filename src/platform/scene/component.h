@@ -55,6 +55,9 @@ protected:
     Component() = default;
     explicit Component(Role role) : role_(role) {}
 
+    // Has heard onEnable, and no onDisable since.
+    bool awake() const { return awake_; }
+
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}

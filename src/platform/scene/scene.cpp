@@ -1,12 +1,13 @@
 #include "platform/scene/scene.h"
 
-#include "platform/host/runtime.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/world.h"
 
 namespace tarnwick {
 namespace {
 
 SceneLoader& loader() {
-    return Runtime::current().scenes;
+    return SceneLoader::current();
 }
 
 template <class Test>

@@ -9,6 +9,9 @@ class World;
 // Knows the game's scenes, which of them is loaded, and the change that is under way.
 class SceneLoader {
 public:
+    // The one of the running game.
+    static SceneLoader& current();
+
     explicit SceneLoader(std::vector<SceneDefinition> scenes) : scenes_(std::move(scenes)) {}
 
     // Throws when there is no such scene.

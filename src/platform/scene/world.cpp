@@ -1,10 +1,6 @@
 #include "platform/scene/world.h"
 
-#include "platform/host/runtime.h"
 #include "platform/log.h"
-#include "platform/render/camera.h"
-#include "platform/render/particles.h"
-#include "platform/tween/animator.h"
 
 namespace tarnwick {
 namespace {
@@ -15,10 +11,6 @@ constexpr std::size_t mostAbandonedReports = 100;
 }  // namespace
 
 World::World() : sceneRoot_(std::make_unique<Object>("Scene")) {}
-
-World& World::current() {
-    return Runtime::current().world;
-}
 
 int World::objectCount() const {
     int count = 0;
@@ -93,15 +85,6 @@ void World::runUpdates() {
     updaters_.retainIf([this](Component& component) {
         if (component.awake_) guarded(component.object_, [&] { component.onUpdate(); });
         return component.wantsUpdate_;
-    });
-}
-
-void World::animate(float elapsed) {
-    animators.forEach([&](Animator& animator) {
-        if (animator.awake_) guarded(animator.object_, [&] { animator.advance(elapsed); });
-    });
-    particleSystems.forEach([&](ParticleSystem& system) {
-        if (system.awake_) system.advance(elapsed);
     });
 }
 

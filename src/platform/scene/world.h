@@ -81,7 +81,6 @@ public:
     // The phases of a step.
     void runStarts();
     void runUpdates();
-    void animate(float elapsed);
     void destroyDoomed();
 
     void replaceScene(const SceneDefinition& scene);

@@ -4,32 +4,10 @@
 
 #include <ctime>
 
-#include "platform/host/runtime.h"
-
 namespace tarnwick {
 
 float deltaTime() {
     return timeScale() / stepsPerSecond;
-}
-
-double gameTime() {
-    return Runtime::current().scheduler.now();
-}
-
-double sceneTime() {
-    return gameTime() - Runtime::current().scenes.loadedAt();
-}
-
-float timeScale() {
-    return Runtime::current().scheduler.timeScale;
-}
-
-void setTimeScale(float scale) {
-    Runtime::current().scheduler.timeScale = scale;
-}
-
-UtcTime wallClock() {
-    return Runtime::current().wallClock();
 }
 
 std::string formatUtc(UtcTime time) {

@@ -121,6 +121,12 @@ void Animator::followTransitions(bool clipEnded) {
     }
 }
 
+void Animator::advanceAll(World& world, float elapsed) {
+    world.animators.forEach([&](Animator& animator) {
+        if (animator.awake()) world.guarded(&animator.object(), [&] { animator.advance(elapsed); });
+    });
+}
+
 void Animator::advance(float elapsed) {
     if (states_.empty()) return;
     const bool firstStep = !bound_;

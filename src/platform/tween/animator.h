@@ -10,6 +10,8 @@
 
 namespace tarnwick {
 
+class World;
+
 // What a track drives. Positions and the rotation are offsets from the part's rest pose (how it stood when the
 // animator first ran) and scales are factors on it; opacity is absolute.
 enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Scale, Opacity };
@@ -68,9 +70,10 @@ public:
 
     float speed = 1;
 
-private:
-    friend class World;
+    // Moves each animator of the world that is awake on by `elapsed`, in the order in which they joined.
+    static void advanceAll(World& world, float elapsed);
 
+private:
     // One channel of one part, shared by all the clips that drive it.
     struct Binding {
         Ref<Object> part;

@@ -1,6 +1,6 @@
 #include "platform/tween/tween.h"
 
-#include "platform/host/runtime.h"
+#include "platform/tween/tween_runner.h"
 
 namespace tarnwick {
 
@@ -45,7 +45,7 @@ namespace tween {
 namespace {
 
 TweenRunner& runner() {
-    return Runtime::current().tweens;
+    return TweenRunner::current();
 }
 
 Tween to(Object& object, Property property, Axes goal, float time) {

@@ -54,6 +54,9 @@ struct TweenState {
 // Advances every tween, once a step.
 class TweenRunner {
 public:
+    // The one of the running game.
+    static TweenRunner& current();
+
     Tween add(TweenState tween);
     void advance(float elapsed);
     void stopIf(const std::function<bool(const Object&)>& test);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/input/collider.h"
 #include "platform/log.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/pose.h"
 #include "rules/engine/board_state.h"
 

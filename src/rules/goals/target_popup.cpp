@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "rules/engine/game_manager/game_manager.h"

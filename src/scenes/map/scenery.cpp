@@ -1,8 +1,8 @@
 #include <array>
 
 #include "level/effects.h"
-#include "platform/input/collider.h"
 #include "platform/render/particles.h"
+#include "platform/scene/collider.h"
 #include "presentation/holders.h"
 #include "scenes/characters/cast_members.h"
 #include "scenes/decor.h"

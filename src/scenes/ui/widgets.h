@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/collider.h"
 
 // The pieces that every screen is built from. Each adds a child to `parent`. Places and sizes are design pixels (the
 // screen is 540 x 960, y up), so a widget looks the same under any camera; what is added later is drawn on top.

@@ -4,10 +4,10 @@
 
 #include "online/game_configs.h"
 #include "platform/host/app.h"
-#include "platform/input/collider.h"
 #include "platform/log.h"
 #include "platform/net/http_client.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/collider.h"
 #include "platform/tween/tween.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/target_board.h"

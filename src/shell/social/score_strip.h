@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "platform/scene/pool.h"
+#include "platform/reuse/pool.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/visual_manager.h"

@@ -1,8 +1,8 @@
 #include "rules/engine/board/board_cell.h"
 
-#include "platform/input/collider.h"
 #include "platform/random.h"
-#include "platform/scene/pool.h"
+#include "platform/reuse/pool.h"
+#include "platform/scene/collider.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/custom_animations.h"

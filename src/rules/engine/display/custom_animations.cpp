@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/render/particles.h"
-#include "platform/scene/pool.h"
+#include "platform/reuse/pool.h"
 #include "platform/tween/tween.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "platform/input/collider.h"
 #include "platform/input/input.h"
+#include "platform/scene/collider.h"
 #include "presentation/sound_player.h"
 #include "rules/engine/board/board_relay.h"
 #include "rules/engine/board/panel_kinds.h"

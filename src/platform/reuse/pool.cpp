@@ -1,4 +1,4 @@
-#include "platform/scene/pool.h"
+#include "platform/reuse/pool.h"
 
 #include <fmt/core.h>
 

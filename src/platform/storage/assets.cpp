@@ -1,6 +1,9 @@
-#include "platform/host/assets.h"
+#include "platform/storage/assets.h"
 
 #include <filesystem>
+#include <stdexcept>
+
+#include "platform/storage/files.h"
 
 namespace tarnwick {
 
@@ -12,5 +15,15 @@ std::string assetPath(std::string_view relative) {
     }();
     return root / relative;
 }
+
+namespace app {
+
+std::string readAsset(std::string_view path) {
+    std::optional<std::string> bytes = readFile(assetPath(path));
+    if (!bytes) throw std::runtime_error("the file " + assetPath(path) + " is missing");
+    return std::move(*bytes);
+}
+
+}  // namespace app
 
 }  // namespace tarnwick

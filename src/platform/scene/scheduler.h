@@ -8,6 +8,9 @@ namespace tarnwick {
 // order in which they were set.
 class Scheduler {
 public:
+    // The one of the running game.
+    static Scheduler& current();
+
     Task schedule(Component& owner, float delay, std::optional<float> interval, std::function<void()> call);
     Task start(Component& owner, Routine routine);
 

@@ -1,4 +1,4 @@
-#include "platform/input/collider.h"
+#include "platform/scene/collider.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/time/scheduler.h"
+#include "platform/scene/scheduler.h"
 
 #include <algorithm>
 
