@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "presentation/modal_stack.h"
 #include "rules/engine/cell.h"
 #include "rules/engine/piece_definition.h"
 
@@ -34,6 +35,10 @@ constexpr const char* nameOf(GameState state) {
 // pieces: what sees only this record may pass the grid on, but reaches into a cell only where it sees the cell too.
 class BoardState : public Component {
 public:
+    // A page that pauses play is open (see ModalStack): input and the clock stop, but not the board.
+    static inline const bool& gamePaused = ModalStack::playPausedFlag();
+    static inline bool& helpIsShowing = perRun(false);  // The tutorial is up: no hint pulses.
+
     // Set by the scene.
     BoardType boardType = BoardType::Square;
     bool usingPools = false;
@@ -44,8 +49,9 @@ public:
     bool eliminatePreStartMatch = false;
     NewPieceMethod newPieceMode = NewPieceMethod::FallByGravity;
     Gravity currentGravity = Gravity::DOWN;
-    float gameUpdateSpeed = 0.2f;  // Seconds.
-    Ref<Object> pieceHolder;       // The pieces go here, where it is set: an object that stands where this one does.
+    float gameUpdateSpeed = 0.2f;   // Seconds.
+    Ref<Object> pieceHolder;        // The pieces go here, where it is set: an object that stands where this one does.
+    Ref<Object> selecetedcandyobj;  // Marks the touched piece.
 
     // Set by the level.
     int boardWidth = 4;
@@ -81,6 +87,8 @@ public:
 
     // Those of the level's opening; a level opened without them has none armed.
     virtual ArmedPowers& armedPowers() const = 0;
+    // The player's drag from one cell onto its neighbour. False when the attempt was refused outright.
+    virtual bool draggedFromHere(Cell pos, Cell partner) = 0;
     // Something on the board changed: the search for a move has to look again.
     virtual void notifyBoardHasChanged() = 0;
     // Starts the cell's refill, if it is on the board and needs one.

@@ -39,6 +39,8 @@ std::span<const BoardDirection> neighboursOf(BoardType type);
 Cell stepFrom(Cell cell, BoardDirection direction, BoardType type);
 Cell stepFrom(Cell cell, Gravity gravity);
 
+// A hexagonal cell's cube coordinates, in which the distance between two cells is the largest difference.
+std::array<int, 3> cubeCoordinatesOf(Cell cell);
 // On which ring round one cell the other lies: a square outline, or a hexagonal one.
 int ringDistance(Cell a, Cell b, BoardType type);
 

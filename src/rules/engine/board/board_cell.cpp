@@ -1,15 +1,30 @@
 #include "rules/engine/board/board_cell.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
+#include "rules/engine/armed_powers.h"
 #include "rules/engine/board_state.h"
 #include "rules/engine/board_utils.h"
 #include "rules/engine/display/popups.h"
 #include "rules/engine/display/visual_manager.h"
+#include "rules/engine/level/level_parser.h"
+#include "rules/engine/level_goals.h"
 #include "rules/engine/piece_tracker.h"
+#include "rules/engine/play_events.h"
 
 namespace tarnwick {
+namespace {
+
+// By BoardDirection.
+constexpr std::array links{&Board::top,         &Board::bottom,     &Board::left,    &Board::right,
+                           &Board::bottomRight, &Board::bottomLeft, &Board::topLeft, &Board::topRight};
+
+constexpr Vec3 shuffleBoxOpening{7.4f, -15, 0};
+
+}  // namespace
 
 Board::Board(BoardState& engine, Cell place, Vec3 local)
     : position(engine.object().toWorld(local)), localPos(local), arrayRef(place), gm(&engine) {
@@ -109,6 +124,172 @@ void Board::applyTweeningAfterEffects() {
         tween::punchScale(*_piece->thisPiece, {-0.5f, 0.5f}, 1);
     else
         isFalling = false;
+}
+
+void Board::initNeighbourReferences() {
+    for (const BoardDirection direction : neighboursOf(gm->boardType)) {
+        const Cell next = stepFrom(arrayRef, direction, gm->boardType);
+        if (!gm->board.contains(next)) continue;
+        this->*links[static_cast<std::size_t>(direction)] = &gm->board[next];
+        allNeighbourBoards.push_back(&gm->board[next]);
+    }
+}
+
+Board* Board::boardEnumToReference(BoardDirection bd) const {
+    return this->*links[static_cast<std::size_t>(bd)];
+}
+
+Board* Board::getBoardFromDirection(BoardDirection bd, int distance) const {
+    Board* reached = boardEnumToReference(bd);
+    while (reached && --distance > 0) reached = reached->boardEnumToReference(bd);
+    return reached;
+}
+
+std::vector<Board*> Board::getAllBoardInDirection(BoardDirection bd) const {
+    std::vector<Board*> cells;
+    for (Board* next = boardEnumToReference(bd); next; next = next->boardEnumToReference(bd)) cells.push_back(next);
+    return cells;
+}
+
+bool Board::isNeighbourOf(const Board& other) const {
+    return std::ranges::count(allNeighbourBoards, &other) > 0;
+}
+
+int Board::runLength(BoardDirection bd, int colour) const {
+    int length = 0;
+    for (Board* next = boardEnumToReference(bd); next && next->canBeMatchedAs(colour);
+         next = next->boardEnumToReference(bd))
+        ++length;
+    return length;
+}
+
+void Board::destroyBox() {
+    if (!isFilled() || justCreated() || _piece->markedForDestroy || !panel->isDestructible()) return;
+    if (!pd()->isDestructible) {
+        panelHit();
+        return;
+    }
+    if (powerTakesOver()) return;
+
+    gm->flyToGoals(*_piece);
+    pd()->splashDamage(*this);
+    countIfClimber();
+    isFalling = false;
+    panelHit();
+    // During play a colour ball stays until its sweep is done.
+    if (!_piece->hasTag(pieceTag::colourBall) || gm->gameState == GameState::GameFinalizing) _piece->destroy();
+}
+
+void Board::forceDestroyBox() {
+    if (!isFilled() || !_piece->thisPiece || _piece->markedForDestroy || powerTakesOver()) return;
+    isFalling = false;
+    if (gm->armedPowers().lollipopSelected() && panelHit()) return;
+
+    countIfClimber();
+    panelHit();
+    if (_piece->hasTag(pieceTag::colourBall) && gm->gameState == GameState::GameFinalizing)
+        gm->DestroyItZar(_piece);
+    else
+        _piece->destroy();
+}
+
+void Board::destroyMarked() {
+    if (_piece) {
+        _piece->markedForDestroy = false;
+        countIfClimber();
+        _piece->destroy();
+    }
+    isFalling = false;
+    panelHit();
+}
+
+// Fires the piece's power. True when that has removed the piece, or will.
+bool Board::powerTakesOver() {
+    const std::shared_ptr<GamePiece> fired = _piece;
+    if (fired->pd->performPower(arrayRef)) fired->markedForDestroy = true;
+    return fired->markedForDestroy || fired != _piece || !isFilled();
+}
+
+void Board::countIfClimber() {
+    LevelGoals& referee = *BoardUtils::wc;
+    if (!holds(pieceKind::climber) || referee.ZarCharEscaped) return;
+    ++referee.charsCollected;
+    referee.collectChar();
+    const int wanted = KovoLevelParserXML::currentLevelVo.CharCount;
+    log::debug("call new character  {} of {}", referee.charsCollected, wanted);
+    if (referee.charsCollected >= wanted) return;
+    log::debug("call new!!");
+    referee.callNewCharpiece = true;
+}
+
+bool Board::panelHit() {
+    if (panel->gotHit()) isActive = true;
+    return isActive;
+}
+
+void Board::SplashDamage() {
+    if (panel->splashDamage()) isActive = true;
+    if (isFilled()) pd()->splashDamage(*this);
+}
+
+// A conversion comes a moment after its cause, and by then the cell may hold something else, or nothing.
+bool Board::isConvertible() const {
+    return _piece && !_piece->mustBeCollected();
+}
+
+void Board::convertToSpecial(PieceDefinition& kind) {
+    if (!isConvertible()) return;
+    convertToSpecial(kind, _piece->slotNum);
+    announce(play::SpecialMade{*this});
+}
+
+void Board::convertToSpecial(PieceDefinition& kind, int newSlotNum) {
+    if (isFilled() && isConvertible()) pd()->performPower(arrayRef);
+    convertToSpecialNoDestroy(kind, newSlotNum);
+}
+
+void Board::convertToSpecialNoDestroy(PieceDefinition& kind, int newSlotNum) {
+    if (!isConvertible()) return;
+    _piece->destroy();
+    _piece->slotNum = newSlotNum;
+    _piece->specialMe(kind);
+}
+
+void Board::reset(PieceDefinition& kind, int skinNum) {
+    if (!panel->isFillable()) return;
+    if (isFilled()) {
+        _piece->resetMe(kind, skinNum);
+        gm->start(shuffleEffect(_piece->thisPiece));
+    } else {
+        place(kind, skinNum, position);
+        _piece->init();
+    }
+    isFalling = false;
+    isActive = true;
+}
+
+float Board::shuffleTimeAway(int pieceCount) {
+    return 1.7f + shuffleStagger * static_cast<float>(pieceCount);
+}
+
+// The piece flies into the shuffle box, and back out when its turn comes.
+Routine Board::shuffleEffect(Ref<Object> gp) const {
+    const std::shared_ptr<const GamePiece> flown = _piece;
+    const Vec3 box = gm->object().parent()->toWorld(shuffleBoxOpening);
+    const float scaleVall = gp->localScale.x;
+    tween::moveTo(*gp, {box.x, box.y}, shuffleFlightTime).linear();
+    tween::scaleTo(*gp, {0, 0}, shuffleFlightTime / 2).delay(shuffleFlightTime / 2).linear();
+    co_await seconds(shuffleTimeAway(gm->noOfShufflePieces));
+
+    // A power that was under way may have destroyed it, and the pool lent its object to another piece.
+    if (!gp || flown->thisPiece != gp) co_return;
+    tween::scaleTo(*gp, {scaleVall, scaleVall}, 0.3f).linear();
+    tween::moveTo(*gp, {flown->position.x, flown->position.y}, shuffleFlightTime).linear();
+}
+
+Routine Board::shuffleAnimCompleted(float waitTime) {
+    co_await seconds(waitTime);
+    IsShuffling = false;
 }
 
 }  // namespace tarnwick

@@ -228,7 +228,12 @@ public:
     void convertToSpecial(PieceDefinition& kind, int newSlotNum);
     void convertToSpecialNoDestroy(PieceDefinition& kind, int newSlotNum);
 
-    // The reshuffle.
+    // The reshuffle. The pieces leave their cells in turn, `shuffleStagger` apart, and each flies to the box, and
+    // back, in `shuffleFlightTime`.
+    static constexpr float shuffleStagger = 0.02f;
+    static constexpr float shuffleFlightTime = 0.4f;
+    // From a piece's leaving its cell to its coming back out of the box, when that many are shuffled.
+    static float shuffleTimeAway(int pieceCount);
     void reset(PieceDefinition& kind, int skinNum);
     Routine shuffleEffect(Ref<Object> gp) const;
     static Routine shuffleAnimCompleted(float waitTime);

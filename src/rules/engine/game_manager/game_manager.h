@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/tween/tween.h"
-#include "presentation/modal_stack.h"
 #include "rules/engine/armed_powers.h"
 #include "rules/engine/board/board_cell.h"
 #include "rules/engine/board_state.h"
@@ -45,9 +44,6 @@ struct LevelOpening {
 class GameManager : public BoardState {
 public:
     static inline Ref<GameManager> mee;
-    // A page that pauses play is open (see ModalStack): input and the clock stop, but not the board.
-    static inline const bool& gamePaused = ModalStack::playPausedFlag();
-    static inline bool& helpIsShowing = perRun(false);           // The tutorial is up: no hint pulses.
     static inline bool& PlayerMadeAMoveCheck = perLevel(false);  // A move is being settled.
 
     // Set by the scene, beside those of BoardState. Times are seconds.
@@ -68,7 +64,6 @@ public:
     Ref<Object> pieceManager;         // Carries the piece kinds, in table order.
     Ref<Object> panelManager;         // The same for the panel kinds.
     Ref<Object> transparentBg;        // The tutorial's dimming.
-    Ref<Object> selecetedcandyobj;    // Marks the touched piece.
     Ref<Object> FoxThings, Fox;       // All that belongs to the guard creature, and the creature itself.
     Ref<Label> Fox_txt_health;
 
@@ -127,8 +122,8 @@ public:
     void increaseScore(int num, int x, int y);
     void increaseScore(int num, Cell arrayRef) { increaseScore(num, arrayRef.x, arrayRef.y); }
 
-    // Swaps. False when the attempt was refused outright.
-    bool draggedFromHere(Cell pos, Cell partner);
+    // Swaps.
+    bool draggedFromHere(Cell pos, Cell partner) override;
     // Whether a piece of that colour, arriving in that direction, would complete a line here.
     bool checkThisPosition(Cell at, int mType, Check dir) const;
     void playerMadeAMove();

@@ -10,15 +10,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float timePerPiece = 0.02f;  // Between one piece's leaving and the next's.
-constexpr float flightTime = 0.4f;
 constexpr float shortestLockOut = 3.1f;
-constexpr Vec3 shuffleBoxOpening{7.4f, -15, 0};
-
-// From a piece's leaving its cell to its coming back out of the box.
-float timeAway(int pieceCount) {
-    return 1.7f + timePerPiece * static_cast<float>(pieceCount);
-}
 
 bool isShuffled(const Board& cell) {
     constexpr std::array keptTags{pieceTag::mergeFirstStage, pieceTag::mergeSecondStage, pieceTag::climber,
@@ -69,12 +61,13 @@ Routine GameManager::resetBoard() {
     animScript->doAnim(animType::NOMOREMOVES, {0, 0});
     for (Board& each : board) {
         if (!isShuffled(each)) continue;
-        co_await seconds(timePerPiece);
+        co_await seconds(Board::shuffleStagger);
         if (isShuffled(each)) each.reset(*pieceTypes[pieceKind::plain], ranType());
     }
 
     // On a large board the last piece is not home in the usual time, and play must not go on without it.
-    start(makeShuffleFalse(std::max(shortestLockOut, timeAway(noOfShufflePieces) + flightTime)));
+    start(makeShuffleFalse(
+        std::max(shortestLockOut, Board::shuffleTimeAway(noOfShufflePieces) + Board::shuffleFlightTime)));
     const Ref<Object> spinner = animScript->ShuffleRotator;
     if (spinner) spinner->setActive(true);
     log::debug("On Board reset..");
@@ -83,39 +76,6 @@ Routine GameManager::resetBoard() {
     isCheckingPossibleMoves = false;
     co_await seconds(1.5f);
     if (spinner) spinner->setActive(false);
-}
-
-void Board::reset(PieceDefinition& kind, int skinNum) {
-    if (!panel->isFillable()) return;
-    if (isFilled()) {
-        _piece->resetMe(kind, skinNum);
-        gm->start(shuffleEffect(_piece->thisPiece));
-    } else {
-        place(kind, skinNum, position);
-        _piece->init();
-    }
-    isFalling = false;
-    isActive = true;
-}
-
-// The piece flies into the shuffle box, and back out when its turn comes.
-Routine Board::shuffleEffect(Ref<Object> gp) const {
-    const std::shared_ptr<const GamePiece> flown = _piece;
-    const Vec3 box = gm->object().parent()->toWorld(shuffleBoxOpening);
-    const float scaleVall = gp->localScale.x;
-    tween::moveTo(*gp, {box.x, box.y}, flightTime).linear();
-    tween::scaleTo(*gp, {0, 0}, flightTime / 2).delay(flightTime / 2).linear();
-    co_await seconds(timeAway(gm->noOfShufflePieces));
-
-    // A power that was under way may have destroyed it, and the pool lent its object to another piece.
-    if (!gp || flown->thisPiece != gp) co_return;
-    tween::scaleTo(*gp, {scaleVall, scaleVall}, 0.3f).linear();
-    tween::moveTo(*gp, {flown->position.x, flown->position.y}, flightTime).linear();
-}
-
-Routine Board::shuffleAnimCompleted(float waitTime) {
-    co_await seconds(waitTime);
-    IsShuffling = false;
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "rules/engine/board/board_relay.h"
 #include "rules/engine/display/custom_animations.h"
@@ -42,6 +43,13 @@ void endSlide(Board& a, Board& b) {
 }
 
 }  // namespace
+
+// The engine watches for the release itself, because the touched piece may be gone by then.
+void GameManager::onUpdate() {
+    if (!input::pointer().released) return;
+    PieceTracker::isBeingDragged = false;
+    if (selecetedcandyobj) selecetedcandyobj->setActive(false);
+}
 
 bool GameManager::draggedFromHere(Cell pos, Cell partner) {
     if (!canMove || (moveOnlyAfterSettle && !checkedPossibleMove) || !board.contains(partner)) return false;
