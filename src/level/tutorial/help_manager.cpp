@@ -6,7 +6,6 @@
 #include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level_pages.h"
 #include "rules/pieces/line_claims.h"
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/goal_icons.h"
 #include "rules/goals/winning_conditions.h"
 

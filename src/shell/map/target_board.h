@@ -7,7 +7,7 @@
 #include "platform/tween/tween.h"
 #include "presentation/modal_stack.h"
 #include "progress/count_timer.h"
-#include "rules/engine/game_manager/game_manager.h"
+#include "rules/engine/board_state.h"
 #include "rules/goals/winning_conditions.h"
 
 namespace tarnwick {
@@ -28,7 +28,7 @@ public:
 
     static inline Ref<TargetBoard> obj;
     static inline int& LevelNo = perRun(0);  // Of the last level-start popup; 1000 and up for a challenge.
-    static inline bool& IsHelpShowing = GameManager::helpIsShowing;
+    static inline bool& IsHelpShowing = BoardState::helpIsShowing;
     static inline bool& Notification = CountTimer::notifyWhenFull;
     static inline bool& Hint = WinningConditions::showsHelpPages;
     // The chosen level's board; null when it could not be read.

@@ -1,6 +1,5 @@
 #include "presentation/sound_player.h"
 #include "progress/store_manager.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/booster_strip.h"
 #include "shell/map/target_board.h"

@@ -4,7 +4,6 @@
 #include "platform/log.h"
 #include "presentation/sound_player.h"
 #include "progress/count_timer.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/target_board.h"
 #include "shell/scene_change.h"

@@ -7,7 +7,6 @@
 #include "platform/tween/tween.h"
 #include "presentation/modal_stack.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/scene_change.h"
 #include "shell/screens/pop_up_navigator.h"

@@ -4,7 +4,6 @@
 #include "platform/log.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 #include "rules/pieces/booster_strip.h"
 #include "shell/screens/exit_page.h"

@@ -9,7 +9,6 @@
 #include "progress/store_manager.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/display/shuffle_animation.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/level_map.h"

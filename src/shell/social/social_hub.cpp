@@ -12,7 +12,6 @@
 #include "platform/render/camera.h"
 #include "platform/time/clock.h"
 #include "presentation/find_or_create.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/page_requests.h"
