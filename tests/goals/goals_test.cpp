@@ -3,6 +3,7 @@
 #include "level/tutorial/help_manager.h"
 #include "presentation/modal_stack.h"
 #include "rules/engine/display/bar.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
 #include "support/referee.h"
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "presentation/celebration.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "support/referee.h"
 

@@ -1,3 +1,4 @@
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/pieces/booster_strip.h"
 #include "support/referee.h"
 

@@ -8,6 +8,7 @@
 #include "online/game_configs.h"
 #include "presentation/modal_stack.h"
 #include "progress/count_timer.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "scenes/ui/widgets.h"
 #include "shell/map/level_map.h"
 #include "shell/map/lives_page.h"

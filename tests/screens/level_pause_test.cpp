@@ -1,5 +1,6 @@
 #include "level/tutorial/help_manager.h"
 #include "presentation/modal_stack.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/pieces/booster_strip.h"
 #include "shell/screens/exit_page.h"
 #include "shell/screens/pop_up_navigator.h"

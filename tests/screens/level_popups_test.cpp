@@ -4,6 +4,7 @@
 
 #include "presentation/sound_player.h"
 #include "rules/engine/display/bar.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/sound/audio_player.h"
 #include "shell/screens/level_complete_page.h"
 #include "shell/screens/level_fail_page.h"

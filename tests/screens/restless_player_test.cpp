@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/panel_tracker.h"
 #include "rules/engine/piece_tracker.h"
 #include "shell/map/level_map.h"

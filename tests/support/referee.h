@@ -5,7 +5,6 @@
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
-#include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "support/level.h"
 
