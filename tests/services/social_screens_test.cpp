@@ -13,7 +13,6 @@
 #include "shell/social/list_popup.h"
 #include "shell/social/list_rows.h"
 #include "shell/social/score_strip.h"
-#include "shell/social/social_buttons.h"
 #include "shell/social/social_hub.h"
 #include "support/loopback_server.h"
 #include "support/referee.h"

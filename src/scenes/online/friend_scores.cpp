@@ -3,7 +3,7 @@
 #include "scenes/online/social.h"
 #include "shell/social/beat_popup.h"
 #include "shell/social/score_strip.h"
-#include "shell/social/social_buttons.h"
+#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 namespace {

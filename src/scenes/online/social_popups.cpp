@@ -3,7 +3,6 @@
 #include "shell/screens/exit_page.h"
 #include "shell/social/list_popup.h"
 #include "shell/social/list_rows.h"
-#include "shell/social/social_buttons.h"
 #include "shell/social/social_hub.h"
 
 namespace tarnwick {

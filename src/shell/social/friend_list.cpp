@@ -1,4 +1,4 @@
-#include "shell/social/friend_list.h"
+#include "shell/social/social_hub.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +8,6 @@
 #include "platform/random.h"
 #include "platform/render/camera.h"
 #include "shell/social/score_strip.h"
-#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 namespace {

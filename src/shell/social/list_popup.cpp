@@ -8,7 +8,6 @@
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
 #include "shell/page_requests.h"
-#include "shell/social/list_rows.h"
 #include "shell/social/social_hub.h"
 
 namespace tarnwick {
@@ -27,7 +26,7 @@ struct ListReach {
 };
 
 constexpr ListReach friendsReach{12, 0.5f};
-constexpr ListReach requestsReach{5, Request::pitch};
+constexpr ListReach requestsReach{5, requestRowPitch};
 constexpr ListReach requestsReachAfterTabChange{5, 1.5f};
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace tarnwick {
 
+// How far apart the rows of the requests popup stand.
+inline constexpr float requestRowPitch = 1.05f;
+
 // The objects that hold a popup's rows, by tab.
 using TabAreas = std::array<Ref<Object>, 2>;
 

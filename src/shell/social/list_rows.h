@@ -6,6 +6,7 @@
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/event.h"
+#include "shell/social/list_popup.h"
 
 namespace tarnwick {
 
@@ -67,7 +68,7 @@ private:
 // A row of the requests popup.
 class Request : public Component {
 public:
-    static constexpr float pitch = 1.05f;
+    static constexpr float pitch = requestRowPitch;
 
     Ref<Label> NameText, InfoText;
     Ref<SpriteRenderer> ProfilePic;

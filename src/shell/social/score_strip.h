@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/scene.h"
+#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 
@@ -48,7 +49,7 @@ public:
     static inline int& CurrentPlayerLevelScore = perRun(0);
 
     static inline std::string& beatedScore = perRun<std::string>();
-    static inline std::string& beatedPersonName = perRun<std::string>();
+    static inline std::string& beatedPersonName = FBMainMenu::beatenFriendName;
     static inline std::string& beatedPushtoken = perRun<std::string>("dev:000");
     static inline Sprite& beatedPic = perRun<Sprite>();
 

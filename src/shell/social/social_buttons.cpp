@@ -1,8 +1,7 @@
-#include "shell/social/social_buttons.h"
+#include "shell/social/social_hub.h"
 
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
-#include "shell/social/social_hub.h"
 
 namespace tarnwick {
 namespace {

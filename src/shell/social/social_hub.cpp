@@ -15,8 +15,6 @@
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/page_requests.h"
-#include "shell/social/score_strip.h"
-#include "shell/social/social_buttons.h"
 
 namespace tarnwick {
 
@@ -92,7 +90,7 @@ std::string FBMainMenu::ShareLevelComplete() {
 std::string FBMainMenu::ShareOnBeat() {
     getDynamicGameURL();
     return fmt::format("I beat {}'s high score on Level {} in Tarnwick! Come claim the top spot for yourself!",
-                       SliderControlHorizontal::beatedPersonName, KovoLevelParserXML::currentLevel);
+                       beatenFriendName, KovoLevelParserXML::currentLevel);
 }
 
 void FBMainMenu::OnHideGame(bool isGameShown) {

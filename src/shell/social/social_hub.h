@@ -1,18 +1,57 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/per_run.h"
+#include "platform/render/label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scene.h"
 #include "presentation/modal_stack.h"
-#include "shell/social/friend_list.h"
 
+// The social screens' hub, what it reads of a social network's friends, and the buttons that open its screens.
 namespace tarnwick {
+
+// One friend.
+struct FriendsDetails {
+    std::string ID;
+    std::string FirstName;
+    std::string ImageURL;
+};
+
+// Friends as a social network lists them, or null before it has:
+//
+//     [{"id": "7", "first_name": "Ada", "picture": {"data": {"url": "https://..."}}}]
+using RawFriends = std::shared_ptr<const nlohmann::json>;
+
+// Reads what a social network would send, and has a few aids for whoever connects one.
+struct Util {
+    static inline std::set<std::string>& friendsIds = perRun<std::set<std::string>>();  // Of every friend read so far.
+
+    static std::string GetPictureURL(const std::string& memberId, std::optional<int> width = {},
+                                     std::optional<int> height = {}, const std::optional<std::string>& type = {});
+    // Adds the friends not yet known to the hub's lists. An entry without an id is skipped.
+    static void GetFriendList(const nlohmann::json& friends, bool isInvitable);
+    // The "id", "first_name" and "image_url" of one of them; nothing of an empty list.
+    static std::map<std::string, std::string> RandomFriend(const nlohmann::json& friends);
+    static std::string DeserializePictureURLObject(const nlohmann::json& pictureObj);
+
+    static void LogError(const std::string& message);
+    // For the console of the page that hosts the game. On a desktop that is the log.
+    static void JavascriptLog(const std::string& msg);
+
+    // These draw over the scene at a screen point, for this step only.
+    static void DrawActualSizeTexture(Vec2 pos, const Sprite& texture, float scale = 1);
+    static void DrawSimpleText(Vec2 pos, const TextStyle& style, const std::string& text);
+};
 
 class GetImage;
 
@@ -67,6 +106,7 @@ public:
     static inline bool& IsInternetON = perRun(false);     // The probe's answer; see whenProbed.
     static inline bool& IsShareOnLoggedIn = perRun(false);
     static inline bool& OpenPopupOnLoggedIn = perRun(false);
+    static inline std::string& beatenFriendName = perRun<std::string>();  // Whose score the player beat last.
 
     Template FriendPrefab, FriendRequestPrefab, RequestListPopupPrefab;
     Ref<Object> RequestPopup;
@@ -170,6 +210,55 @@ private:
     std::string UserId, ImageUrl;
     // A level holds still for a moment as it opens.
     Modal opening_{"level's opening", {.pausesPlay = true}};
+};
+
+// Shows how many requests wait, and opens the requests popup.
+class FBMessageButton : public Component {
+public:
+    Ref<Label> CounterTxt;
+
+    void GotMessages();
+    static void updateRequests();
+
+private:
+    void onStart() override;
+    void onPointerDown() override;
+};
+
+// Opens the friends popup.
+class FriendsButton : public Component {
+private:
+    void onPointerDown() override;
+};
+
+// A connect, share or get-lives button. Without a social network it only answers with a punch and a click.
+class FBLoginButton : public Component {
+public:
+    static inline Ref<FBLoginButton> Obj;  // The last one created.
+
+    Ref<Label> LoginText;
+    bool IsAskForLives = false;
+    bool IsShare = false;
+    bool ShouldBeActive = false;  // It stays once the player has signed in.
+    bool InviteFbShare = false;
+
+    void LoggedInEventHandler(bool isLoggedIn);
+
+private:
+    void onCreate() override { Obj = this; }
+    void onEnable() override;
+    void onDisable() override;
+    void onPointerDown() override;
+    void AfterClick();
+};
+
+// The friends popup's button that asks the ticked friends for lives.
+class AskLives : public Component {
+public:
+    static inline Event<> AskLifeEvent;
+
+private:
+    void onPointerTap() override { AskLifeEvent.raise(); }
 };
 
 }  // namespace tarnwick

@@ -5,7 +5,6 @@
 #include "shell/page_requests.h"
 #include "shell/social/list_popup.h"
 #include "shell/social/list_rows.h"
-#include "shell/social/social_buttons.h"
 #include "shell/social/social_hub.h"
 
 namespace tarnwick {
