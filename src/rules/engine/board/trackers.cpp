@@ -1,5 +1,11 @@
+// The touches that the cells' pieces and panels take: the trackers are declared at the engine's root, so that a cell,
+// its piece and its panel see only what a tracker holds, and defined here, beside the cells that they reach.
+#include "rules/engine/panel_tracker.h"
 #include "rules/engine/piece_tracker.h"
 
+#include <algorithm>
+
+#include "platform/scene/collider.h"
 #include "rules/engine/armed_powers.h"
 #include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_relay.h"
@@ -53,6 +59,28 @@ void PieceTracker::ZarekSwap(Cell from, Cell to) {
 bool PieceTracker::IsBlockerPanel(const PanelDefinition* panelDefinition) {
     return dynamic_cast<const RockPanel*>(panelDefinition) || dynamic_cast<const LockedPanel*>(panelDefinition) ||
            dynamic_cast<const ShadedPanel*>(panelDefinition) || dynamic_cast<const FrostPanel*>(panelDefinition);
+}
+
+namespace {
+
+// A panel's collider. It has an object of its own, so that it lies behind the piece even when the panel is in front.
+class PanelTouchArea : public Collider {
+    void onPointerTap() override { BoardRelay::onPanelClick(object().parent()->get<PanelTracker>()->arrayRef); }
+};
+
+}  // namespace
+
+void PanelTracker::onEnable() {
+    if (!touchArea_) {
+        touchArea_ = object().addChild("PanelTouchArea", {0, 0, 10});
+        const Vec2 natural = BoardUtils::findObjectBounds(object()).size;
+        touchArea_->add<PanelTouchArea>().size = Vec2{std::max(natural.x, natural.y)};
+    }
+    if (!BoardUtils::gm) return;
+    if (BoardUtils::gm->boardType == BoardType::Hexagon)
+        BoardUtils::autoScaleHexagon(object());
+    else
+        BoardUtils::autoScale(object());
 }
 
 }  // namespace tarnwick
