@@ -28,7 +28,7 @@ void HttpClient::poll() {
 
     // Counted first, so that a callback which retries a request that fails at once cannot hold up the loop.
     for (std::size_t due = finished_.size(); due > 0; --due) {
-        const Outcome outcome = std::move(finished_.front());
+        const HttpOutcome outcome = std::move(finished_.front());
         finished_.pop_front();
         const Callback callback = std::move(callbacks_.extract(outcome.id).mapped());
         if (callback) callback(outcome.response);

@@ -1,35 +1,17 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/net/http_exchange.h"
 
 namespace tarnwick {
 
 class HttpWorker;
-
-// A GET, or a POST of a form when it has a body. Only http and https addresses are served, redirects included.
-struct HttpRequest {
-    std::string url;
-    std::optional<std::string> postBody;
-    float timeout = 15;  // Real seconds, for the whole exchange.
-    std::size_t maxBytes = 4 << 20;
-};
-
-// How a request ended. A status outside 2xx and a body that is cut off, too large or too slow are all errors.
-struct HttpResponse {
-    int status = 0;    // 0 when no server answered.
-    std::string body;  // Whole or empty, never a part.
-    std::string error;
-
-    bool ok() const { return error.empty(); }
-};
 
 // Runs web requests off the main loop and completes them on it. It costs nothing until the first request. Destroying
 // it abandons the requests under way without waiting for a server or calling their callbacks.
@@ -48,16 +30,11 @@ public:
     bool busy() const { return !callbacks_.empty(); }
 
 private:
-    friend class HttpWorker;
     using Id = std::uint64_t;
-    struct Outcome {
-        Id id;
-        HttpResponse response;
-    };
 
     Id nextId_ = 0;
     std::map<Id, Callback> callbacks_;
-    std::deque<Outcome> finished_;
+    std::deque<HttpOutcome> finished_;
     std::unique_ptr<HttpWorker> worker_;
 };
 

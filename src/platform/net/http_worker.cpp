@@ -29,7 +29,7 @@ std::string_view withoutQuery(std::string_view url) {
 // One request, and as much of its answer as has arrived.
 class HttpWorker::Transfer {
 public:
-    Transfer(HttpClient::Id id, HttpRequest request) : id_(id), request_(std::move(request)) {}
+    Transfer(std::uint64_t id, HttpRequest request) : id_(id), request_(std::move(request)) {}
     ~Transfer() {
         if (multi_) curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
@@ -61,7 +61,7 @@ public:
         return true;
     }
 
-    HttpClient::Outcome finish(CURLcode result) {
+    HttpOutcome finish(CURLcode result) {
         long status = 0;
         if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.status = static_cast<int>(status)};
@@ -89,7 +89,7 @@ private:
         return count;
     }
 
-    HttpClient::Id id_;
+    std::uint64_t id_;
     HttpRequest request_;
     CURL* easy_ = nullptr;
     CURLM* multi_ = nullptr;
@@ -105,13 +105,13 @@ HttpWorker::~HttpWorker() {
     curl_multi_wakeup(multi_.get());
 }
 
-void HttpWorker::start(HttpClient::Id id, HttpRequest request) {
+void HttpWorker::start(std::uint64_t id, HttpRequest request) {
     const std::scoped_lock lock(mutex_);
     waiting_.push_back(std::make_unique<Transfer>(id, std::move(request)));
     curl_multi_wakeup(multi_.get());
 }
 
-void HttpWorker::collect(std::deque<HttpClient::Outcome>& outcomes) {
+void HttpWorker::collect(std::deque<HttpOutcome>& outcomes) {
     const std::scoped_lock lock(mutex_);
     std::ranges::move(finished_, std::back_inserter(outcomes));
     finished_.clear();
@@ -154,7 +154,7 @@ void HttpWorker::retire(Transfers& running) {
 }
 
 void HttpWorker::report(Transfer& transfer, CURLcode result) {
-    HttpClient::Outcome outcome = transfer.finish(result);
+    HttpOutcome outcome = transfer.finish(result);
     const std::scoped_lock lock(mutex_);
     finished_.push_back(std::move(outcome));
 }

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/http_client.h"
+#include "platform/net/http_exchange.h"
 
 namespace tarnwick {
 
@@ -20,9 +20,9 @@ public:
     HttpWorker();
     ~HttpWorker();
 
-    void start(HttpClient::Id id, HttpRequest request);
+    void start(std::uint64_t id, HttpRequest request);
     // Moves the outcomes so far to the end of `outcomes`.
-    void collect(std::deque<HttpClient::Outcome>& outcomes);
+    void collect(std::deque<HttpOutcome>& outcomes);
 
 private:
     class Transfer;
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_;
     std::mutex mutex_;
     Transfers waiting_;
-    std::vector<HttpClient::Outcome> finished_;
+    std::vector<HttpOutcome> finished_;
     std::jthread thread_;  // Last, so that it has ended before the rest is destroyed.
 };
 
