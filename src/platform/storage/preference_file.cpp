@@ -49,7 +49,7 @@ public:
         return {bytes, bytes + sqlite3_column_bytes(handle_, column)};
     }
 
-    Preferences::Value value(int column) const {
+    PreferenceValue value(int column) const {
         switch (sqlite3_column_type(handle_, column)) {
             case SQLITE_INTEGER: return sqlite3_column_int(handle_, column);
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle_, column));
@@ -103,15 +103,15 @@ auto PreferenceFile::patiently(Work work) {
     }
 }
 
-Preferences::Values PreferenceFile::load() {
+PreferenceValues PreferenceFile::load() {
     return patiently([this] { return loadOnce(); });
 }
 
-Preferences::Values PreferenceFile::loadOnce() {
+PreferenceValues PreferenceFile::loadOnce() {
     Statement verdict(database_.get(), "PRAGMA quick_check(1)");
     if (!verdict.nextRow() || verdict.text(0) != "ok") throw Damaged("it fails its integrity check");
 
-    Preferences::Values values;
+    PreferenceValues values;
     if (!Statement(database_.get(), "SELECT 1 FROM sqlite_master").nextRow()) return values;
     Statement rows(database_.get(), "SELECT key, value FROM preferences");
     // Without a unique key a save adds a row beside the old one, which a later launch could read instead.
@@ -123,11 +123,11 @@ Preferences::Values PreferenceFile::loadOnce() {
     return values;
 }
 
-void PreferenceFile::save(const Preferences::Keys& keys, const Preferences::Values& values) {
+void PreferenceFile::save(const PreferenceKeys& keys, const PreferenceValues& values) {
     patiently([&] { saveOnce(keys, values); });
 }
 
-void PreferenceFile::saveOnce(const Preferences::Keys& keys, const Preferences::Values& values) {
+void PreferenceFile::saveOnce(const PreferenceKeys& keys, const PreferenceValues& values) {
     if (!readyToWrite_) {
         // A write-ahead log makes a commit safe from power cuts with a single sync, which fits in a frame.
         run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/storage/preferences.h"
+#include "platform/storage/preference_values.h"
 
 struct sqlite3;
 
@@ -29,9 +29,9 @@ public:
     // How long each statement waits for another program's lock before it gives up.
     void setPatience(std::chrono::milliseconds wait);
 
-    Preferences::Values load();
+    PreferenceValues load();
     // In one transaction, stores each of `keys` that is among `values` and deletes the others.
-    void save(const Preferences::Keys& keys, const Preferences::Values& values);
+    void save(const PreferenceKeys& keys, const PreferenceValues& values);
 
     // Renames a closed file, with its journals, to a name not yet taken, which it returns.
     static std::filesystem::path setAside(const std::filesystem::path& path);
@@ -39,8 +39,8 @@ public:
 private:
     template <class Work>
     auto patiently(Work work);
-    Preferences::Values loadOnce();
-    void saveOnce(const Preferences::Keys& keys, const Preferences::Values& values);
+    PreferenceValues loadOnce();
+    void saveOnce(const PreferenceKeys& keys, const PreferenceValues& values);
     void run(const char* sql);
     void tryToRun(const char* sql) noexcept;
 

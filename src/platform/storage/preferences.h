@@ -1,14 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "platform/storage/preference_values.h"
 
 namespace tarnwick {
 
@@ -20,9 +19,9 @@ class PreferenceFile;
 // set aside and a fresh one begun. A store that cannot be read is reported, and the values last for this run only.
 class Preferences {
 public:
-    using Value = std::variant<int, float, std::string>;
-    using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Value = PreferenceValue;
+    using Values = PreferenceValues;
+    using Keys = PreferenceKeys;
 
     // Throws std::runtime_error when the folder cannot be made, another copy of the game is using it, or another
     // program keeps the store locked for more than a few seconds.
