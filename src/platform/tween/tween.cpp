@@ -48,8 +48,12 @@ TweenRunner& runner() {
     return TweenRunner::current();
 }
 
+Tween launch(TweenState state) {
+    return Tween(runner().add(std::move(state)));
+}
+
 Tween to(Object& object, Property property, Axes goal, float time) {
-    return runner().add({object, property, Motion::To, goal, time});
+    return launch({object, property, Motion::To, goal, time});
 }
 
 Tween from(Object& object, Property property, Axes start, float time) {
@@ -60,17 +64,17 @@ Tween from(Object& object, Property property, Axes start, float time) {
     if (start.x) state.goal.x = home.x;
     if (start.y) state.goal.y = home.y;
     if (start.z) state.goal.z = home.z;
-    return runner().add(std::move(state));
+    return launch(std::move(state));
 }
 
 Tween relative(Object& object, Property property, Motion motion, Vec3 amount, float time) {
-    return runner().add({object, property, motion, axes(amount), time});
+    return launch({object, property, motion, axes(amount), time});
 }
 
 Tween path(Object& object, Property property, std::vector<Vec3> points, float time) {
     if (points.empty()) return {};
     const Axes end = axes(points.back());
-    return runner().add({object, property, Motion::Path, end, time, {}, std::move(points)});
+    return launch({object, property, Motion::Path, end, time, {}, std::move(points)});
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ Tween shakeRotation(Object& object, float degrees, float time) {
 }
 
 Tween value(Object& owner, float from, float to, float time, std::function<void(float)> apply) {
-    return runner().add({owner, Property::Value, Motion::To, {to}, time, Vec3{from}, {}, std::move(apply)});
+    return launch({owner, Property::Value, Motion::To, {to}, time, Vec3{from}, {}, std::move(apply)});
 }
 
 void stop(Object& object) {

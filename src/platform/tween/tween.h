@@ -6,22 +6,10 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/tween/axes.h"
 #include "platform/tween/ease.h"
 
 namespace tarnwick {
-
-// Values for some axes; a tween leaves the others alone. Write `{.x = 0}`, `{0, 3.2f}` or `axes(vector)`.
-struct Axes {
-    std::optional<float> x, y, z;
-};
-
-inline Axes axes(Vec3 all) {
-    return {all.x, all.y, all.z};
-}
-
-inline Axes axes(Vec2 plane) {
-    return {plane.x, plane.y};
-}
 
 struct TweenState;
 

@@ -103,8 +103,8 @@ void TweenState::stop() {
     over = true;
 }
 
-Tween TweenRunner::add(TweenState tween) {
-    return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween))));
+std::weak_ptr<TweenState> TweenRunner::add(TweenState tween) {
+    return tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween)));
 }
 
 void TweenRunner::stopIf(const std::function<bool(const Object&)>& test) {

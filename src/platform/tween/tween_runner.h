@@ -1,6 +1,13 @@
 #pragma once
 
-#include "platform/tween/tween.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/tween/axes.h"
+#include "platform/tween/ease.h"
 
 namespace tarnwick {
 
@@ -57,7 +64,8 @@ public:
     // The one of the running game.
     static TweenRunner& current();
 
-    Tween add(TweenState tween);
+    // The handle of the tween that it runs from now on.
+    std::weak_ptr<TweenState> add(TweenState tween);
     void advance(float elapsed);
     void stopIf(const std::function<bool(const Object&)>& test);
 
