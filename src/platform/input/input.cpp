@@ -2,31 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/scene/collider.h"
-
-#include "platform/input/pointer_router.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/world.h"
 
 namespace tarnwick::input {
-
-const Pointer& pointer() {
-    return PointerRouter::current().pointer();
-}
-
-bool keyPressed(Key key) {
-    return PointerRouter::current().keyPressed(key);
-}
-
-bool keyHeld(Key key) {
-    return PointerRouter::current().keyHeld(key);
-}
-
-float verticalAxis() {
-    const PointerRouter& router = PointerRouter::current();
-    return static_cast<float>(router.keyHeld(Key::Up) - router.keyHeld(Key::Down));
-}
 
 Object* objectAt(Vec2 screenPoint) {
     Object* found = nullptr;
@@ -61,10 +42,6 @@ std::optional<Vec2> reachPoint(const Object& object) {
         }
     }
     return {};
-}
-
-void tap(Object& object) {
-    PointerRouter::current().tap(object);
 }
 
 }  // namespace tarnwick::input

@@ -21,6 +21,8 @@ struct Pointer {
 // Escape is Back. A letter is its lower-case character: Key{'a'}.
 enum class Key : int { Back = 27, Up = 256, Down, Left, Right };
 
+// The pointer, the keys and tap() are answered by the PointerRouter (pointer_router.cpp), which is told of them;
+// what a touch reaches, by the cameras (input.cpp).
 namespace input {
 
 const Pointer& pointer();

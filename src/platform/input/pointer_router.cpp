@@ -92,4 +92,29 @@ void PointerRouter::tell(const Ref<Object>& object, void (Component::*callback)(
     });
 }
 
+// The game's view of the pointer and keys of this step.
+namespace input {
+
+const Pointer& pointer() {
+    return PointerRouter::current().pointer();
+}
+
+bool keyPressed(Key key) {
+    return PointerRouter::current().keyPressed(key);
+}
+
+bool keyHeld(Key key) {
+    return PointerRouter::current().keyHeld(key);
+}
+
+float verticalAxis() {
+    const PointerRouter& router = PointerRouter::current();
+    return static_cast<float>(router.keyHeld(Key::Up) - router.keyHeld(Key::Down));
+}
+
+void tap(Object& object) {
+    PointerRouter::current().tap(object);
+}
+
+}  // namespace input
 }  // namespace tarnwick
