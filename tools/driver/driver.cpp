@@ -8,10 +8,12 @@
 #include <thread>
 #include <utility>
 
+#include "platform/host/app.h"
 #include "platform/host/runtime.h"
 #include "platform/host/window.h"
 #include "platform/net/http_client.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/label.h"
 #include "platform/scene/collider.h"
 
 namespace tarnwick {

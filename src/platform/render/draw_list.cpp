@@ -140,7 +140,7 @@ void DrawList::addLabel(const Label& label, float pixelSize) {
     const Color color = colorWith({});
     // No label is wider or higher than the screen, which is all that can be said without measuring it.
     if (color.a < leastVisibleAlpha || pose.collapsed() || !area_.overlaps(pose.apply(Bounds{{}, designSize}))) return;
-    items_.push_back({pose, color, nullptr, {}, Blend::Normal, &label, label.sortingOrder});
+    items_.push_back({pose, color, nullptr, {}, Blend::Normal, &label, renderer_->sortingOrder});
 }
 
 }  // namespace tarnwick

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/render/camera.h"
-#include "platform/render/label.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_data.h"
 #include "platform/scene/pose.h"
 
 namespace tarnwick {
+
+class Label;
 
 // What one camera shows, in drawing order and in design pixels of the screen. It knows nothing of the display.
 class DrawList {

@@ -1,7 +1,6 @@
 #include "platform/render/label.h"
 
 #include "platform/render/draw_list.h"
-#include "platform/render/lettering.h"
 
 namespace tarnwick {
 

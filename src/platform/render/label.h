@@ -2,22 +2,10 @@
 
 #include <string>
 
+#include "platform/render/lettering.h"
 #include "platform/render/renderer.h"
 
 namespace tarnwick {
-
-enum class Align { Left, Centre, Right };
-
-// How text is lettered. Sizes are design pixels.
-struct TextStyle {
-    float size = 24;
-    Color fill;
-    float outline = 0;
-    Color outlineColor = rgb(0x000000);
-    Align align = Align::Centre;
-    float wrapWidth = 0;  // Breaks lines between words to stay within this; 0 never does.
-    float maxWidth = 0;   // Shrinks the text to stay within this; 0 never does.
-};
 
 // Outlined text, centred on its object from top to bottom. Renderer::color tints the whole of it.
 class Label : public Renderer {

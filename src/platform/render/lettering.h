@@ -1,9 +1,23 @@
 #pragma once
 
-#include "platform/render/label.h"
+#include <string>
+
 #include "platform/render/sprite_data.h"
 
 namespace tarnwick {
+
+enum class Align { Left, Centre, Right };
+
+// How text is lettered. Sizes are design pixels.
+struct TextStyle {
+    float size = 24;
+    Color fill;
+    float outline = 0;
+    Color outlineColor = rgb(0x000000);
+    Align align = Align::Centre;
+    float wrapWidth = 0;  // Breaks lines between words to stay within this; 0 never does.
+    float maxWidth = 0;   // Shrinks the text to stay within this; 0 never does.
+};
 
 // Text turned into pixels, and where they go in design pixels from the label's object.
 struct Lettering {
