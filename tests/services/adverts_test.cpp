@@ -1,6 +1,7 @@
 #include "online/adverts/advert_controller.h"
 #include "online/adverts/advert_facade.h"
 #include "online/adverts/advert_switches.h"
+#include "platform/host/app.h"
 #include "support/online.h"
 #include "support/stage.h"
 

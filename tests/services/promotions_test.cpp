@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "online/game_configs.h"
+#include "platform/host/app.h"
 #include "shell/map/target_board.h"
 #include "support/online.h"
 

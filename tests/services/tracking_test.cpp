@@ -1,4 +1,5 @@
 #include "online/game_configs.h"
+#include "platform/host/app.h"
 #include "rules/engine/level/level_parser.h"
 #include "support/online.h"
 

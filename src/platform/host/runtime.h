@@ -4,8 +4,9 @@
 #include <mutex>
 
 #include "platform/audio/mixer.h"
-#include "platform/host/app.h"
+#include "platform/host/settings.h"
 #include "platform/input/pointer_router.h"
+#include "platform/scene/event.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -15,6 +16,7 @@
 namespace tarnwick {
 
 class HttpClient;
+class Preferences;
 
 // One run of the game, from launch to quit: everything that the platform's free functions work on, and the step that
 // drives it. It needs no window. There is at most one at a time.
