@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include "platform/scene/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 
 namespace tarnwick {

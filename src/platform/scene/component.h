@@ -30,6 +30,7 @@ public:
     enum class Role : std::uint8_t { Other, Draws, Clips };
     Role role() const { return role_; }
 
+    // Timed calls, which the Scheduler runs (and which scheduler.cpp defines).
     // A delayed call. It survives the hiding of the object, and stops only on its destruction.
     Task after(float delay, std::function<void()> call);
     template <class Self>

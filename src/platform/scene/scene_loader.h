@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/scene/scene.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/scene_definition.h"
 
 namespace tarnwick {
 

@@ -84,4 +84,17 @@ void Scheduler::dropStopped() {
     std::ranges::make_heap(heap_, std::greater<>{});
 }
 
+// What a component schedules, the scheduler runs.
+Task Component::after(float delay, std::function<void()> call) {
+    return Scheduler::current().schedule(*this, delay, {}, std::move(call));
+}
+
+Task Component::every(float firstDelay, float interval, std::function<void()> call) {
+    return Scheduler::current().schedule(*this, firstDelay, interval, std::move(call));
+}
+
+Task Component::start(Routine routine) {
+    return object_->isShown() ? Scheduler::current().start(*this, std::move(routine)) : Task{};
+}
+
 }  // namespace tarnwick

@@ -2,7 +2,13 @@
 
 #include <exception>
 
-#include "platform/scene/scene.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/scene_definition.h"
 
 namespace tarnwick {
 
