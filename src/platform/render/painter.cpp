@@ -121,6 +121,47 @@ double filledBy(const Pose& quad, const SDL_Rect& clip) {
     return std::abs(quad.determinant()) * (static_cast<double>(most.x - least.x) * (most.y - least.y)) / boxArea;
 }
 
+// How a texture is tinted and blended as it is copied.
+struct CopyLook {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+
+    static CopyLook of(SDL_Texture* texture) {
+        CopyLook look;
+        SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b);
+        SDL_GetTextureAlphaMod(texture, &look.a);
+        SDL_GetTextureBlendMode(texture, &look.blend);
+        return look;
+    }
+    void applyTo(SDL_Texture* texture) const {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    bool plain() const { return blend == SDL_BLENDMODE_NONE && std::min({r, g, b, a}) == 255; }
+};
+
+// How a region is stretched into a picture of its own: as SDL stretches one before it turns it, or by the call that
+// draws every copy.
+enum class Stretch { BeforeTurning, AsCopied };
+
+// Stretches a region of `from` over the whole of `into`, neither tinted nor blended, and leaves `from` as it was and
+// the window as the target again, cut to `clip`.
+void stretchPlainly(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& source, SDL_Texture* into,
+                    SDL_Point size, const SDL_Rect& clip, Stretch how) {
+    const CopyLook look = CopyLook::of(from);
+    CopyLook{}.applyTo(from);
+    SDL_SetRenderTarget(renderer, into);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    if (how == Stretch::BeforeTurning)
+        SDL_RenderCopy(renderer, from, &source, &whole);
+    else
+        SDL_RenderCopyEx(renderer, from, &source, &whole, 0, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, &clip);
+    look.applyTo(from);
+}
+
 }  // namespace
 
 Textures::Reading Painter::readArtInSight() {
@@ -544,22 +585,7 @@ SDL_Texture* Painter::stretchedForTurning(const Textures::Texture& texture, cons
     SDL_GetTextureScaleMode(handle, &scaling);
     SDL_SetTextureScaleMode(made, scaling);
     // Stretched as SDL stretches the region before it turns it: neither tinted nor blended.
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureColorMod(handle, &r, &g, &b);
-    SDL_GetTextureAlphaMod(handle, &a);
-    SDL_GetTextureBlendMode(handle, &blend);
-    SDL_SetTextureColorMod(handle, 255, 255, 255);
-    SDL_SetTextureAlphaMod(handle, 255);
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(renderer_, made);
-    const SDL_Rect whole{0, 0, size.x, size.y};
-    SDL_RenderCopy(renderer_, handle, &source, &whole);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, &clip_);
-    SDL_SetTextureColorMod(handle, r, g, b);
-    SDL_SetTextureAlphaMod(handle, a);
-    SDL_SetTextureBlendMode(handle, blend);
+    stretchPlainly(renderer_, handle, source, made, size, clip_, Stretch::BeforeTurning);
     found->picture = {made, SDL_DestroyTexture};
     return made;
 }
@@ -580,12 +606,8 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
     SDL_Texture* handle = texture.handle.get();
     // A blended or tinted copy comes out of SDL's own stretching a step or two different, so only an opaque one is
     // stretched here when nothing cuts it.
-    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
-    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-    SDL_GetTextureColorMod(handle, &red, &green, &blue);
-    SDL_GetTextureAlphaMod(handle, &alpha);
-    SDL_GetTextureBlendMode(handle, &blending);
-    if (!cut && (blending != SDL_BLENDMODE_NONE || std::min({red, green, blue, alpha}) < 255)) return nullptr;
+    const CopyLook look = CopyLook::of(handle);
+    if (!cut && !look.plain()) return nullptr;
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};
     auto found = std::ranges::find(prescaled_, key, &Prescaled::key);
     if (found == prescaled_.end()) {
@@ -593,22 +615,7 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
         SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
         SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, target.w, target.h);
         if (!made) return nullptr;
-        Uint8 r = 255, g = 255, b = 255, a = 255;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        SDL_GetTextureColorMod(handle, &r, &g, &b);
-        SDL_GetTextureAlphaMod(handle, &a);
-        SDL_GetTextureBlendMode(handle, &blend);
-        SDL_SetTextureColorMod(handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(handle, 255);
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer_, made);
-        const SDL_Rect whole{0, 0, target.w, target.h};
-        SDL_RenderCopyEx(renderer_, handle, &source, &whole, 0, nullptr, SDL_FLIP_NONE);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, &clip_);
-        SDL_SetTextureColorMod(handle, r, g, b);
-        SDL_SetTextureAlphaMod(handle, a);
-        SDL_SetTextureBlendMode(handle, blend);
+        stretchPlainly(renderer_, handle, source, made, {target.w, target.h}, clip_, Stretch::AsCopied);
         prescaled_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0});
         found = std::prev(prescaled_.end());
     }
@@ -617,14 +624,7 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
                   [this](const Prescaled& each) { return counts_.frames - each.lastFrame > framesThatPicturesLinger; });
     found = std::ranges::find(prescaled_, key, &Prescaled::key);
     SDL_Texture* scaled = found->picture.get();
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureColorMod(handle, &r, &g, &b);
-    SDL_GetTextureAlphaMod(handle, &a);
-    SDL_GetTextureBlendMode(handle, &blend);
-    SDL_SetTextureColorMod(scaled, r, g, b);
-    SDL_SetTextureAlphaMod(scaled, a);
-    SDL_SetTextureBlendMode(scaled, blend);
+    look.applyTo(scaled);
     return scaled;
 }
 
