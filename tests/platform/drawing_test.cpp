@@ -187,7 +187,9 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
         const double filledBefore = window.painted().second;
         for (int frame = 0; frame < each.frames; ++frame) window.draw(false);
         ASSERT_EQ(window.painted().first, before + (each.drawn ? 1 : 0));
-        if (each.drawn) EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
+        if (each.drawn) {
+            EXPECT_LT(window.painted().second - filledBefore, 0.5 * width * height) << "it was drawn whole";
+        }
         const std::vector<Uint8> partly = pixelsOf(window);
         window.draw();
         const std::vector<Uint8> whole = pixelsOf(window);

@@ -6,6 +6,7 @@
 #include <span>
 #include <tuple>
 
+#include "platform/render/turning.h"
 #include "platform/scene/scene_loader.h"
 
 namespace tarnwick {
@@ -546,48 +547,87 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
     if (!plain && !texture.opaque)
-        if (SDL_Texture* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
-            SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(stretched, color.a);
-            SDL_SetTextureBlendMode(stretched, blendModeOf(texture, quad));
-            ++counts_.turnedFromKept;
-            return static_cast<void>(SDL_RenderCopyEx(renderer_, stretched, nullptr, &target, angle, nullptr, flip));
+        if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
+            SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+            SDL_GetTextureScaleMode(handle, &scaling);
+            const Turning turning{.target = target,
+                                  .angle = angle,
+                                  .flip = flip,
+                                  .smooth = scaling != SDL_ScaleModeNearest,
+                                  .blend = blendModeOf(texture, quad),
+                                  .tint = color};
+            if (turnIntoWindow(*stretched, turning)) return static_cast<void>(++counts_.turnedFromKept);
         }
     SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
 }
 
+// Straight into the window's pixels, after what SDL has been given to draw so far, and within the same rectangle.
+bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (SDL_GetRenderTarget(renderer_) || scaleX != 1 || scaleY != 1) return false;
+    SDL_Surface* window = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!window) return false;
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect moved{clip_.x + viewport.x, clip_.y + viewport.y, clip_.w, clip_.h};
+    SDL_IntersectRect(&viewport, &moved, &clip);
+    turning.target.x += viewport.x;
+    turning.target.y += viewport.y;
+    SDL_RenderFlush(renderer_);
+    return turnInto(*window, clip, picture, turning);
+}
+
 // To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and
-// blends the result, in every frame. Given a picture of that size that holds the whole of what it is to turn, it
-// leaves the stretching out, and turns exactly the same pixels. A swaying or pulsing picture comes back to the same
-// sizes, so the stretched regions that are wanted again are kept, while they are: long enough for a sway to return.
-// Only pictures with an alpha channel: SDL turns an opaque one by other means.
-SDL_Texture* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
+// blends the result, in every frame. A swaying or pulsing picture comes back to the same sizes, so a stretched region
+// that is wanted again is kept, while it is: long enough for a sway to return, and while there is room. It is made the
+// second time, so that a size seen once costs no more than SDL's own turning. Only pictures with an alpha channel:
+// SDL turns an opaque one by other means.
+const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
     constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
     if (size.x <= 0 || size.y <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
     auto found = std::ranges::find(stretched_, key, &Stretched::key);
     if (found == stretched_.end()) {
-        stretched_.push_back({key, texture.handle, nullptr, counts_.frames});
+        stretched_.push_back({key, texture.handle, {}, counts_.frames});
         return nullptr;
     }
     found->lastFrame = counts_.frames;
-    if (found->picture) return found->picture.get();
+    if (!found->pixels.values.empty()) return &found->pixels;
+    if (static_cast<double>(size.x) * size.y > mostPixels) return nullptr;
 
-    double kept = 0;
-    for (const Stretched& each : stretched_)
-        if (each.picture) kept += static_cast<double>(std::get<5>(each.key)) * std::get<6>(each.key);
-    if (kept + static_cast<double>(size.x) * size.y > mostPixels) return nullptr;
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    // Room is made by letting go of those drawn longest ago, but not of any drawn in this frame.
+    const auto kept = [this] {
+        double pixels = 0;
+        for (const Stretched& each : stretched_) pixels += static_cast<double>(each.pixels.values.size());
+        return pixels;
+    };
+    for (double room = mostPixels - kept(); room < static_cast<double>(size.x) * size.y;) {
+        Stretched* oldest = nullptr;
+        for (Stretched& each : stretched_)
+            if (!each.pixels.values.empty() && each.lastFrame < counts_.frames &&
+                (!oldest || each.lastFrame < oldest->lastFrame))
+                oldest = &each;
+        if (!oldest) return nullptr;
+        room += static_cast<double>(oldest->pixels.values.size());
+        oldest->pixels = {};
+    }
+    const std::shared_ptr<SDL_Texture> made{
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+        SDL_DestroyTexture};
     if (!made) return nullptr;
-    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(handle, &scaling);
-    SDL_SetTextureScaleMode(made, scaling);
     // Stretched as SDL stretches the region before it turns it: neither tinted nor blended.
-    stretchPlainly(renderer_, handle, source, made, size, clip_, Stretch::BeforeTurning);
-    found->picture = {made, SDL_DestroyTexture};
-    return made;
+    stretchPlainly(renderer_, handle, source, made.get(), size, clip_, Stretch::BeforeTurning);
+    Pixels pixels{std::vector<Uint32>(static_cast<std::size_t>(size.x) * size.y), size.x, size.y};
+    SDL_SetRenderTarget(renderer_, made.get());
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.values.data(),
+                                           size.x * static_cast<int>(sizeof(Uint32))) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!read) return nullptr;
+    found->pixels = std::move(pixels);
+    return &found->pixels;
 }
 
 // A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size

@@ -2,6 +2,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/textures.h"
+#include "platform/render/turning.h"
 #include "platform/scene/scene.h"
 
 namespace tarnwick {
@@ -102,7 +103,8 @@ private:
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
     void flush();
     SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target, bool cut);
-    SDL_Texture* stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size);
+    const Pixels* stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size);
+    bool turnIntoWindow(const Pixels& picture, Turning turning);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -127,12 +129,12 @@ private:
     };
     std::vector<Prescaled> prescaled_;
 
-    // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it. It is made the
-    // second time that it is wanted, so that a size seen once costs nothing more.
+    // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it, which the painter
+    // turns into the window itself.
     struct Stretched {
         std::tuple<SDL_Texture*, int, int, int, int, int, int> key;  // The picture, a region and a size.
         std::shared_ptr<SDL_Texture> source;
-        std::shared_ptr<SDL_Texture> picture;  // Null while wanted once.
+        Pixels pixels;  // None while wanted once, or when there was no room.
         std::int64_t lastFrame = 0;
     };
     std::vector<Stretched> stretched_;

@@ -1,0 +1,306 @@
+#include "platform/render/turning.h"
+
+// Every sum here is SDL's own, in its order and its types, so that the doubles round as SDL's do; the build keeps the
+// compiler from fusing their multiplications and additions. The blending is that of SDL's build for x86-64, which
+// blends a picture's own alpha with MMX; elsewhere SDL blends by other sums, and is left to turn copies itself.
+#if defined(__x86_64__)
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+// The box that a picture of this size fills when turned about `centre`, relative to where it lay, and the cosine and
+// sine that step through the picture for each pixel of the box.
+struct Box {
+    SDL_Rect place;
+    double cosine, sine;
+};
+
+void turnPoint(double x, double y, double sine, double cosine, SDL_FPoint centre, double& turnedX, double& turnedY) {
+    x -= centre.x;
+    y -= centre.y;
+    turnedX = cosine * x - sine * y;
+    turnedY = sine * x + cosine * y;
+    turnedX += centre.x;
+    turnedY += centre.y;
+}
+
+// Whole quarter turns (0 to 3) when the angle is a whole number of them, in which case pixels are moved, not sampled.
+std::optional<int> quartersOf(double angle) {
+    const int quarters = static_cast<int>(angle / 90);
+    if (quarters != angle / 90) return std::nullopt;
+    return (quarters % 4 + 4) % 4;
+}
+
+Box boxOf(int width, int height, double angle, SDL_FPoint centre) {
+    const double radians = angle * (M_PI / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    double x0, x1, x2, x3, y0, y1, y2, y3;
+    // The corners' pixel centres.
+    turnPoint(0.5, 0.5, sine, cosine, centre, x0, y0);
+    turnPoint(width - 0.5, 0.5, sine, cosine, centre, x1, y1);
+    turnPoint(0.5, height - 0.5, sine, cosine, centre, x2, y2);
+    turnPoint(width - 0.5, height - 0.5, sine, cosine, centre, x3, y3);
+    const int left = static_cast<int>(std::floor(std::min(std::min(x0, x1), std::min(x2, x3))));
+    const int right = static_cast<int>(std::ceil(std::max(std::max(x0, x1), std::max(x2, x3))));
+    const int top = static_cast<int>(std::floor(std::min(std::min(y0, y1), std::min(y2, y3))));
+    const int bottom = static_cast<int>(std::ceil(std::max(std::max(y0, y1), std::max(y2, y3))));
+    // Sampled backwards, from the box into the picture.
+    Box box{{left, top, right - left, bottom - top}, cosine, -sine};
+    if (const std::optional<int> quarters = quartersOf(angle)) {
+        const bool across = *quarters % 2 == 1;
+        box.place.w = across ? height : width;
+        box.place.h = across ? width : height;
+        box.cosine = across ? 0 : (*quarters == 0 ? 1 : -1);
+        box.sine = across ? (*quarters == 1 ? -1 : 1) : 0;
+    }
+    return box;
+}
+
+// Eight 16-bit lanes: the channels of two pixels, or of one in the low four (blue, green, red, alpha).
+using Lanes = __m128i;
+
+Lanes widen(Uint32 pixel) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+}
+
+Uint32 narrow(Lanes lanes) {
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
+
+int alphaOf(Lanes pixel) {
+    return _mm_extract_epi16(pixel, 3);
+}
+
+// (x + 1 + x / 256) / 256 is x / 255 for every product of two channels.
+Lanes dividedBy255(Lanes products) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, _mm_set1_epi16(1)), _mm_srli_epi16(products, 8)), 8);
+}
+
+// The picture's own alpha, neither tinted nor faded: each product is cut to eight bits, alpha's own channel is
+// multiplied by 255, and an opaque pixel is copied whole.
+struct OwnAlpha {
+    static void blend(Uint32& under, Lanes pixel) {
+        const int alpha = alphaOf(pixel);
+        if (alpha == 0) return;
+        if (alpha == 255) return static_cast<void>(under = narrow(pixel));
+        const auto a = static_cast<short>(alpha);
+        const Lanes over = _mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_set_epi16(0, 0, 0, 0, 255, a, a, a)), 8);
+        const Lanes left =
+            _mm_srli_epi16(_mm_mullo_epi16(widen(under), _mm_set1_epi16(static_cast<short>(255 - a))), 8);
+        under = narrow(_mm_add_epi16(over, left));
+    }
+};
+
+// Tinted, faded or added: each product is divided by 255, and a window without alpha is left none.
+struct Divided {
+    SDL_Color tint;
+    bool tinted, faded, adds, windowHasAlpha;
+
+    void blend(Uint32& under, Lanes pixel) const {
+        int alpha = alphaOf(pixel);
+        if (faded) alpha = alpha * tint.a / 255;
+        if (alpha == 0) return;
+        Lanes colour = pixel;
+        if (tinted)
+            colour = dividedBy255(_mm_mullo_epi16(colour, _mm_set_epi16(0, 0, 0, 0, 0, tint.r, tint.g, tint.b)));
+        if (alpha < 255) colour = dividedBy255(_mm_mullo_epi16(colour, _mm_set1_epi16(static_cast<short>(alpha))));
+        const Lanes below = widen(under);
+        Lanes out;
+        if (adds) {
+            out = _mm_min_epi16(_mm_add_epi16(colour, below), _mm_set1_epi16(255));
+            out = _mm_insert_epi16(out, alphaOf(below), 3);
+        } else {
+            colour = _mm_insert_epi16(colour, alpha, 3);
+            const Lanes left = dividedBy255(_mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(255 - alpha))));
+            out = _mm_add_epi16(colour, left);
+        }
+        if (!windowHasAlpha) out = _mm_insert_epi16(out, 0, 3);
+        under = narrow(out);
+    }
+};
+
+// (difference * fraction) / 65536, rounded down, in each lane, for a fraction from 0 to 65535. SSE2 multiplies only
+// signed halves, so a fraction of a half or more is taken as that less 65536, and the difference added back.
+Lanes scaledBy(Lanes difference, int fraction) {
+    const Lanes high = _mm_mulhi_epi16(difference, _mm_set1_epi16(static_cast<short>(fraction)));
+    const Lanes backIfHalf = _mm_and_si128(difference, _mm_set1_epi16(static_cast<short>(-(fraction >> 15))));
+    return _mm_add_epi16(high, backIfHalf);
+}
+
+// Between four neighbours, given as two pairs side by side: across the top and the bottom pair, then down between
+// the two, `across` and `down` being fractions of 65536.
+Lanes between(Lanes topPair, Lanes bottomPair, int across, int down) {
+    const Lanes left = _mm_unpacklo_epi64(topPair, bottomPair), right = _mm_unpackhi_epi64(topPair, bottomPair);
+    const Lanes rows = _mm_add_epi16(left, scaledBy(_mm_sub_epi16(right, left), across));
+    return _mm_add_epi16(rows, scaledBy(_mm_sub_epi16(_mm_srli_si128(rows, 8), rows), down));
+}
+
+Lanes swappedPair(Lanes pair) {
+    return _mm_shuffle_epi32(pair, _MM_SHUFFLE(1, 0, 3, 2));
+}
+
+// The steps, of `count` from 0, at which (start + step * steps) / 65536 may lie from `least` to `most`. A step or two
+// wide on either side, so that the test at each pixel decides.
+std::pair<int, int> stepsWithin(int start, int step, int least, int most, int count) {
+    const double low = least * 65536.0 - start, high = (most + 1) * 65536.0 - start;
+    if (step == 0) return low <= 0 && high > 0 ? std::pair{0, count} : std::pair{0, 0};
+    const double one = low / step, other = high / step;
+    const double first = std::floor(std::min(one, other)) - 2, last = std::ceil(std::max(one, other)) + 2;
+    return {static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count))),
+            static_cast<int>(std::clamp(last, 0.0, static_cast<double>(count)))};
+}
+
+// The window's pixels that the box covers, and where the box lies.
+struct Covered {
+    Uint32* firstRow;
+    int pitch;       // In pixels.
+    SDL_Rect shown;  // Of the box, relative to its own top left.
+};
+
+// Sampled at each pixel of the box, from the nearest pixel or between four.
+template <bool smooth, class Blend>
+void sampleInto(const Covered& covered, const Box& box, const Pixels& picture, SDL_FPoint centre, bool mirrorX,
+                bool mirrorY, const Blend& blend) {
+    const int sine = static_cast<int>(box.sine * 65536.0), cosine = static_cast<int>(box.cosine * 65536.0);
+    const int centreX = static_cast<int>(centre.x * 65536.0), centreY = static_cast<int>(centre.y * 65536.0);
+    constexpr int half = 1 << 15;
+    const int width = picture.width, height = picture.height;
+    const Uint32* from = picture.values.data();
+    for (int row = 0; row < covered.shown.h; ++row) {
+        const int boxRow = covered.shown.y + row;
+        const double fromX = box.place.x + 0.5 - centre.x;
+        const double fromY = (box.place.y + boxRow) + 0.5 - centre.y;
+        const int startX =
+            static_cast<int>((cosine * fromX - sine * fromY) + centreX - half) + cosine * covered.shown.x;
+        const int startY = static_cast<int>((sine * fromX + cosine * fromY) + centreY - half) + sine * covered.shown.x;
+        const auto [firstX, lastX] = stepsWithin(startX, cosine, -1, width, covered.shown.w);
+        const auto [firstY, lastY] = stepsWithin(startY, sine, -1, height, covered.shown.w);
+        const int first = std::max(firstX, firstY), last = std::min(lastX, lastY);
+        Uint32* into = covered.firstRow + static_cast<std::ptrdiff_t>(row) * covered.pitch;
+        int sourceX = startX + cosine * first, sourceY = startY + sine * first;
+        for (int column = first; column < last; ++column, sourceX += cosine, sourceY += sine) {
+            int x = sourceX >> 16, y = sourceY >> 16;
+            if constexpr (smooth) {
+                if (mirrorX) x = width - 1 - x;
+                if (mirrorY) y = height - 1 - y;
+                if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1) continue;
+                const Uint32* at = from + static_cast<std::ptrdiff_t>(y) * width + x;
+                const Lanes topBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+                const Lanes bottomBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width));
+                const auto alphas = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(topBytes, bottomBytes)));
+                if ((alphas & 0xff000000'ff000000) == 0) continue;
+                Lanes top = _mm_unpacklo_epi8(topBytes, _mm_setzero_si128());
+                Lanes bottom = _mm_unpacklo_epi8(bottomBytes, _mm_setzero_si128());
+                if (mirrorX) {
+                    top = swappedPair(top);
+                    bottom = swappedPair(bottom);
+                }
+                if (mirrorY) std::swap(top, bottom);
+                blend.blend(into[column], between(top, bottom, sourceX & 0xffff, sourceY & 0xffff));
+            } else {
+                if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
+                    static_cast<unsigned>(y) >= static_cast<unsigned>(height))
+                    continue;
+                if (mirrorX) x = width - 1 - x;
+                if (mirrorY) y = height - 1 - y;
+                blend.blend(into[column], widen(from[static_cast<std::ptrdiff_t>(y) * width + x]));
+            }
+        }
+    }
+}
+
+// A whole number of quarter turns moves pixels as they are: walked through the picture by steps that depend on the
+// turn and the mirroring.
+template <class Blend>
+void moveInto(const Covered& covered, const Box& box, int quarters, const Pixels& picture, bool mirrorX, bool mirrorY,
+              const Blend& blend) {
+    const std::ptrdiff_t width = picture.width, height = picture.height;
+    const std::ptrdiff_t down = mirrorY ? -width : width, along = mirrorX ? -1 : 1;
+    std::ptrdiff_t stepX = 0, stepY = 0;
+    int signX = 1, signY = 1;
+    switch (quarters) {
+        case 0: stepX = along, stepY = down - width * stepX; break;
+        case 1: stepX = -down, stepY = along - stepX * height, signY = -1; break;
+        case 2: stepX = -along, stepY = -width * stepX - down, signX = signY = -1; break;
+        default: stepX = down, stepY = -stepX * height - along, signX = -1; break;
+    }
+    if (mirrorX) signX = -signX;
+    if (mirrorY) signY = -signY;
+    std::ptrdiff_t first = 0;
+    if (signX < 0) first += width - 1;
+    if (signY < 0) first += (height - 1) * width;
+    const std::ptrdiff_t perRow = box.place.w * stepX + stepY;
+    for (int row = 0; row < covered.shown.h; ++row) {
+        std::ptrdiff_t at = first + (covered.shown.y + row) * perRow + covered.shown.x * stepX;
+        Uint32* into = covered.firstRow + static_cast<std::ptrdiff_t>(row) * covered.pitch;
+        for (int column = 0; column < covered.shown.w; ++column, at += stepX)
+            blend.blend(into[column], widen(picture.values[static_cast<std::size_t>(at)]));
+    }
+}
+
+template <class Blend>
+void turnWith(const Covered& covered, const Box& box, const Pixels& picture, const Turning& turning, SDL_FPoint centre,
+              const Blend& blend) {
+    const bool mirrorX = (turning.flip & SDL_FLIP_HORIZONTAL) != 0, mirrorY = (turning.flip & SDL_FLIP_VERTICAL) != 0;
+    if (const std::optional<int> quarters = quartersOf(turning.angle))
+        moveInto(covered, box, *quarters, picture, mirrorX, mirrorY, blend);
+    else if (turning.smooth)
+        sampleInto<true>(covered, box, picture, centre, mirrorX, mirrorY, blend);
+    else
+        sampleInto<false>(covered, box, picture, centre, mirrorX, mirrorY, blend);
+}
+
+}  // namespace
+
+bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning) {
+    const Uint32 format = window.format->format;
+    const bool windowHasAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!windowHasAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    if (SDL_MUSTLOCK(&window)) return false;
+    if (turning.blend != SDL_BLENDMODE_BLEND && turning.blend != SDL_BLENDMODE_ADD) return false;
+    if (turning.flip == SDL_FLIP_NONE && static_cast<int>(turning.angle / 360) == turning.angle / 360) return false;
+    const SDL_Rect& target = turning.target;
+    if (target.w <= 0 || target.h <= 0 || picture.width != target.w || picture.height != target.h) return false;
+
+    const SDL_FPoint centre{static_cast<float>(target.w) / 2.0f, static_cast<float>(target.h) / 2.0f};
+    const Box box = boxOf(target.w, target.h, turning.angle, centre);
+    const SDL_Rect placed{target.x + box.place.x, target.y + box.place.y, box.place.w, box.place.h};
+    const SDL_Rect whole{0, 0, window.w, window.h};
+    SDL_Rect within{}, shown{};
+    if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&placed, &within, &shown)) return true;
+    const int pitch = window.pitch / 4;
+    const Covered covered{static_cast<Uint32*>(window.pixels) + static_cast<std::ptrdiff_t>(shown.y) * pitch + shown.x,
+                          pitch,
+                          {shown.x - placed.x, shown.y - placed.y, shown.w, shown.h}};
+
+    const SDL_Color& tint = turning.tint;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
+    const bool adds = turning.blend == SDL_BLENDMODE_ADD;
+    if (!tinted && !faded && !adds)
+        turnWith(covered, box, picture, turning, centre, OwnAlpha{});
+    else
+        turnWith(covered, box, picture, turning, centre, Divided{tint, tinted, faded, adds, windowHasAlpha});
+    return true;
+}
+
+}  // namespace tarnwick
+
+#else
+
+namespace tarnwick {
+
+bool turnInto(SDL_Surface&, const SDL_Rect&, const Pixels&, const Turning&) {
+    return false;
+}
+
+}  // namespace tarnwick
+
+#endif

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace tarnwick {
+
+// A picture's pixels in rows of 32-bit ARGB, as SDL's software renderer keeps a texture with an alpha channel.
+struct Pixels {
+    std::vector<Uint32> values;
+    int width = 0, height = 0;
+};
+
+// A turned or mirrored copy, as it is asked of SDL's software renderer.
+struct Turning {
+    SDL_Rect target;   // Where the picture lies before it turns, stretched to its size, in the renderer's pixels.
+    double angle = 0;  // Clockwise, in degrees, about the target's centre.
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool smooth = true;  // Sampled between pixels, rather than from the nearest.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color tint{255, 255, 255, 255};  // Its colour and alpha modulation.
+};
+
+// SDL's software renderer turns a copy in every frame by filling a picture the size of the turned box, pixel by pixel
+// from the one to turn, and blending that into the window. This does the same sums in one pass, straight into the
+// window's pixels within `clip`, and passes over those that would blend to nothing, so that every colour comes out as
+// SDL's would. (The unused byte of a window's 32-bit RGB pixels may differ.) `picture` has the target's size. False,
+// having drawn nothing, for what SDL would do otherwise: blend modes other than blending and adding, angles at which
+// SDL copies without turning, windows whose pixels are not 32-bit RGB, and processors other than x86-64.
+bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning);
+
+}  // namespace tarnwick

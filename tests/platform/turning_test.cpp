@@ -1,0 +1,94 @@
+#include "platform/render/turning.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace tarnwick {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr windowOf(Uint32 format) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, format), SDL_FreeSurface};
+}
+
+// The same noise under both, alpha and all.
+void paintUnder(SDL_Surface& window) {
+    auto* pixels = static_cast<Uint32*>(window.pixels);
+    for (int i = 0; i < window.w * window.h; ++i) pixels[i] = static_cast<Uint32>(i) * 2654435761u >> 3;
+}
+
+// Every turned copy that it takes, it blends into the window exactly as SDL's software renderer does the same copy:
+// pictures of every size from a pixel up, wholly clear, partly clear and opaque pixels, any angle and the whole
+// quarter turns, mirrored either way, smooth or nearest, blended or added, tinted and faded, cut by a clip and by the
+// window's edges, into windows with and without alpha.
+TEST(Turning, BlendsEveryPixelAsSdlTurnsIt) {
+    std::mt19937 random(17);
+    const auto below = [&](int most) { return static_cast<int>(random() % static_cast<unsigned>(most)); };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        const SurfacePtr bySdl = windowOf(format), byUs = windowOf(format);
+        const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{SDL_CreateSoftwareRenderer(bySdl.get()),
+                                                                                SDL_DestroyRenderer};
+        ASSERT_TRUE(sdl) << SDL_GetError();
+        // Only the colours are shown of a window without alpha.
+        const Uint32 seen = format == SDL_PIXELFORMAT_RGB888 ? 0xffffff : 0xffffffff;
+        int taken = 0;
+        for (int each = 0; each < 600; ++each) {
+            Pixels picture{{}, 1 + below(120), 1 + below(120)};
+            picture.values.resize(static_cast<std::size_t>(picture.width) * picture.height);
+            for (Uint32& pixel : picture.values) {
+                const int kind = below(4);
+                const Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+                pixel = alpha << 24 | (random() & 0xffffff);
+            }
+            const double angle = each % 8 == 0 ? 90.0 * (below(9) - 4) : below(200000) / 100.0 - 1000;
+            const Turning turning{.target = {below(300) - 60, below(300) - 60, picture.width, picture.height},
+                                  .angle = angle,
+                                  .flip = static_cast<SDL_RendererFlip>(below(4)),
+                                  .smooth = below(4) != 0,
+                                  .blend = below(3) == 0 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                                  .tint = {static_cast<Uint8>(below(2) ? 255 : below(256)),
+                                           static_cast<Uint8>(below(2) ? 255 : below(256)), 255,
+                                           static_cast<Uint8>(below(2) ? 255 : below(256))}};
+            const SDL_Rect clip{below(120) - 20, below(120) - 20, 60 + below(300), 60 + below(300)};
+
+            paintUnder(*bySdl);
+            paintUnder(*byUs);
+            SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                     picture.width, picture.height);
+            ASSERT_TRUE(texture) << SDL_GetError();
+            SDL_UpdateTexture(texture, nullptr, picture.values.data(), picture.width * 4);
+            SDL_SetTextureScaleMode(texture, turning.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(texture, turning.blend);
+            SDL_SetTextureColorMod(texture, turning.tint.r, turning.tint.g, turning.tint.b);
+            SDL_SetTextureAlphaMod(texture, turning.tint.a);
+            SDL_RenderSetClipRect(sdl.get(), &clip);
+            SDL_RenderCopyEx(sdl.get(), texture, nullptr, &turning.target, angle, nullptr, turning.flip);
+            SDL_RenderFlush(sdl.get());
+            SDL_DestroyTexture(texture);
+
+            SDL_Rect withinWindow{};
+            SDL_IntersectRect(&clip, &bySdl->clip_rect, &withinWindow);
+            if (!turnInto(*byUs, withinWindow, picture, turning)) {
+                EXPECT_TRUE(turning.flip == SDL_FLIP_NONE && static_cast<int>(angle / 360) == angle / 360)
+                    << "declined a turn at " << angle;
+                continue;
+            }
+            ++taken;
+            int differing = 0;
+            const auto* theirs = static_cast<const Uint32*>(bySdl->pixels);
+            const auto* ours = static_cast<const Uint32*>(byUs->pixels);
+            for (int i = 0; i < bySdl->w * bySdl->h; ++i) differing += (theirs[i] & seen) != (ours[i] & seen);
+            ASSERT_EQ(differing, 0) << "pixels differ for a picture of " << picture.width << "x" << picture.height
+                                    << " at " << angle << " degrees, flip " << turning.flip << ", smooth "
+                                    << turning.smooth << ", blend " << turning.blend << ", tint " << int{turning.tint.r}
+                                    << "/" << int{turning.tint.g} << "/" << int{turning.tint.a};
+        }
+        EXPECT_GT(taken, 550);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
