@@ -291,10 +291,35 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b, float fra
     return change;
 }
 
+// Whether the first thing drawn in the area is an opaque picture that covers all of it, such as a backdrop, which
+// leaves nothing of what was filled in before it.
+bool Painter::coveredFirst(const SDL_Rect& area) {
+    std::size_t begin = 0;
+    for (std::size_t camera = 0; camera < shown_.ends.size(); begin = shown_.ends[camera++]) {
+        if (!SDL_HasIntersection(&shown_.clips[camera], &area)) continue;
+        SDL_Rect inside{};
+        if (begin == shown_.ends[camera] || !SDL_IntersectRect(&shown_.clips[camera], &area, &inside) ||
+            !(inside == area))
+            return false;
+        const DrawList::Item& item = shown_.items[begin];
+        const Drawn& drawn = shown_.drawn[begin];
+        if (item.label || item.blend != Blend::Normal || !drawn.full || drawn.place.angle != 0 ||
+            drawn.place.flip != SDL_FLIP_NONE || !SDL_IntersectRect(&drawn.place.target, &area, &inside) ||
+            !(inside == area))
+            return false;
+        const Textures::Texture& texture = textures_.of(*static_cast<const Image*>(drawn.picture));
+        return texture.handle && texture.opaque;
+    }
+    return false;
+}
+
 void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
     SDL_RenderSetClipRect(renderer_, &area);
-    setDrawColor(renderer_, barColor);
-    fill(area);
+    bool covered = software_ && coveredFirst(area);
+    if (!covered) {
+        setDrawColor(renderer_, barColor);
+        fill(area);
+    }
     std::size_t begin = 0;
     for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
         const std::size_t end = shown_.ends[camera];
@@ -303,7 +328,9 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip_);
-        if (const auto& background = shown_.backgrounds[camera]) {
+        // The first camera to meet the area is the one whose picture covers it.
+        const bool coveredHere = std::exchange(covered, false);
+        if (const auto& background = shown_.backgrounds[camera]; background && !coveredHere) {
             setDrawColor(renderer_, *background);
             fill(clip_);
         }

@@ -94,6 +94,7 @@ private:
     static void findStill(const Shown& now, const Shown& before, std::vector<bool>& still, bool software);
     static std::optional<std::vector<SDL_Rect>> damageBetween(const Shown& now, const Shown& before,
                                                               const std::vector<bool>& still);
+    bool coveredFirst(const SDL_Rect& area);
     void paintWithin(const SDL_Rect& area, const Pose& toOutput);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
