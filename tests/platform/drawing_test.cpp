@@ -204,6 +204,47 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
+// What a backdrop covers is not filled first, but a picture that only seems to cover the place leaves it filled: one
+// with clear pixels, one faded, added or turned.
+TEST(Drawing, OnlyAnOpaqueBackdropSparesTheFillUnderIt) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    struct Case {
+        const char* first;
+        std::function<void(Object&, SpriteRenderer&)> make;
+    };
+    const std::vector<Case> cases{
+        {"an opaque backdrop", [](Object&, SpriteRenderer&) {}},
+        {"a picture with clear pixels",
+         [](Object& object, SpriteRenderer&) {
+             object.get<SpriteRenderer>()->sprite = Sprite("effects/star");
+             object.localScale = Vec3{12};
+         }},
+        {"a faded backdrop", [](Object&, SpriteRenderer& picture) { picture.color.a = 0.6f; }},
+        {"an added backdrop", [](Object&, SpriteRenderer& picture) { picture.blend = Blend::Additive; }},
+        {"a turned backdrop", [](Object& object, SpriteRenderer&) { object.localRotation.z = 0.5f; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.first);
+        Object* mover = nullptr;
+        Stage stage([&](Object& root) {
+            Object& backdrop = root.addChild("Backdrop");
+            each.make(backdrop, backdrop.add<SpriteRenderer>(Sprite("backgrounds/level_0")).fitWidth(9));
+            mover = &root.addChild("Mover", {0, 0, 0});
+            mover->add<SpriteRenderer>(Sprite("effects/star"));
+        });
+        Window window(stage.runtime(), Window::Kind::Offscreen);
+        for (int step = 0; step < 3; ++step) {
+            window.draw();
+            mover->localPosition.x += 0.3f;
+            window.draw(false);
+            const std::vector<Uint8> partly = pixelsOf(window);
+            window.draw();
+            EXPECT_EQ(partly, pixelsOf(window)) << "at step " << step;
+        }
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
 // A turned or mirrored picture is drawn from a kept stretch of its region once its size has come back; the pixels must
 // be those that SDL draws from the page itself: tinted, faded, added, mirrored, large and small.
 TEST(Drawing, ATurnedPictureFromAKeptStretchIsTheOneDrawnFromItsPage) {
