@@ -661,34 +661,46 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
 // first, in every frame and whatever the clip. That picture is the same from frame to frame, so it is kept, and is
 // tinted and blended as the copy would have been. A stretched copy that is `cut` by the rectangle being drawn again
 // is drawn so too, since SDL would sample the part that it stretches a little differently from the whole; this way the
-// two differ by no more than a step of 255 or two where the copy is tinted. Null for any other copy.
+// two differ by no more than a step of 255 or two where the copy is tinted. One that lies whole within the rectangle
+// SDL also stretches into a picture of its own first, in every frame, and a pulsing picture comes back to its sizes,
+// so those are kept too, for a second and a half after they were last drawn and while there is room. Null for any
+// other copy.
 SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target,
                                 bool cut) {
-    constexpr std::int64_t framesThatPicturesLinger = 30;
+    constexpr std::int64_t framesThatPicturesLinger = 30, framesThatSizesLinger = 90;
+    constexpr double mostPixelsInside = 0.15e6;  // Some 0.6 MB.
     const bool stretched = source.w != target.w || source.h != target.h;
     const bool reachesOut =
         target.x < 0 || target.y < 0 || target.x + target.w > shown_.output.x || target.y + target.h > shown_.output.y;
-    if (!stretched || !(reachesOut || cut) || target.w <= 0 || target.h <= 0) return nullptr;
+    const bool inside = !reachesOut && !cut;
+    if (!stretched || target.w <= 0 || target.h <= 0) return nullptr;
 
     SDL_Texture* handle = texture.handle.get();
-    // A blended or tinted copy comes out of SDL's own stretching a step or two different, so only an opaque one is
-    // stretched here when nothing cuts it.
+    // A blended or tinted copy that reaches out comes out of SDL's own stretching a step or two different, so only an
+    // opaque one is stretched here when nothing cuts it.
     const CopyLook look = CopyLook::of(handle);
-    if (!cut && !look.plain()) return nullptr;
+    if (reachesOut && !cut && !look.plain()) return nullptr;
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};
     auto found = std::ranges::find(prescaled_, key, &Prescaled::key);
     if (found == prescaled_.end()) {
+        if (inside) {
+            double kept = static_cast<double>(target.w) * target.h;
+            for (const Prescaled& each : prescaled_)
+                if (each.inside) kept += static_cast<double>(std::get<5>(each.key)) * std::get<6>(each.key);
+            if (kept > mostPixelsInside) return nullptr;
+        }
         Uint32 format = 0;
         SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
         SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, target.w, target.h);
         if (!made) return nullptr;
         stretchPlainly(renderer_, handle, source, made, {target.w, target.h}, clip_, Stretch::AsCopied);
-        prescaled_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0});
+        prescaled_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0, inside});
         found = std::prev(prescaled_.end());
     }
     found->lastFrame = counts_.frames;
-    std::erase_if(prescaled_,
-                  [this](const Prescaled& each) { return counts_.frames - each.lastFrame > framesThatPicturesLinger; });
+    std::erase_if(prescaled_, [this](const Prescaled& each) {
+        return counts_.frames - each.lastFrame > (each.inside ? framesThatSizesLinger : framesThatPicturesLinger);
+    });
     found = std::ranges::find(prescaled_, key, &Prescaled::key);
     SDL_Texture* scaled = found->picture.get();
     look.applyTo(scaled);

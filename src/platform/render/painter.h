@@ -127,6 +127,7 @@ private:
         std::shared_ptr<SDL_Texture> source;                         // Held, so that no other takes its address.
         std::shared_ptr<SDL_Texture> picture;
         std::int64_t lastFrame = 0;
+        bool inside = false;  // The window and the rectangle drawn again, so that SDL would have stretched it whole.
     };
     std::vector<Prescaled> prescaled_;
 
