@@ -18,10 +18,19 @@ Surface decode(const Image& image) {
     return pixels;
 }
 
+// What the threads that read pictures would otherwise race to set up: the readers, and SDL's knowledge of the
+// processor, which it works out when first asked and marks known before it has looked. Threads that ask at once can
+// leave it believing, for the rest of the run, that the processor has no vector instructions, and then it stretches and
+// blends by other sums.
+void readyForThreads() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_HasSSE2();
+}
+
 }  // namespace
 
 Textures::Reading Textures::read(const std::vector<const Image*>& images) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Or the first threads to read a picture would race to do it.
+    readyForThreads();
     Reading reading;
     for (const Image* image : images) reading.emplace(image, std::async(std::launch::async, decode, std::cref(*image)));
     return reading;
@@ -32,7 +41,7 @@ Textures::Textures(SDL_Renderer* renderer, Reading readAhead) : renderer_(render
     // Or the allocator, having once seen a picture freed, would keep such blocks in its heap and never give them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Or the first threads to read a picture would race to do it.
+    readyForThreads();
 }
 
 Textures::Texture Textures::upload(SDL_Surface& pixels) const {

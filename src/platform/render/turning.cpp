@@ -284,10 +284,13 @@ bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, 
     const SDL_Color& tint = turning.tint;
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
     const bool adds = turning.blend == SDL_BLENDMODE_ADD;
-    if (!tinted && !faded && !adds)
+    if (!tinted && !faded && !adds) {
+        // Where SDL believes the processor to have no MMX, it blends a picture's own alpha by other sums.
+        if (!SDL_HasMMX()) return false;
         turnWith(covered, box, picture, turning, centre, OwnAlpha{});
-    else
+    } else {
         turnWith(covered, box, picture, turning, centre, Divided{tint, tinted, faded, adds, windowHasAlpha});
+    }
     return true;
 }
 
