@@ -28,6 +28,9 @@ void PlayReports::onCreate() {
         // The map walks the player on from the level just won.
         if (StoreManager::recordWin(won.level)) WinningConditions::Maxlevelplayed = true;
     });
+    played<play::StarsWon>().subscribe(*this, [](const play::StarsWon& won) {
+        if (!StoreManager::playingChallenge) StoreManager::raiseStars(won.level, static_cast<char>('0' + won.stars));
+    });
     played<play::Continued>().subscribe(
         *this, [](const play::Continued&) { ListenerClass::sendEventTypeOf(M3MEvents::MOVES_BUY_STATUS, true); });
     played<play::MergesCounted>().subscribe(*this,

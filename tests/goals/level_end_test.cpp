@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "driver/temp_folder.h"
 #include "presentation/celebration.h"
+#include "rules/engine/display/bar.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "shell/screens/pop_up_navigator.h"
 #include "support/referee.h"
@@ -68,6 +70,38 @@ TEST(LevelEnd, OnlyTheFurthestLevelOfATrackUnlocksTheNext) {
         EXPECT_EQ(prefs().getInt(each.counter), each.after);
         EXPECT_EQ(WinningConditions::Maxlevelplayed, each.walksOn);
     }
+}
+
+// Leaving the game during the celebration or the end bonus keeps the win, with the stars lit by then.
+TEST(LevelEnd, AWinIsKeptFromTheMomentTheGoalsAreMet) {
+    const TempFolder folder;
+    char starsWhenLeft = 0;
+    {
+        Level level({.moves = 12,
+                     .score = "60",
+                     .number = 13,
+                     .settings = {.dataDir = folder.path()},
+                     .beforeLaunch = [] { prefs().setInt(StoreManager::levelsUnlockedStr, 13); }},
+                    oneLineBoard);
+        playLine(level);
+        level.until([&] { return level.referee().isWon(); }, "the win");
+        const int starsOfTheLine = bar::StarCount;
+        level.step();
+        EXPECT_EQ(StoreManager::unlockedLevel(), 14);
+        EXPECT_EQ(StoreManager::starsDigit(13), '0' + std::max(starsOfTheLine, 1));
+
+        level.until([&] { return bar::StarCount > starsOfTheLine; }, "a star of the bonus");
+        level.step();
+        level.key(Key::Back);
+        level.click("ExtiYes");
+        EXPECT_TRUE(level.hasQuit());
+        EXPECT_FALSE(level.canTap("LC_Next"));
+        starsWhenLeft = static_cast<char>('0' + bar::StarCount);
+    }
+    Game game({.dataDir = folder.path()});
+    game.openMap();
+    EXPECT_EQ(StoreManager::unlockedLevel(), 14);
+    EXPECT_EQ(StoreManager::starsDigit(13), starsWhenLeft);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(LevelComplete, TheStarDigitFollowsTheFillAndNeverFalls) {
         Level level({.number = 13}, oneLineBoard);
         prefs().setString(StoreManager::levelstarsStr, before);
         bar::barDisplay = fill;
-        PopUpNavigator::obj->ShowLeveComplete();
+        level.referee().CallGameOver();
         EXPECT_EQ(prefs().getString(StoreManager::levelstarsStr), after);
     }
 }

@@ -35,6 +35,7 @@ struct BlockerBroken {
 struct Collected {
     int pieceKind = 0;  // A climber, a timer bomb or a treasure.
 };
+struct StarLit {};              // The score has lit another of the score bar's stars.
 struct BonusSpecialMade {};     // The end bonus turned a move or some seconds into a special.
 struct ReadyForInstruction {};  // The board has settled under a tutorial step.
 
@@ -42,6 +43,11 @@ struct ReadyForInstruction {};  // The board has settled under a tutorial step.
 struct LevelShown {};  // The level is on the screen, its board built, on its first frame.
 struct LevelWon {
     int level = 0;  // As the level file numbers it: a challenge's is above the map's.
+};
+// The stars of the won level: told with the win, and again for each that the end bonus adds.
+struct StarsWon {
+    int level = 0;
+    int stars = 1;
 };
 struct Continued {};        // A continue was paid for, and play goes on.
 struct MergesCounted {};    // The merge goal's counter was shown with some collected,

@@ -19,6 +19,11 @@ constexpr float celebrationTime = 2.5f;
 void WinningConditions::storeWin() {
     if (std::exchange(winStored_, true)) return;
     announce(play::LevelWon{KovoLevelParserXML::currentLevel});
+    storeStars();
+}
+
+void WinningConditions::storeStars() const {
+    if (winStored_) announce(play::StarsWon{KovoLevelParserXML::currentLevel, bar::wonStars()});
 }
 
 Routine WinningConditions::gameOver(bool isOverd, float aa) {
@@ -29,6 +34,8 @@ Routine WinningConditions::gameOver(bool isOverd, float aa) {
 bool WinningConditions::beginEnd(Outcome outcome) {
     if (endHasBegun()) return false;
     outcome_ = outcome;
+    // Kept at once: the player may leave the game during the celebration and the bonus.
+    if (outcome == Outcome::Won) storeWin();
     ask(levelPages.closeMenus);
     // The level can be given up while its opening popups are still to be read.
     for (const Ref<Object>& part : {HintTargetHolder, TargetTint})
@@ -86,7 +93,6 @@ void WinningConditions::showResult() {
     }
     gm->audioScript->toggleBGM();
     ask(levelPages.showLevelComplete);
-    storeWin();
 }
 
 }  // namespace tarnwick

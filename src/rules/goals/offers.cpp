@@ -73,7 +73,6 @@ void WinningConditions::GAMEOVER(int movesGotSkip) {
     // A combo of one earns no praise, and clears any that is still up.
     if (gm->comboScript) gm->comboScript->displayCombo(1);
     const bool won = isTimerGame ? timeLeft() > 0 : allowedMoves > 0;
-    if (won) storeWin();  // A skip has just been paid for, and the result page is still some seconds away.
     start(gameOver(!won, 0));
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/fade_image.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/play_events.h"
 #include "rules/pieces/booster_strip.h"
 
 namespace tarnwick {
@@ -11,6 +12,7 @@ namespace tarnwick {
 void WinningConditions::onCreate() {
     gm = object().get<GameManager>();
     setFade(false);
+    played<play::StarLit>().subscribe(*this, [this](const play::StarLit&) { storeStars(); });
 }
 
 void WinningConditions::onStart() {

@@ -142,8 +142,10 @@ private:
     void freezeBoard();
     Routine playOutEnd(float delay);
     void showResult();
-    // Tells of the win, once, for the store to keep its unlock, its first star or a challenge's reward in one step.
+    // Tells of the win, once, for the store to keep its unlock, its stars or a challenge's reward in one step.
     void storeWin();
+    // Tells of the stars of a win already told, which the end bonus may raise.
+    void storeStars() const;
     Routine showVelmo(float waitTime);
     Routine payOutLeftovers();
     Routine waitForSearchedBoard();

@@ -7,7 +7,6 @@
 #include "presentation/sound_player.h"
 #include "progress/count_timer.h"
 #include "progress/store_manager.h"
-#include "rules/engine/display/bar.h"
 #include "rules/engine/display/shuffle_animation.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
@@ -17,14 +16,6 @@
 #include "shell/screens/logo.h"
 
 namespace tarnwick {
-namespace {
-
-// A won level has at least one star.
-char starsEarned() {
-    return bar::barDisplay >= bar::starFills[2] ? '3' : bar::barDisplay >= bar::starFills[1] ? '2' : '1';
-}
-
-}  // namespace
 
 std::string PopUpNavigator::levelTitle() {
     const int level = KovoLevelParserXML::currentLevel;
@@ -187,7 +178,6 @@ void PopUpNavigator::HideLevelFail() {
 }
 
 void PopUpNavigator::ShowLeveComplete() {
-    if (!LController::ChallengeMode) StoreManager::raiseStars(KovoLevelParserXML::currentLevel, starsEarned());
     remember(&PopUpNavigator::ShowLeveComplete);
     HideAllPages();
     Levelcomplete->setActive(true);

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "presentation/sound_player.h"
+#include "rules/engine/play_events.h"
 
 namespace tarnwick {
 namespace {
@@ -29,8 +30,13 @@ void bar::fill(int points, int starScore) {
     if (bars) bars->localScale.x = barDisplay;
 }
 
+int bar::wonStars() {
+    return barDisplay >= starFills[2] ? 3 : barDisplay >= starFills[1] ? 2 : 1;
+}
+
 void bar::lightStar(int star) {
     StarCount = star + 1;
+    announce(play::StarLit{});
     RPlayer::PlayClip(starSound, 0.5f);
     if (!obj) return;
     tween::scaleTo(*obj->Stars[star], axes(Vec3{BeforeScaleval}), 0.3f).then(*obj, [star] { obj->flyToSlot(star); });

@@ -34,6 +34,8 @@ public:
 
     // Adds what `points` are worth on a level whose star score is `starScore`.
     static void fill(int points, int starScore);
+    // The stars that the fill earns a won level, which has at least one.
+    static int wonStars();
     // Each counts its star and shows it arriving.
     static void ShowOneStar() { lightStar(0); }
     static void ShowTwoStar() { lightStar(1); }
