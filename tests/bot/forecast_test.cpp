@@ -67,31 +67,47 @@ TEST(Forecast, MergesThePairsThatTheEngineMerges) {
 }
 
 // Each merge of the table, played by the engine on a board that is kept from refilling, empties the cells that the
-// bot foresaw it would clear, and no others.
+// bot foresaw it would clear, and no others, whichever way the drag goes.
 TEST(Forecast, ClearsWhatEachMergeClears) {
     const std::array<std::string, pieceKind::count> drawn{".", "-", "|", "*", "@", "%", "T", "C", "!5"};
-    const std::string blank = ". . . . . . .";
-    const Swap swap{{2, 2}, {3, 2}};
+    constexpr int width = 7;
+    constexpr int height = 5;
+    const Cell centre{3, 2};
     for (const bool hexagonal : {false, true}) {
-        for (int dragged = 0; dragged < pieceKind::count; ++dragged) {
-            for (int other = 0; other < pieceKind::count; ++other) {
-                if (!mergeOf(dragged, other)) continue;
-                const std::string what =
-                    fmt::format("\"{}\" onto \"{}\"{}", drawn[dragged], drawn[other], hexagonal ? " on hexagons" : "");
-                const std::string pair = ". . " + drawn[dragged] + " " + drawn[other] + " . . .";
-                Level level({.hexagonal = hexagonal}, {blank, blank, pair, blank, blank});
-                Forecast forecast(lookAtBoard(), Player::Casual);
-                ASSERT_TRUE(forecast.worthOf(swap)) << what;
+        const BoardType type = hexagonal ? BoardType::Hexagon : BoardType::Square;
+        for (const BoardDirection direction : neighboursOf(type)) {
+            const Swap swap{centre, stepFrom(centre, direction, type)};
+            for (int dragged = 0; dragged < pieceKind::count; ++dragged) {
+                for (int other = 0; other < pieceKind::count; ++other) {
+                    if (!mergeOf(dragged, other)) continue;
+                    const std::string what =
+                        fmt::format("\"{}\" onto \"{}\" at ({}, {}){}", drawn[dragged], drawn[other], swap.to.x,
+                                    swap.to.y, hexagonal ? " on hexagons" : "");
+                    std::vector<std::string> rows;
+                    for (int y = height - 1; y >= 0; --y) {
+                        std::string row;
+                        for (int x = 0; x < width; ++x) {
+                            const Cell at{x, y};
+                            row += (x ? " " : "") + (at == swap.from ? drawn[dragged]
+                                                     : at == swap.to ? drawn[other]
+                                                                     : std::string("."));
+                        }
+                        rows.push_back(row);
+                    }
+                    Level level({.hexagonal = hexagonal}, rows);
+                    Forecast forecast(lookAtBoard(), Player::Casual);
+                    ASSERT_TRUE(forecast.worthOf(swap)) << what;
 
-                level.startSwap(swap.from, swap.to);
-                level.until([&] { return level.gm().moves == 1; }, "the merge");
-                Board::IsShuffling = true;  // Nothing falls, and nothing lines up.
-                level.wait(10);
-                Board::IsShuffling = false;
-                for (const Board& cell : level.gm().board) {
-                    const Cell at = cell.arrayRef;
-                    EXPECT_EQ(cell.isFilled(), static_cast<bool>(forecast.view().tiles[at].piece))
-                        << what << " at (" << at.x << ", " << at.y << ")";
+                    level.startSwap(swap.from, swap.to);
+                    level.until([&] { return level.gm().moves == 1; }, "the merge");
+                    Board::IsShuffling = true;  // Nothing falls, and nothing lines up.
+                    level.wait(10);
+                    Board::IsShuffling = false;
+                    for (const Board& cell : level.gm().board) {
+                        const Cell at = cell.arrayRef;
+                        EXPECT_EQ(cell.isFilled(), static_cast<bool>(forecast.view().tiles[at].piece))
+                            << what << " at (" << at.x << ", " << at.y << ")";
+                    }
                 }
             }
         }

@@ -22,7 +22,8 @@ const Picture diagonals  {".......", ".......", "xx...xx", "..xxx..", ".xx.xx.",
 const Picture star       {"...x...", "...x...", "xx.x.xx", "..xxx..", ".xxxxx.", "x..x..x", "...x..."};
 const Picture hexagon    {".......", ".......", "...x...", "..xxx..", "..xxx..", ".......", "......."};
 const Picture twoHexagons{"...x...", ".xxxxx.", ".xxxxx.", ".xxxxx.", ".xxxxx.", "..xxx..", "......."};
-const Picture hexColumns(7, "..xxx..");
+// Each column is swept outwards from the drop cell's row, so the side columns keep their cells beside it.
+const Picture hexColumns {"..xxx..", "..xxx..", "..xxx..", "...x...", "..xxx..", "..xxx..", "..xxx.."};
 const Picture everything(7, "xxxxxxx");
 // clang-format on
 
@@ -56,8 +57,6 @@ TEST(Specials, EachPairMergesAroundTheDropCellWhicheverIsDragged) {
         for (const bool hexagonal : {false, true}) {
             for (const auto& [from, to] : {std::pair{each.first, each.second}, {each.second, each.first}}) {
                 SCOPED_TRACE(std::string(from) + " onto " + to + (hexagonal ? " on hexagons" : ""));
-                // The sweep sets off the dragged piece too, and on hexagons a stripe then leaves another pattern.
-                if (hexagonal && each.onHexagons == hexColumns && from != each.first) continue;
                 HeldBoard level({.hexagonal = hexagonal}, {{above, from}, {centre, to}});
                 level.startSwap(above, centre);
                 level.wait(3);

@@ -14,8 +14,11 @@ void Sweep::towards(const Board& from, BoardDirection direction) const {
         PieceDefinition* met = cell->pd();
         if (sparesColourBalls && isKind(met, pieceKind::colourBall)) continue;
 
-        if ((forcesHorizontals && isKind(met, pieceKind::horizontal)) ||
-            (forcesVerticals && isKind(met, pieceKind::vertical)) || (forcesBombs && isKind(met, pieceKind::bomb))) {
+        // A piece that is already going its own way, as the pair of a merge does, is not set off again.
+        const bool going = cell->isFilled() && cell->piece()->markedForDestroy;
+        if (!going &&
+            ((forcesHorizontals && isKind(met, pieceKind::horizontal)) ||
+             (forcesVerticals && isKind(met, pieceKind::vertical)) || (forcesBombs && isKind(met, pieceKind::bomb)))) {
             cell->forceDestroyBox();
             met->performPower(cell->arrayRef);
         }

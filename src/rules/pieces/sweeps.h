@@ -6,7 +6,8 @@
 namespace tarnwick {
 
 // A straight run of destruction, outwards from a cell and without that cell. A special that is merely cleared goes off
-// when it is destroyed; one that is forced goes off at once, and twice.
+// when it is destroyed; one that is forced goes off at once, and twice. One already on its way out, as the pair of a
+// merge is, is only cleared.
 struct Sweep {
     int score = 0;      // For each cell.
     float stagger = 0;  // From one cell to the next, in seconds.
