@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <set>
 
 #include "driver/temp_folder.h"
+#include "platform/render/sprite_renderer.h"
 #include "presentation/celebration.h"
+#include "rules/engine/board/board_cell.h"
 #include "rules/engine/display/bar.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "shell/screens/pop_up_navigator.h"
@@ -28,6 +31,27 @@ TEST(LevelEnd, CelebratesThenPaysOutEveryLeftoverAndSetsOffEverySpecial) {
         EXPECT_EQ(specialsMadeByBonus(level), timed ? 5 : 12);
         EXPECT_EQ(level.count(Kind::Plain), 20);
     }
+}
+
+// The bananas' colour is worn by plain pieces once the level ends, so that lines of them clear; they still look like
+// bananas, and the star fruit, which the pears stand in for on such a level, never shows.
+TEST(LevelEnd, TheBonusOfABananaLevelKeepsItsBananas) {
+    Level level({.colours = 5, .moves = 12, .merges = 3},
+                {"g r g b g", "b g o g r", "g o g b g", "r g b g o", "g b g r g", "o g r g b"});
+    level.referee().CallGameOver();
+    std::set<std::string> worn;
+    level.until(
+        [&] {
+            for (const Board& cell : level.gm().board)
+                if (cell.isFilled() && cell.piece()->thisPiece)
+                    if (const auto* look = cell.piece()->thisPiece->get<SpriteRenderer>())
+                        worn.insert(look->sprite.name());
+            return level.canTap("LC_Next");
+        },
+        "the level-complete page");
+    EXPECT_TRUE(worn.contains("pieces/merge_1"));
+    for (const char* starFruit : {"pieces/fruit_2", "pieces/stripe_h_2", "pieces/stripe_v_2", "pieces/bomb_2"})
+        EXPECT_FALSE(worn.contains(starFruit)) << starFruit;
 }
 
 TEST(LevelEnd, OnlyTheFirstEndTakesPlace) {

@@ -25,12 +25,19 @@ std::vector<Template> family(const std::string& name, const std::string& tag, co
     return looks;
 }
 
+bool isBananaLevel() {
+    return KovoLevelParserXML::currentLevelVo.mergeCount > 0;
+}
+
+// Also the bananas' colour on their levels, where it is worn by pieces that no longer grow, as in the end bonus: they
+// keep the banana's look, so that no fruit appears that the level has not shown.
 bool isMergeObject(int skin) {
-    return skin >= colourSlot::mergeFirstStage;
+    return skin >= colourSlot::mergeFirstStage || (skin == colourSlot::mergeObject && isBananaLevel());
 }
 
 std::string mergeArt(int skin) {
-    return "pieces/merge_" + std::to_string(skin - colourSlot::mergeFirstStage + 1);
+    const int stage = skin == colourSlot::mergeObject ? colourSlot::mergeFirstStage : skin;
+    return "pieces/merge_" + std::to_string(stage - colourSlot::mergeFirstStage + 1);
 }
 
 std::string fruitArt(const std::string& stem, int skin) {
@@ -98,7 +105,7 @@ std::vector<Template> radiant(const std::string& name, const std::string& tag, c
 }  // namespace
 
 int fruitOf(int colour) {
-    if (KovoLevelParserXML::currentLevelVo.mergeCount <= 0) return colour;
+    if (!isBananaLevel()) return colour;
     if (colour == colourSlot::mergeObject) return starFruit;
     return colour == starFruit ? colourSlot::mergeObject : colour;
 }
