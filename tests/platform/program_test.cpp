@@ -122,6 +122,8 @@ TEST_F(Program, RefusesBadInputInOneLine) {
         expectRefusal({"--config", endless}, endless + " is not a plain file");
     expectRefusal({"--config", settingsFile("long.toml", std::string(100'000, '#'))}, "larger than");
     expectRefusal({"--data-dir", settingsFile("a file", "") + "/data"}, "cannot make the data folder");
+    expectRefusal({"--data-dir", ""}, "the data folder has no name");
+    expectRefusal({"--config", settingsFile("nameless.toml", "data-dir = \"\"")}, "the data folder has no name");
     expectRefusal({}, "--data-dir");
 }
 

@@ -52,6 +52,11 @@ std::string checkSettingsFile(const std::string& path) {
     return {};
 }
 
+// An empty name would otherwise stand for the player's own folder, which the option was given to avoid.
+std::string checkDataFolder(const std::string& path) {
+    return path.empty() ? "the data folder has no name" : "";
+}
+
 }  // namespace
 
 std::optional<int> readCommandLine(int argc, char** argv, const std::string& description, Settings& settings,
@@ -62,7 +67,9 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& des
         ->type_name("FILE")
         ->check(CLI::Validator(checkSettingsFile, "FILE"));
     parser.allow_config_extras(CLI::config_extras_mode::error);
-    parser.add_option("--data-dir", settings.dataDir, "Where progress is kept")->type_name("DIR");
+    parser.add_option("--data-dir", settings.dataDir, "Where progress is kept")
+        ->type_name("DIR")
+        ->check(CLI::Validator(checkDataFolder, "DIR"));
     parser
         .add_option_function<std::string>(
             "--size", [&](const auto& text) { readSize(text, settings); }, "The window's size")
