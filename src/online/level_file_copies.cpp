@@ -15,6 +15,8 @@ std::string cachedPath() {
 
 std::optional<std::string> readCached() {
     const std::string path = cachedPath();
+    // A download saves its copy within one step of the main loop, so no write of it is under way now.
+    removeDraftOf(path);
     std::optional<std::string> text = readFile(path);
     if (text) log::debug("Reading the level file {} ({} bytes)", path, text->size());
     return text;

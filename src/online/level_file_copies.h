@@ -14,7 +14,7 @@ namespace levelFileCopies {
 
 // The cached copy.
 std::string cachedPath();
-// Its text, or nothing when there is none.
+// Its text, or nothing when there is none. A half-written copy that a download left when the game was killed goes.
 std::optional<std::string> readCached();
 // Puts `text` in place of the file at `path` in one step that a power cut cannot split. False when that could not be
 // done, and the file is then as it was.

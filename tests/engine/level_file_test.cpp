@@ -140,6 +140,16 @@ TEST(LevelFile, AnUnusableCachedCopyGivesWayToTheBuiltInOne) {
     }
 }
 
+TEST(LevelFile, AHalfWrittenCopyLeftByAKilledDownloadIsRemovedAtLaunch) {
+    Game game;
+    cache(fileOf(7));
+    const std::string draft = StoreManager::APP_PERSISTENT_PATH() + ".new";
+    std::ofstream(draft) << fileOf(9).substr(0, 20);
+    game.step();
+    EXPECT_EQ(LController::totallevels, 7);
+    EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
 TEST(LevelFile, ALevelThatCannotBeReadIsNamedAndTheGameGoesOn) {
     Game game;
     cache(Level::file({.number = 3}, {". . .", ". ."}));

@@ -11,6 +11,10 @@
 namespace tarnwick {
 namespace {
 
+std::filesystem::path draftOf(const std::filesystem::path& path) {
+    return path.string() + ".new";
+}
+
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file) return false;
@@ -37,7 +41,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path draft = path.string() + ".new";
+    const std::filesystem::path draft = draftOf(path);
     if (!writeAndSync(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
         log::warn("Cannot write {}: {}", path.string(), std::strerror(errno));
         ::unlink(draft.c_str());
@@ -48,6 +52,11 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes) {
         ::fsync(folder.number());
     }
     return true;
+}
+
+void removeDraftOf(const std::filesystem::path& path) {
+    const std::filesystem::path draft = draftOf(path);
+    if (::unlink(draft.c_str()) == 0) log::info("Removed {}, left by a write that was cut short", draft.string());
 }
 
 }  // namespace tarnwick
