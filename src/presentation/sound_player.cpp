@@ -16,7 +16,7 @@ void saveSwitch(const std::string& key, bool on) {
 }
 
 bool loadSwitch(const std::string& key) {
-    if (!prefs().hasKey(key)) saveSwitch(key, true);
+    if (!prefs().holds<int>(key)) saveSwitch(key, true);
     return prefs().getInt(key) == 1;
 }
 

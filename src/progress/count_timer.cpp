@@ -53,7 +53,7 @@ void CountTimer::onDisable() {
 }
 
 void CountTimer::SetDefaults() {
-    storeLives(prefs().hasKey(livesKey) ? storedLives() : MAX_NO_OF_LIVES);
+    storeLives(prefs().holds<int>(livesKey) ? storedLives() : MAX_NO_OF_LIVES);
     const UtcTime now = wallClock();
     // A start in the future means that the clock was set back, which must cost the player nothing.
     CounterTime = std::min(parseUtc(prefs().getString(periodStartKey)).value_or(now), now);

@@ -1,5 +1,6 @@
 #include "map_game.h"
 #include "online/game_services.h"
+#include "presentation/sound_player.h"
 #include "support/stage.h"
 
 namespace tarnwick {
@@ -83,6 +84,25 @@ TEST(Store, ACountStoredOutOfItsRangeReadsAsTheNearestSoundOne) {
     EXPECT_EQ(prefs().getInt(coinsKey), 5);
     GSConfig::count(Lifetime{});
     EXPECT_EQ(GSConfig::objCollectList().front(), 1);
+}
+
+// Another tool, or a store edited by hand, may leave a number as text. Where a missing key would have a default of its
+// own, that is what such a value reads as.
+TEST(Store, AValueStoredAsTheWrongTypeReadsAsTheNearestSoundOne) {
+    MapGame game;
+    prefs().setString(livesKey, "three");
+    prefs().setString(SETTINGUTILS::soundKEY, "on");
+    prefs().setFloat(SETTINGUTILS::musicKEY, 1.f);
+    prefs().setFloat(unlockedKey, 4.f);
+    prefs().setString(StoreManager::BOOSTER_KEY1, "2");
+    game.openMap();
+
+    EXPECT_EQ(CountTimer::storedLives(), CountTimer::MAX_NO_OF_LIVES);
+    EXPECT_TRUE(game.showsText("Full"));
+    EXPECT_TRUE(SETTINGUTILS::sound);
+    EXPECT_TRUE(SETTINGUTILS::music);
+    EXPECT_EQ(StoreManager::unlockedLevel(), 1);
+    EXPECT_EQ(StoreManager::GET_BOOSTER1_SAVED(), 0);
 }
 
 }  // namespace

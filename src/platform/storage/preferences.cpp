@@ -66,12 +66,6 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
 
 Preferences::~Preferences() = default;
 
-template <class T>
-const T* Preferences::held(std::string_view key) const {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-}
-
 int Preferences::getInt(std::string_view key, int fallback) const {
     const int* value = held<int>(key);
     return value ? *value : fallback;

@@ -34,6 +34,12 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     std::optional<Value> find(std::string_view key) const;
     bool hasKey(std::string_view key) const;
+    // Whether the key holds a value of that type. One of another type, which the game never writes, is best taken
+    // for a missing one wherever a missing key has a default of its own.
+    template <class T>
+    bool holds(std::string_view key) const {
+        return held<T>(key) != nullptr;
+    }
 
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
@@ -55,7 +61,10 @@ public:
 
 private:
     template <class T>
-    const T* held(std::string_view key) const;
+    const T* held(std::string_view key) const {
+        const auto entry = values_.find(key);
+        return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    }
     void set(std::string_view key, Value value);
     void markChanged(std::string_view key);
 
