@@ -5,6 +5,7 @@
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/climbers.h"
 #include "shell/screens/click_dispatch.h"
+#include "support/referee.h"
 
 namespace tarnwick {
 namespace {
@@ -152,6 +153,19 @@ TEST(TimerBomb, ThatAMergeHasMissedGoesOffAfterItUnlessTheLevelIsWon) {
         level.wait(2.5f);
         EXPECT_EQ(level.referee().isWon(), won);
         EXPECT_FALSE(onMouseDownFun::EndCLick) << "It would cost a winner the bonus.";
+    }
+}
+
+TEST(GoalPieces, TheMoveThatMeetsTheGoalsWinsThoughItSetsOffATimerBombOrLetsAClimberOut) {
+    const std::vector<std::string> bomb{".", "b", "o", "r!1"}, climber{"rC", "b", "o", "y"};
+    for (const std::vector<std::string>& column : {bomb, climber}) {
+        Level level({.score = "10"}, besideAColumn(column));
+        Zar_charpiece::ReadyForDie = true;  // The climber has had its move of grace.
+        makeAMove(level);
+        level.until([&] { return level.referee().endHasBegun(); }, "the end");
+        EXPECT_TRUE(level.referee().isWon()) << column.back();
+        untilWon(level);
+        EXPECT_EQ(storedLives(), 5);
     }
 }
 

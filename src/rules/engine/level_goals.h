@@ -58,6 +58,9 @@ public:
     Ref<Label> RockCountText, LockCountText, FrozenCountText, BearCountText, ShadedPanelText;
 
     virtual bool CanMakeMove() const = 0;
+    // Whether the goals are met, counted afresh. A move that meets them wins, even when it would also lose the level
+    // by a piece; such a piece leaves the end to the referee then.
+    virtual bool goalsMetNow() = 0;
     virtual int movesLeft() const = 0;
     // Whether a new piece may be a treasure; drawn by chance.
     virtual bool canSpawnTreasure() const = 0;

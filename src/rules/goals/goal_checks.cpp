@@ -62,17 +62,11 @@ Routine WinningConditions::routineCheck() {
         if (isTimerGame) checkTime();
         if (isMaxMovesGame) checkMoves();
 
-        // On a rescue level the colours are only ammunition against the creature.
-        if (isGetTypesGame && !KovoLevelParserXML::isanimalRescueGame) {
+        if (countsColours()) {
             co_await seconds(1);
             if (isGameOver) break;
-            checkColours();
-        } else {
-            btypesdone = true;
         }
-        bscoredone |= !isScoreGame || gm->score >= scoreToReach;
-        bshadeddone |= !isClearShadedGame || KovoLevelParserXML::currentLevelVo.ShaddedpanelCount <= 0;
-        checkTreasures();
+        countGoals();
 
         if (boardAtRest() && gm->currentCombo == 0 && !endHasBegun()) {
             if (goalsAreMet()) {
@@ -85,6 +79,26 @@ Routine WinningConditions::routineCheck() {
         }
         co_await seconds(checkSpeed);
     }
+}
+
+// On a rescue level the colours are only ammunition against the creature.
+bool WinningConditions::countsColours() const {
+    return isGetTypesGame && !KovoLevelParserXML::isanimalRescueGame;
+}
+
+void WinningConditions::countGoals() {
+    if (countsColours())
+        checkColours();
+    else
+        btypesdone = true;
+    bscoredone |= !isScoreGame || gm->score >= scoreToReach;
+    bshadeddone |= !isClearShadedGame || KovoLevelParserXML::currentLevelVo.ShaddedpanelCount <= 0;
+    checkTreasures();
+}
+
+bool WinningConditions::goalsMetNow() {
+    countGoals();
+    return goalsAreMet();
 }
 
 bool WinningConditions::goalsAreMet() const {

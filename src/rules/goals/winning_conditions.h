@@ -82,6 +82,7 @@ public:
     Template splPieceConvertObj;
 
     bool CanMakeMove() const override;
+    bool goalsMetNow() override;
     int movesLeft() const override;
     float timeLeft() const { return TimeGiven - timeKeeper; }
     // Does nothing while the clock is running.
@@ -119,6 +120,8 @@ private:
     Routine timer();
     void checkTime();
     void checkMoves();
+    bool countsColours() const;
+    void countGoals();
     void checkColours();
     void showColourCounts();
     void showTime(float time);

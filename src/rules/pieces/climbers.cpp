@@ -49,6 +49,7 @@ void Zar_charpiece::placeReplacement() {
 
 void Zar_charpiece::checkTocallFail(Board& board) {
     LevelGoals& referee = *BoardUtils::wc;
+    if (referee.goalsMetNow()) return;
     referee.allowedMoves = 0;
     referee.TimeGiven = 0;
     referee.ZarCharEscaped = true;

@@ -55,7 +55,7 @@ void TimerBombPiece::onBoardStabilize(Board& board) {
 
 void TimerBombPiece::checkTocallFail(Board& board) {
     LevelGoals& referee = *BoardUtils::wc;
-    if (std::exchange(TimerStop, true) || referee.endHasBegun()) return;
+    if (std::exchange(TimerStop, true) || referee.endHasBegun() || referee.goalsMetNow()) return;
 
     LevelGoals::levelForfeited = true;
     Object& bomb = *board.piece()->thisPiece;
