@@ -16,6 +16,7 @@
 #include "platform/scene/collider.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
+#include "rules/engine/display/popups.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
 #include "rules/pieces/booster_strip.h"
@@ -216,6 +217,28 @@ TEST(NewUserHelp, EveryStepCopesWithABoardThatLacksItsCells) {
     }
     EXPECT_FALSE(Pupil::dimmed());
     expectBoardLeftAsFound();
+}
+
+// The praise of a long cascade never shows while a message of the help, or its button, is on screen.
+TEST(NewUserHelp, NoPraiseCoversItsMessagesOrItsButton) {
+    const auto onScreen = [](const Ref<Object>& object) {
+        return object && object->isShown() &&
+               glm::length(object->toWorld({1, 0, 0}) - object->toWorld({0, 0, 0})) > 0.01f;
+    };
+    for (const unsigned seed : {2u, 4u, 7u, 12u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pupil pupil(14, seed);
+        int covered = 0;
+        pupil.afterStep = [&] {
+            const NewUserHelp& help = *NewUserHelp::mee;
+            const bool says = std::ranges::any_of(help.messageObject, onScreen) ||
+                              std::ranges::any_of(help.message_Go, onScreen) || onScreen(help.okbtn);
+            if (says && ComboPopUp::obj && onScreen(ComboPopUp::obj->comboObj)) ++covered;
+        };
+        while (pupil.awaitSwap()) pupil.followArrow();
+        pupil.afterStep = nullptr;
+        EXPECT_EQ(covered, 0) << "frames";
+    }
 }
 
 TEST(NewUserHelp, GivingUpPutsAwayWhateverHelpIsUpOrComing) {

@@ -37,7 +37,7 @@ class BoardState : public Component {
 public:
     // A page that pauses play is open (see ModalStack): input and the clock stop, but not the board.
     static inline const bool& gamePaused = ModalStack::playPausedFlag();
-    static inline bool& helpIsShowing = perRun(false);  // The tutorial is up: no hint pulses.
+    static inline bool& helpIsShowing = perRun(false);  // The tutorial is up: no hint pulses, no praise.
 
     // Set by the scene.
     BoardType boardType = BoardType::Square;

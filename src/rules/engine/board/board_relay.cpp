@@ -27,9 +27,10 @@ void tellEveryCell(void (PieceDefinition::*toPiece)(Board&), void (PanelDefiniti
     }
 }
 
+// Not while the tutorial is up, whose messages and button lie where the praise would.
 void praiseCombo() {
     constexpr int shortestPraised = 3;
-    const bool praised = gm().currentCombo >= shortestPraised && gm().comboScript;
+    const bool praised = gm().currentCombo >= shortestPraised && gm().comboScript && !BoardState::helpIsShowing;
     if (praised) gm().comboScript->displayCombo(gm().currentCombo);
     announce(play::ComboEnded{.combo = gm().currentCombo, .praised = praised});
 }
