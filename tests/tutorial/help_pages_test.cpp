@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <map>
 #include <set>
 
 #include "driver/start_level.h"
 #include "level/tutorial/demonstration.h"
 #include "level/tutorial/help_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "support/game.h"
 
@@ -83,6 +87,61 @@ TEST(HelpPages, EveryPageRepeatsWithoutGrowingAndLeavesNothingBehind) {
             game.wait(1);
             EXPECT_EQ(help.object().children().size(), atRest);
         }
+    }
+}
+
+// Whether the item draws all or part of the sprite.
+bool draws(const DrawList::Item& item, const Sprite& sprite) {
+    const Region whole = sprite.data().region;
+    const auto inside = [](float value, float a, float b) {
+        return value >= std::min(a, b) - 1e-4f && value <= std::max(a, b) + 1e-4f;
+    };
+    return item.image == sprite.data().image.get() && inside(item.region.left, whole.left, whole.right) &&
+           inside(item.region.right, whole.left, whole.right) && inside(item.region.top, whole.top, whole.bottom) &&
+           inside(item.region.bottom, whole.top, whole.bottom);
+}
+
+// The beams of the stripes that a page sets off stay within its frame, clear of its words and its button.
+TEST(HelpPages, TheStripesBeamsStayWithinTheFrame) {
+    Game game;
+    game.openMap();
+    game.click("Setting_Btn");
+    game.click("LS_Help");
+    const Sprite beam("effects/beam");
+    const Sprite frame("ui/inset");
+    for (const char* title :
+         {"Clear a row", "Clear a column", "Two stripes", "Stripe and bomb", "Bomb and stripe", "Flower and stripe"}) {
+        SCOPED_TRACE(title);
+        while (!game.showsText(title)) game.click("HelpContinue");
+        int beams = 0;
+        for (int step = 0; step < 6 * 60; ++step) {
+            game.step();
+            std::vector<DrawList::Item> items;
+            for (const Camera* camera : DrawList::cameras()) {
+                DrawList list;
+                list.collect(*camera);
+                items.insert(items.end(), list.items().begin(), list.items().end());
+            }
+            // The frame is drawn in nine pieces.
+            std::optional<Bounds> within;
+            for (const DrawList::Item& item : items) {
+                if (!draws(item, frame)) continue;
+                const Bounds piece = item.pose.apply(Bounds{{}, {1, 1}});
+                if (!within) within = piece;
+                const Vec2 least = glm::min(within->min(), piece.min()), most = glm::max(within->max(), piece.max());
+                within = Bounds{(least + most) / 2.f, most - least};
+            }
+            ASSERT_TRUE(within);
+            for (const DrawList::Item& item : items) {
+                if (!draws(item, beam)) continue;
+                ++beams;
+                const Bounds drawn = item.pose.apply(Bounds{{}, {1, 1}});
+                const Vec2 least = drawn.min() - within->min(), most = within->max() - drawn.max();
+                EXPECT_TRUE(std::min({least.x, least.y, most.x, most.y}) > -0.5f)
+                    << "a beam at " << drawn.centre.x << ", " << drawn.centre.y;
+            }
+        }
+        EXPECT_GT(beams, 0);
     }
 }
 

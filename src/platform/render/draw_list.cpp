@@ -106,7 +106,10 @@ void DrawList::addQuad(const Pose& place, const Image& image, Region region, Ble
     const Bounds* box = boxFor(clip_->boxes, pose.origin);
     const bool upright = pose.xAxis.y == 0 && pose.yAxis.x == 0;
     if (!upright) {
-        if (box->contains(pose.origin)) push(pose, image, region, blend, color);
+        if (quarterTurned(pose))
+            addQuarterTurnedQuad(pose, *box, image, region, blend, color);
+        else if (box->contains(pose.origin))
+            push(pose, image, region, blend, color);
         return;
     }
     // The part of the picture within the box, and of its region in the image the same share.
@@ -128,6 +131,35 @@ void DrawList::addQuad(const Pose& place, const Image& image, Region region, Ble
     inside.yAxis.y = (most.y - least.y) * (mirroredY ? -1.f : 1.f);
     inside.origin = (least + most) / 2.f;
     push(inside, image, cut, blend, color);
+}
+
+// Turned by a quarter either way, a picture still fills an upright box, and is cut to the clip's box along its own
+// axes: its width runs up or down the screen, and its height across.
+bool DrawList::quarterTurned(const Pose& pose) {
+    constexpr float slant = 1e-4f;
+    return std::abs(pose.xAxis.x) <= slant * std::abs(pose.xAxis.y) &&
+           std::abs(pose.yAxis.y) <= slant * std::abs(pose.yAxis.x);
+}
+
+void DrawList::addQuarterTurnedQuad(const Pose& pose, const Bounds& box, const Image& image, Region region, Blend blend,
+                                    Color color) {
+    const Bounds whole = pose.apply(Bounds{{}, {1, 1}});
+    const Vec2 least = glm::max(whole.min(), box.min() - Vec2{clip_->sideReach, 0}),
+               most = glm::min(whole.max(), box.max() + Vec2{clip_->sideReach, 0});
+    if (least.x >= most.x || least.y >= most.y) return;
+    // The picture's own coordinates, from -0.5 to 0.5, of the part that is kept.
+    const auto within = [](float a, float b) {
+        return std::pair{std::max(std::min(a, b), -0.5f), std::min(std::max(a, b), 0.5f)};
+    };
+    const auto [u0, u1] = within((least.y - pose.origin.y) / pose.xAxis.y, (most.y - pose.origin.y) / pose.xAxis.y);
+    const auto [v0, v1] = within((least.x - pose.origin.x) / pose.yAxis.x, (most.x - pose.origin.x) / pose.yAxis.x);
+    const auto across = [&](float u) { return region.left + (region.right - region.left) * (u + 0.5f); };
+    const auto up = [&](float v) { return region.bottom + (region.top - region.bottom) * (v + 0.5f); };
+    Pose inside = pose;
+    inside.xAxis = pose.xAxis * (u1 - u0);
+    inside.yAxis = pose.yAxis * (v1 - v0);
+    inside.origin = pose.apply(Vec2{(u0 + u1) / 2, (v0 + v1) / 2});
+    push(inside, image, {across(u0), up(v1), across(u1), up(v0)}, blend, color);
 }
 
 void DrawList::push(const Pose& pose, const Image& image, Region region, Blend blend, Color color) {

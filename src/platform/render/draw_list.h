@@ -44,6 +44,9 @@ private:
     };
 
     void visit(const Object& object, const Pose& above, float opacity);
+    static bool quarterTurned(const Pose& pose);
+    void addQuarterTurnedQuad(const Pose& pose, const Bounds& box, const Image& image, Region region, Blend blend,
+                              Color color);
     void push(const Pose& pose, const Image& image, Region region, Blend blend, Color color);
     Color colorWith(Color tint) const;
 

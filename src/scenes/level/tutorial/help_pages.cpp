@@ -3,6 +3,7 @@
 
 #include "level/tutorial/demonstration.h"
 #include "level/tutorial/help_manager.h"
+#include "platform/render/clip_area.h"
 #include "platform/tween/tween.h"
 #include "scenes/level/level_units.h"
 #include "scenes/level/tutorial/tutorial.h"
@@ -135,20 +136,33 @@ void addTile(Object& board, Cell cell, bool hexagonal = false) {
                 pitch * (hexagonal ? 1.156f : 1.02f));
 }
 
+constexpr Vec2 frameCentre{0, 72};
+constexpr Vec2 frameSize{424, 346};
+
 // Letters the page, and gives the object on which its mock board goes.
 Object& addWords(Object& page, const char* title, const char* text, float boardScale = 1.4f) {
     TextStyle heading = ui::outlined(32, rgb(0x8f1747));
     heading.maxWidth = 290;
     ui::label(page, title, {0, 325}, heading);
     ui::label(page, text, {0, -165}, ui::body(26, 410));
-    ui::panel(page, "ui/inset", {424, 346}, {0, 72});
-    Object& board = ui::group(page, "MockBoard", {0, 72 + 1.205f * boardScale / levelPixel, -2});
+    ui::panel(page, "ui/inset", frameSize, {frameCentre.x, frameCentre.y});
+    Object& board = ui::group(page, "MockBoard", {0, frameCentre.y + 1.205f * boardScale / levelPixel, -2});
     board.setScale(boardScale);
     return board;
 }
 
+// What the demonstration sets off, the beams of the stripes among it, shows only within the frame's border.
+void keepWithinFrame(Object& board) {
+    constexpr float border = 8;
+    const Vec3 scale = board.localScale;
+    const Vec2 centre = frameCentre * board.unitsPerPixel() - Vec2(board.localPosition);
+    board.add<ClipArea>().boxes = {
+        {centre / Vec2(scale), (frameSize - 2 * border) * board.unitsPerPixel() / Vec2(scale)}};
+}
+
 void build(Object& page, const DemonstrationPage& content) {
     Object& board = addWords(page, content.title, content.text);
+    keepWithinFrame(board);
     for (int x = 0; x < Help::columns; ++x)
         for (int y = 0; y < Help::rows; ++y) addTile(board, {x, y});
     board.add<Help>(content.kind, content.colour);
