@@ -1,7 +1,7 @@
 # The libraries that the project stands on. packages.txt names their Debian packages.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 find_package(CLI11 REQUIRED)
 find_package(CURL 7.87 REQUIRED)
 find_package(fmt REQUIRED)

@@ -86,6 +86,11 @@ void RPlayer::PlaySource5Clip(int clipindex, unsigned delayy) {
     if (obj && obj->load(*obj->SOURCE5, obj->source5clips, clipindex)) playAfter(*obj->SOURCE5, delayy);
 }
 
+float RPlayer::Source5ClipLength(int clipindex) {
+    if (!obj || clipindex < 0 || std::cmp_greater_equal(clipindex, obj->source5clips.size())) return 0;
+    return obj->source5clips[static_cast<std::size_t>(clipindex)].length();
+}
+
 void RPlayer::PlayBgM(bool sloop) {
     if (!obj || obj->ismutemusic) return;
     obj->MUSICSOURCE->clip = obj->bg_music_clip;

@@ -45,6 +45,8 @@ public:
     static void PlaySource4Clip(int clipindex, unsigned delayy = usualDelay, bool sloop = false);
     static void PlaySource5Clip(int clipindex, unsigned delayy = usualDelay);
     static void playButtonClick() { PlaySource5Clip(0); }
+    // In seconds; 0 when there is no such clip.
+    static float Source5ClipLength(int clipindex);
 
     static void PlayBgM(bool sloop);
     static void StopBgM();

@@ -1,5 +1,9 @@
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <span>
 
 #include "platform/audio/audio_source.h"
 #include "platform/host/runtime.h"
@@ -51,29 +55,60 @@ TEST(Particles, StillDieAfterDaysOfLooping) {
     EXPECT_NEAR(list.items().size(), 10, 1);
 }
 
+// The loudest sample of what the mixer played over the next tenth of a second, its first glides left aside.
+float loudestOver(Mixer& mixer) {
+    mixer.takeRecording();
+    mixer.advanceRecording(0.1);
+    const std::vector<float> played = mixer.takeRecording().everything;
+    return std::ranges::max(played | std::views::drop(played.size() / 2) |
+                            std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
 TEST(Sound, AOneShotOutlastsStopButNotTheMutingOrHidingOfItsSource) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", true);
     Stage stage;
-    stage.runtime().mixer.openDevice();
+    Mixer& mixer = stage.runtime().mixer;
+    mixer.startRecording();
     auto& source = sceneRoot().addChild("source").add<AudioSource>();
-    // A paused channel counts as playing, so nothing here depends on the length of the clip.
     const auto shoot = [&] {
-        source.playOneShot(AudioClip("effects/logo"));
-        Mix_Pause(-1);
+        source.playOneShot(AudioClip("effects/victory"));
+        stage.step();
     };
 
     shoot();
     source.stop();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_GT(loudestOver(mixer), 0.01f);
     source.setMuted(true);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(loudestOver(mixer), 0);
 
     source.setMuted(false);
-    stage.step();
     shoot();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_GT(loudestOver(mixer), 0.01f);
     source.object().setActive(false);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(loudestOver(mixer), 0);
+}
+
+// A tune that stops, or gives way to the next, fades out over the crossfade instead of cutting off with a click.
+TEST(Sound, ATuneFadesOutOverTheCrossfade) {
+    Stage stage;
+    Mixer& mixer = stage.runtime().mixer;
+    mixer.startRecording();
+    auto& source = sceneRoot().addChild("source").add<AudioSource>();
+    source.clip = AudioClip("music/map");
+    source.play();
+    mixer.advanceRecording(1);
+    source.stop();
+    mixer.takeRecording();
+
+    mixer.advanceRecording(Mixer::crossfade);
+    const std::vector<float> fading = mixer.takeRecording().tunes;
+    const auto loudest = [](std::span<const float> samples) {
+        return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+    };
+    const std::size_t tenth = fading.size() / 4;
+    EXPECT_GT(loudest(std::span(fading).subspan(tenth, tenth)), 0.05f);
+    EXPECT_LT(loudest(std::span(fading).last(tenth)), loudest(std::span(fading).first(tenth)) / 2);
+    mixer.advanceRecording(0.1);
+    EXPECT_EQ(loudest(mixer.takeRecording().tunes), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/goals/winning_conditions.h"
+#include "sound/clip_file.h"
 
 namespace tarnwick {
 namespace {
@@ -161,6 +162,14 @@ void host(Driver& driver, Arguments& args, Json&) {
     driver.callFromHost(method, args.rest());
 }
 
+// Starts recording what the game plays; with a file, saves what was recorded since as a WAV and starts afresh.
+void record(Driver& driver, Arguments& args, Json& answer) {
+    if (args.atEnd()) return driver.startRecording();
+    const std::vector<float> everything = driver.takeRecording().everything;
+    sound::writeClip(args.rest(), everything);
+    answer["seconds"] = static_cast<double>(everything.size()) / Mixer::sampleRate;
+}
+
 using Command = void (*)(Driver&, Arguments&, Json& answer);
 
 const std::map<std::string, Command> commands{
@@ -182,6 +191,7 @@ const std::map<std::string, Command> commands{
     {"buttons", buttons},
     {"texts", [](Driver& driver, Arguments&, Json& answer) { answer["texts"] = driver.texts(); }},
     {"sounds", [](Driver& driver, Arguments&, Json& answer) { answer["sounds"] = driver.sounds(); }},
+    {"record", record},
     {"pref", pref},
     {"setpref", setPref},
     {"clock", [](Driver& driver, Arguments& args, Json&) { driver.moveClock(std::llround(args.number<double>())); }},
@@ -198,7 +208,8 @@ Answer runCommand(Driver& driver, const std::string& line) {
         const std::string name = args.word();
         const auto command = commands.find(name);
         if (command == commands.end()) throw DriverError("there is no command \"" + name + "\"");
-        if (name != "setpref") driver.launch();
+        // A recording can start with the first scene's tune.
+        if (name != "setpref" && name != "record") driver.launch();
         command->second(driver, args, answer);
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};

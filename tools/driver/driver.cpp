@@ -55,6 +55,7 @@ void Driver::step() {
     // A server lives in real time; at full speed the game would be minutes on before it could answer.
     if (runtime_->http->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     runtime_->step();
+    runtime_->mixer.advanceRecording(1.0 / stepsPerSecond);
     if (onDisplay_) {
         // As the game opens its window: once the first scene is up.
         if (!window_) window_ = std::make_unique<Window>(*runtime_, Window::Kind::OnDisplay);
@@ -213,6 +214,14 @@ std::vector<std::string> Driver::sounds() {
 
 std::vector<StartedClip> Driver::soundsAsPlayed() {
     return runtime_->mixer.takeStartedClips();
+}
+
+void Driver::startRecording() {
+    runtime_->mixer.startRecording();
+}
+
+Recording Driver::takeRecording() {
+    return runtime_->mixer.takeRecording();
 }
 
 const std::vector<std::string>& Driver::openedUrls() const {

@@ -74,6 +74,10 @@ public:
     // The clips started since the last ask.
     std::vector<std::string> sounds();
     std::vector<StartedClip> soundsAsPlayed();
+    // From now on the game's sound is mixed as the device would get it, a step at a time, though there is none.
+    void startRecording();
+    // What was mixed since the last ask.
+    Recording takeRecording();
     const std::vector<std::string>& openedUrls() const;
     int liveObjects() const;
     bool hasQuit() const;

@@ -29,7 +29,8 @@ private:
 };
 
 // Plays one clip at a time, and any number of one-shots beside it. A source that is disabled or hidden stops and plays
-// nothing. Only one clip from "music/" sounds at a time in the whole game: the one started last.
+// nothing. Only one clip from "music/" sounds at a time in the whole game: the one started last, which takes over from
+// the one before in a crossfade.
 class AudioSource : public Component {
 public:
     AudioClip clip;

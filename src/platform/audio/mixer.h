@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace tarnwick {
 
@@ -25,14 +24,30 @@ struct StartedClip {
     std::string name;
     float gain;
     bool loop;
+    double at;  // game time
 };
 
-// Plays clips on the sound device. Until that is open, or if there is none, it only takes note of them.
+// What the mixer played, mono at its sample rate, before the headroom: a clip at volume 1 is in it as it is in its
+// file. The tunes are also kept alone, so that what plays over them can be measured against them.
+struct Recording {
+    std::vector<float> everything;
+    std::vector<float> tunes;
+};
+
+// Mixes the clips that play into one stream for the sound device. Until that is open, or if there is none, it only
+// takes note of them, unless it is recording: then it mixes what it would have played, a step at a time.
 class Mixer {
 public:
+    static constexpr int sampleRate = 44100;
+    // One tune gives way to the next over this long, the one fading out as the other fades in.
+    static constexpr double crossfade = 0.4;
+    // The clips of a big cascade add up, and would distort: the device gets the mix this much softer.
+    static constexpr float headroom = 0.6f;
+
     // The one of the running game.
     static Mixer& current();
 
+    Mixer();
     ~Mixer();
 
     void openDevice();
@@ -46,34 +61,43 @@ public:
     void setPaused(int voice, bool paused);
     void setGain(int voice, float gain);
 
+    // From now on, mixes what would reach the device, though there is none, as the game advances it.
+    void startRecording();
+    // Mixes the next so many seconds into the recording. The driver calls it after each step.
+    void advanceRecording(double seconds);
+    // What was recorded since the last ask. The recording goes on.
+    Recording takeRecording();
+
     // The clips started since the last ask, or the first so many of them.
     std::vector<std::string> takeStarted();
     std::vector<StartedClip> takeStartedClips();
 
 private:
-    static constexpr int channelCount = 32;
+    struct Voice;
+    using Samples = std::shared_ptr<const std::vector<float>>;
 
-    int channelOf(int voice) const;
-    bool isMusic(int voice) const { return music_ && voice == musicVoice_; }
-    void playMusic(const ClipData& clip, float gain, bool loop);
-    void playEffect(const ClipData& clip, float gain, bool loop);
+    bool mixing() const { return device_ != 0 || recording_; }
+    Voice* voiceOf(int voice);
+    // Fills `out` with the next samples of every voice, and lets go of those that have ended. The tunes also go to
+    // `tunes`, when it is given.
+    void mixInto(std::span<float> out, std::span<float> tunes = {});
+    static void fillDevice(void* mixer, unsigned char* stream, int bytes);
 
-    bool open_ = false;
+    unsigned device_ = 0;
+    bool recording_ = false;
     int lastVoice_ = 0;
-    int musicVoice_ = 0;
-    std::shared_ptr<void> music_;
-    std::array<int, channelCount> voiceOnChannel_{};
-    std::array<const AudioSource*, channelCount> shooterOnChannel_{};
+    std::vector<std::unique_ptr<Voice>> voices_;
+    std::mutex playing_;  // over `voices_`, which the device's thread mixes
+    std::map<const ClipData*, Samples> effects_;
+    std::map<const ClipData*, double> lastStarts_;
+    Recording tape_;
+    double recorded_ = 0;  // seconds
 
-    struct Effect {
-        std::shared_ptr<Mix_Chunk> chunk;
-        unsigned lastStart = 0;
-    };
-    std::map<const ClipData*, Effect> effects_;
     struct Start {
         const ClipData* clip;
         float gain;
         bool loop;
+        double at;
     };
     std::vector<Start> started_;
 };

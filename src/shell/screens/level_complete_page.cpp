@@ -86,7 +86,9 @@ void LcAnim::onStart() {
     RPlayer::PlayClip(0, 1);
     RPlayer::PlaySource4Clip(3, RPlayer::usualDelay, true);
     RPlayer::PlaySource5Clip(7);
-    after(2, playbgsndfun);
+    // The tune comes back once the fanfare, which starts a step or two from now, has rung out.
+    constexpr float fanfareDelay = 0.1f;
+    after(std::max(2.f, RPlayer::Source5ClipLength(7) + fanfareDelay), playbgsndfun);
 }
 
 void LcAnim::AfterWelldone() {
