@@ -5,6 +5,7 @@
 
 #include "driver/start_level.h"
 #include "online/game_configs.h"
+#include "platform/host/app.h"
 #include "platform/host/runtime.h"
 #include "platform/net/http_client.h"
 #include "progress/store_manager.h"
@@ -19,8 +20,23 @@ namespace {
 
 constexpr int builtInLevels = 105;
 
+// A level file of that many levels on the map, and of the five challenges that a file has when it does not say.
 std::string fileOf(int levels, const std::string& content = "") {
-    return "<rezir><totallevels count=\"" + std::to_string(levels) + "\"/>" + content + "</rezir>";
+    std::string file = "<rezir><totallevels count=\"" + std::to_string(levels) + "\"/><board>";
+    for (int row = 0; row < 3; ++row) file += R"(<row panels="00000" pStrength="11111" piecpowerary="00000"/>)";
+    file += "</board>";
+    std::vector<int> numbers{1000, 1001, 1002, 1003, 1004};
+    for (int number = 1; number <= levels && number < 1000; ++number) numbers.push_back(number);
+    for (const int number : numbers)
+        file += "<lv" + std::to_string(number) +
+                R"( bid="board" activeObj="4" moves="20" score="1000" timebase="" treasures="" collecttarget=""/>)";
+    return file + content + "</rezir>";
+}
+
+// The file with that level's element in place of the one that it has.
+std::string withLevel(std::string file, int number, const std::string& element = "") {
+    const std::size_t at = file.find("<lv" + std::to_string(number) + " ");
+    return file.replace(at, file.find("/>", at) + 2 - at, element);
 }
 
 int timesIn(const std::string& text, const std::string& part) {
@@ -77,6 +93,14 @@ TEST_F(LevelDownload, AGoodFileReplacesTheCachedOne) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("totallevels")));
 }
 
+TEST_F(LevelDownload, TheShippedFileIsAGoodOne) {
+    const std::string shipped = app::readAsset("levels/zeviraruv.xml");
+    server.serve("/levels.xml", shipped);
+    refresh();
+    EXPECT_EQ(LController::totallevels, builtInLevels);
+    EXPECT_EQ(cached(), shipped);
+}
+
 TEST_F(LevelDownload, AnythingElseLeavesItAlone) {
     const std::function<void()> failures[]{
         [&] { server.serve("/levels.xml", fileOf(9), 500); },
@@ -84,6 +108,10 @@ TEST_F(LevelDownload, AnythingElseLeavesItAlone) {
         [&] { server.serve("/levels.xml", "<html>Please sign in</html>"); },
         [&] { server.serve("/levels.xml", fileOf(9, "<lv1>")); },
         [&] { server.serve("/levels.xml", fileOf(2'000'000'000)); },
+        [&] { server.serve("/levels.xml", R"(<rezir><totallevels count="105" dccount="20"/></rezir>)"); },
+        [&] { server.serve("/levels.xml", withLevel(fileOf(9), 5)); },
+        [&] { server.serve("/levels.xml", withLevel(fileOf(9), 1003)); },
+        [&] { server.serve("/levels.xml", withLevel(fileOf(9), 8, R"(<lv8 bid="nowhere"/>)")); },
     };
     for (const auto& arrange : failures) {
         arrange();

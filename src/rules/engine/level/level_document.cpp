@@ -185,4 +185,19 @@ LevelDocument::Layout LevelDocument::readBoard(LevelVO& record) const {
     return layout;
 }
 
+void LevelDocument::checkEveryLevel() const {
+    if (mapLevels_ < 1) throw LevelFileError("it counts no level on the map");
+    const auto check = [this](int number) {
+        try {
+            LevelVO record;
+            readAttributes(number, record);
+            readBoard(record);
+        } catch (const LevelFileError& error) {
+            throw LevelFileError(fmt::format("level {}: {}", number, error.what()));
+        }
+    };
+    for (int number = 1; number <= mapLevels_; ++number) check(number);
+    for (int challenge = 1; challenge <= challengeLevels_; ++challenge) check(mostLevels + challenge);
+}
+
 }  // namespace tarnwick

@@ -8,9 +8,12 @@
 namespace tarnwick {
 namespace {
 
-std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin) {
+// A file that would replace the one in use must also hold every level that it counts.
+std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin, bool whole = false) {
     try {
-        return std::make_shared<LevelDocument>(text);
+        auto document = std::make_shared<LevelDocument>(text);
+        if (whole) document->checkEveryLevel();
+        return document;
     } catch (const LevelFileError& error) {
         log::warn("The {} level file is not usable: {}", origin, error.what());
         return nullptr;
@@ -72,7 +75,7 @@ void KovoLevelParserXML::loadchocodata() {
 
 // The cached copy is touched only once there is a whole, usable file to put in its place.
 void KovoLevelParserXML::Completed(const std::optional<std::string>& text) {
-    auto document = text ? tryParse(*text, "downloaded") : nullptr;
+    auto document = text ? tryParse(*text, "downloaded", true) : nullptr;
     if (!document) return keepOrLoad();
     xmlReady(std::move(document));
     CopyXmlDocument(*text, services.cachedPath());
