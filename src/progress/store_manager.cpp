@@ -36,9 +36,10 @@ std::string StoreManager::PROFILEPIC_PERSISTENT_PATH() {
     return app::dataFolder() + "/friendImage.jpg";
 }
 
+// A store that has lost its marker may still hold the player's coins, and they stay.
 void StoreManager::initKEYS() {
     if (!prefs().getString(prev_saved_key).empty()) return;
-    prefs().setInt(KEY_COINS, firstCoins);
+    if (!prefs().holds<int>(KEY_COINS)) prefs().setInt(KEY_COINS, firstCoins);
     prefs().setString(prev_saved_key, "datasaved");
 }
 

@@ -1,3 +1,4 @@
+#include "driver/temp_folder.h"
 #include "map_game.h"
 #include "online/game_services.h"
 #include "presentation/sound_player.h"
@@ -18,6 +19,28 @@ TEST(Store, AFirstRunIsGivenItsCoinsLivesAndCountersOnce) {
 
     StoreManager::SaveCoins(0);
     EXPECT_EQ(StoreManager::SHOWCOINS(), 0);
+}
+
+// A store that has lost its first-run marker, or holds it as another type, is not a first run when it holds progress:
+// only what is missing is filled in.
+TEST(Store, AStoreWithoutItsMarkerKeepsTheProgressThatItHolds) {
+    for (const bool markerOfAnotherType : {false, true}) {
+        const TempFolder folder;
+        {
+            Preferences stored(folder.path());
+            if (markerOfAnotherType) stored.setInt(StoreManager::prev_saved_key, 1);
+            stored.setInt(coinsKey, 5000);
+            stored.setInt(unlockedKey, 12);
+            stored.commit();
+        }
+        Game game({.dataDir = folder.path()});
+        game.openMap();
+        EXPECT_EQ(StoreManager::SHOWCOINS(), 5000);
+        EXPECT_TRUE(game.showsText("5000"));
+        EXPECT_EQ(StoreManager::unlockedLevel(), 12);
+        EXPECT_EQ(CountTimer::storedLives(), 5);
+        EXPECT_EQ(prefs().getString(StoreManager::prev_saved_key), "datasaved");
+    }
 }
 
 TEST(Store, APaymentIsWholeOrNothingAndTheHeaderFollowsAtOnce) {
