@@ -132,6 +132,53 @@ TEST_F(Storage, EachDamagedStoreIsKeptAndAFreshOneBegun) {
     }
 }
 
+// A first run that saved and was then killed, which leaves what it saved in the store's write-ahead log alone.
+void killAfterFirstSave(const std::filesystem::path& folder) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Preferences first(folder);
+        first.setInt("coins", 900);
+        first.commit();
+        std::raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(Storage, AWriteAheadLogThatHasLostCommitsIsDamage) {
+    const std::filesystem::path log = folder / "preferences.db-wal";
+    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+        {"cut in half", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a flipped byte", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }},
+        {"a flipped byte in its header", [](std::string& bytes) { bytes[18] ^= 0x01; }},
+        {"emptied", [](std::string& bytes) { bytes.clear(); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+        killAfterFirstSave(folder);
+        std::string bytes = readFile(log).value_or("");
+        ASSERT_FALSE(bytes.empty());
+        apply(bytes);
+        ASSERT_TRUE(replaceFile(log, bytes));
+
+        EXPECT_FALSE(relaunch().hasKey("coins"));
+        EXPECT_EQ(prefs->damagedCopy(), folder / "preferences.db.damaged");
+        EXPECT_EQ(readFile(folder / "preferences.db.damaged-wal"), bytes);
+        prefs->setInt("coins", 1);
+        prefs->commit();
+        EXPECT_EQ(relaunch().getInt("coins"), 1);
+        EXPECT_TRUE(prefs->damagedCopy().empty());
+    }
+
+    prefs.reset();
+    std::filesystem::remove_all(folder);
+    killAfterFirstSave(folder);
+    EXPECT_EQ(relaunch().getInt("coins"), 900) << "A sound log is no damage";
+    EXPECT_TRUE(prefs->damagedCopy().empty());
+}
+
 TEST_F(Storage, WritesThatCouldNotBeSavedGoWithTheNextThatCan) {
     for (const int coins : {1, 2}) {  // The disk fills before a run's first save, then after it.
         relaunch();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "driver/temp_folder.h"
 #include "platform/host/app.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "progress/store_manager.h"
 #include "shell/screens/save_notice.h"
@@ -36,6 +38,21 @@ TEST(SaveNotice, IsShownOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
     game.wait(5);
     EXPECT_EQ(shown(), std::pair(false, false));
     EXPECT_EQ(prefs().getInt(StoreManager::KEY_COINS), 70);
+}
+
+TEST(SaveNotice, SaysThatADamagedSavedGameGaveWayToANewOne) {
+    for (const bool damaged : {false, true}) {
+        const TempFolder data;
+        if (damaged) {
+            ASSERT_TRUE(replaceFile(data.path() / "preferences.db", std::string(4096, 'x')));
+        }
+        Game game({.dataDir = data.path()});
+        game.openMap();
+        EXPECT_EQ(game.showsText(SaveNotice::damagedText), damaged);
+        game.wait(10);
+        EXPECT_FALSE(game.showsText(SaveNotice::damagedText));
+        EXPECT_FALSE(game.showsText(SaveNotice::failingText));
+    }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace tarnwick {
 // The SQLite database behind Preferences: one table of keys and values. Every failure is a std::runtime_error.
 class PreferenceFile {
 public:
-    // The file's contents are at fault, rather than the disk or its permissions.
+    // The file's contents are at fault, or its write-ahead log has lost commits, rather than the disk or its
+    // permissions.
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
@@ -44,6 +45,7 @@ private:
     void run(const char* sql);
     void tryToRun(const char* sql) noexcept;
 
+    std::filesystem::path path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     bool readyToWrite_ = false;
     std::chrono::milliseconds patience_{0};

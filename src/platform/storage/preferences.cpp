@@ -50,8 +50,8 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
             values_ = file_->load();
         } catch (const PreferenceFile::Damaged& damage) {
             file_.reset();
-            const fs::path kept = PreferenceFile::setAside(path);
-            log::warn("The saved game is damaged ({}); it is kept as {}", damage.what(), kept.string());
+            damagedCopy_ = PreferenceFile::setAside(path);
+            log::warn("The saved game is damaged ({}); it is kept as {}", damage.what(), damagedCopy_.string());
             file_ = std::make_unique<PreferenceFile>(path);
         }
         file_->setPatience(stepPatience);

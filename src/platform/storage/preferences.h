@@ -58,6 +58,8 @@ public:
     void commitBeforeClosing();
     // False from the moment a save fails, or when the store could not be read, until a save succeeds.
     bool saving() const { return file_ && !failing_; }
+    // Where the damaged store that this launch found was set aside; empty when it found none.
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
 
 private:
     template <class T>
@@ -70,6 +72,7 @@ private:
 
     std::unique_ptr<Descriptor> folderLock_;
     std::unique_ptr<PreferenceFile> file_;  // Null when it could not be read, so that it is not overwritten either.
+    std::filesystem::path damagedCopy_;
     Values values_;
     Keys unsaved_;
     bool changed_ = false;

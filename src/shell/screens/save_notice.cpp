@@ -6,17 +6,25 @@
 
 namespace tarnwick {
 
+void SaveNotice::onStart() {
+    if (!prefs().damagedCopy().empty()) show(damagedText, damagedSeconds);
+}
+
 void SaveNotice::onUpdate() {
     const bool saving = prefs().saving();
     if (saving == saving_) return;
     saving_ = saving;
-    message->text = saving ? savingText : failingText;
+    show(saving ? savingText : failingText, showSeconds);
+}
+
+void SaveNotice::show(const char* text, float seconds) {
+    message->text = text;
     plate->setActive(true);
     plate->opacity = 0;
     tween::fadeTo(*plate, 1, 0.25f);
     hiding_.cancel();
     hiding_ =
-        after(showSeconds, [this] { tween::fadeTo(*plate, 0, 0.4f).then(*this, [this] { plate->setActive(false); }); });
+        after(seconds, [this] { tween::fadeTo(*plate, 0, 0.4f).then(*this, [this] { plate->setActive(false); }); });
 }
 
 }  // namespace tarnwick
