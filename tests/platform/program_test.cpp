@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "driver/temp_folder.h"
 #include "platform/storage/preferences.h"
@@ -29,10 +31,11 @@ std::vector<char*> pointersTo(Words& words) {
     return pointers;
 }
 
-// The built game in a process of its own, with no environment but the one given.
+// The built game in a process of its own, with no environment but the one given, and run by that account if one is
+// given.
 class Process {
 public:
-    Process(Words arguments, Words environment) {
+    Process(Words arguments, Words environment, std::optional<uid_t> account = {}) {
         arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename("tarnwick"));
         const auto argv = pointersTo(arguments), envp = pointersTo(environment);
         int ends[2];
@@ -41,6 +44,8 @@ public:
             ::dup2(ends[1], STDERR_FILENO);
             std::signal(SIGINT, SIG_DFL);  // A shell has its background jobs ignore it.
             ::alarm(120);
+            if (account && (::setgroups(0, nullptr) != 0 || ::setgid(*account) != 0 || ::setuid(*account) != 0))
+                ::_exit(126);
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
@@ -96,9 +101,10 @@ protected:
         return folder.path() / name;
     }
 
-    static void expectRefusal(Words arguments, const std::string& reason, const Words& environment = unseenAndUnheard) {
+    static void expectRefusal(Words arguments, const std::string& reason, const Words& environment = unseenAndUnheard,
+                              std::optional<uid_t> account = {}) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        Process game(std::move(arguments), environment);
+        Process game(std::move(arguments), environment, account);
         EXPECT_GT(game.exitStatus(), 0);
         EXPECT_THAT(game.log, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.log, '\n'), 1) << game.log;
@@ -138,6 +144,34 @@ TEST_F(Program, RefusesAStoreThatAnotherProgramKeepsLocked) {
     EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     expectRefusal({"--data-dir", data}, "another program is holding");
     sqlite3_close(other);
+}
+
+// Rather than start afresh as a new player, and save nothing. Permissions do not bind root, so the tests run as root
+// have the game played by an account with no rights of its own.
+TEST_F(Program, RefusesAStoreThatItsAccountCannotReadOrWrite) {
+    const std::string store = data + "/preferences.db";
+    {
+        Preferences saved(data);
+        saved.setInt("coins", 900);
+        saved.commit();
+    }
+    const std::optional<uid_t> account = ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::pair<fs::perms, fs::perms> cases[]{
+        {fs::perms::all, fs::perms::none},
+        {fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+             fs::perms::others_exec,
+         fs::perms::all},
+    };
+    for (const auto& [folderRights, storeRights] : cases) {
+        fs::permissions(data, folderRights);
+        fs::permissions(store, storeRights);
+        expectRefusal({"--data-dir", data}, "cannot read and write", unseenAndUnheard, account);
+    }
+    fs::permissions(data, fs::perms::owner_all);
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Preferences(data).getInt("coins"), 900);
 }
 
 TEST_F(Program, SaysWhenThereIsNoDisplay) {

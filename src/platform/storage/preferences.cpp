@@ -1,6 +1,8 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -39,10 +41,28 @@ std::unique_ptr<Descriptor> claimFolder(const fs::path& folder) {
     return lock;
 }
 
+// Played on, a store that this account may not read or write would start afresh and never save, or never be saved.
+void checkAccess(const fs::path& path, int mode) {
+    if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return;
+    throw std::runtime_error(fmt::format("this account cannot read and write {} ({}); give it access and try again",
+                                         path.string(), std::strerror(errno)));
+}
+
+void checkAccessToStore(const fs::path& folder, const fs::path& store) {
+    checkAccess(folder, R_OK | W_OK | X_OK);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path file = store;
+        file += suffix;
+        std::error_code absent;
+        if (fs::exists(file, absent)) checkAccess(file, R_OK | W_OK);
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(dataFolder)) {
     const fs::path path = dataFolder / "preferences.db";
+    checkAccessToStore(dataFolder, path);
     try {
         try {
             file_ = std::make_unique<PreferenceFile>(path);
@@ -59,8 +79,8 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
         // Played on, the game would start afresh and never save.
         throw std::runtime_error(fmt::format("another program is holding {}; close it and try again", path.string()));
     } catch (const std::runtime_error& error) {
-        file_.reset();
-        log::error("Cannot use {} ({}); progress will not be saved", path.string(), error.what());
+        // Likewise.
+        throw std::runtime_error(fmt::format("cannot use {} ({})", path.string(), error.what()));
     }
 }
 

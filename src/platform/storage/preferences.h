@@ -16,15 +16,16 @@ class PreferenceFile;
 
 // The player's stored keys and values. Reads and writes touch only memory; commit() then saves every write since the
 // last one, all together or not at all, and a save that fails is tried again at the next commit. A damaged store is
-// set aside and a fresh one begun. A store that cannot be read is reported, and the values last for this run only.
+// set aside and a fresh one begun.
 class Preferences {
 public:
     using Value = PreferenceValue;
     using Values = PreferenceValues;
     using Keys = PreferenceKeys;
 
-    // Throws std::runtime_error when the folder cannot be made, another copy of the game is using it, or another
-    // program keeps the store locked for more than a few seconds.
+    // Throws std::runtime_error when the folder cannot be made, another copy of the game is using it, another program
+    // keeps the store locked for more than a few seconds, this account may not read or write the folder or the store,
+    // or the store cannot be opened or read for another reason.
     explicit Preferences(const std::filesystem::path& dataFolder);
     ~Preferences();
 
@@ -56,7 +57,7 @@ public:
     void commit();
     // The last commit of a run, which waits longer for another program's lock.
     void commitBeforeClosing();
-    // False from the moment a save fails, or when the store could not be read, until a save succeeds.
+    // False from the moment a save fails until a save succeeds.
     bool saving() const { return file_ && !failing_; }
     // Where the damaged store that this launch found was set aside; empty when it found none.
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
@@ -71,7 +72,7 @@ private:
     void markChanged(std::string_view key);
 
     std::unique_ptr<Descriptor> folderLock_;
-    std::unique_ptr<PreferenceFile> file_;  // Null when it could not be read, so that it is not overwritten either.
+    std::unique_ptr<PreferenceFile> file_;
     std::filesystem::path damagedCopy_;
     Values values_;
     Keys unsaved_;
