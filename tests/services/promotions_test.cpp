@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "online/game_configs.h"
@@ -7,6 +9,22 @@
 
 namespace tarnwick {
 namespace {
+
+// A PNG file of that many pixels a side, of stripes, so that it packs small.
+std::string pngOf(int side) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int row = 0; row < side; row += 2) {
+        const SDL_Rect stripe{0, row, side, 1};
+        SDL_FillRect(picture, &stripe, 0xff20a040);
+    }
+    std::string bytes(1 << 20, '\0');
+    SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(picture, file, 0);
+    bytes.resize(SDL_RWtell(file));
+    SDL_RWclose(file);
+    SDL_FreeSurface(picture);
+    return bytes;
+}
 
 // A game whose configuration promotes some others, not all of them properly.
 struct Promotions : testing::Test {
@@ -64,6 +82,23 @@ TEST_F(Promotions, EachGameIsOfferedForLivesOnce) {
     EXPECT_EQ(prefs().getString("newgames"), "_a/one_b/two");
     EXPECT_EQ(game.openedUrls(), (Texts{"market://details?id=a/one&referrer=tarnwick_2lives",
                                         "market://details?id=b/two&referrer=tarnwick_2lives"}));
+}
+
+TEST_F(Promotions, APictureIsShownOnlyFromAGoodAnswerAndWithinItsSize) {
+    const std::tuple<const char*, std::string, int, bool> answers[] = {
+        {"an error page that is a picture", tinyPng(), 404, false},
+        {"too large", pngOf(1025), 200, false},
+        {"as large as may be", pngOf(1024), 200, true},
+    };
+    for (const auto& [what, picture, status, shown] : answers) {
+        SCOPED_TRACE(what);
+        server.serve("/one.jpg", picture, status);
+        prefs().deleteKey("newgames");
+        game.callFromHost("onMenuPageAdEvent");
+        finishRequests(game);
+        EXPECT_EQ(GameConfigs2015::currenGame, "a/one");
+        EXPECT_EQ(static_cast<bool>(GameConfigs2015::newGamePic), shown);
+    }
 }
 
 TEST(NoPromotions, LeaveNoEmptyFrame) {

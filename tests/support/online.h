@@ -7,6 +7,7 @@
 
 #include "platform/host/runtime.h"
 #include "platform/net/http_client.h"
+#include "platform/render/picture_decoding.h"
 #include "platform/storage/preferences.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
@@ -15,9 +16,10 @@ namespace tarnwick {
 
 using Texts = std::vector<std::string>;
 
-// Steps until every request has been answered, which takes real time.
+// Steps until every request has been answered, and every picture that came decoded and handed over, which takes real
+// time.
 inline void finishRequests(Driver& game) {
-    for (game.step(); game.runtime().http->busy(); game.step())
+    for (game.step(); game.runtime().http->busy() || picturesBeingDecoded() > 0; game.step())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

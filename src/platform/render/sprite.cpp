@@ -13,7 +13,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr int largestDecodedSide = 4096;
+// Over twice the largest that the game shows a picture from outside, and some 4 MB of pixels.
+constexpr int largestDecodedSide = 1024;
 
 using Atlas = std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>;
 

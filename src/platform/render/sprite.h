@@ -20,7 +20,8 @@ public:
 
     // One white design pixel, to be stretched and tinted.
     static Sprite solid();
-    // From the bytes of a PNG or JPEG file; nothing when they do not decode or the picture is unreasonably large.
+    // From the bytes of a PNG or JPEG file; nothing when they do not decode or the picture is more than 1024 pixels
+    // a side, which is refused before it is decoded.
     static std::optional<Sprite> decode(std::string_view bytes);
 
     explicit operator bool() const { return data_ != nullptr; }

@@ -8,7 +8,8 @@
 
 namespace tarnwick {
 
-// Downloads a picture, within limits of size and time. One that does not arrive or decode is logged and skipped.
+// Downloads a picture, within limits of size and time, and decodes it off the main loop. One that does not arrive,
+// comes with an error status or does not decode is logged and skipped.
 void fetchPicture(const std::string& address, Component& listener, std::function<void(const Sprite&)> arrived);
 
 // Shows a promoted game's picture on its object's renderer. The object's collider is switched on when there is one.
