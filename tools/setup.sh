@@ -16,17 +16,23 @@ wanted_packages() {
     grep -Ehv '^[[:space:]]*(#|$)' "${package_lists[@]}"
 }
 
+# A package counts as there when one that is installed provides it, as libsdl2-compat-dev provides libsdl2-dev: installing
+# the named one would replace it.
 missing_packages() {
     local installed
-    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    installed=$(dpkg-query --show --showformat='${db:Status-Status}\t${Package}\t${Provides}\n' | awk -F '\t' '
+        $1 == "installed" { print $2; n = split($3, provided, /, */); for (i = 1; i <= n; i++) print provided[i] }' |
+        sed 's/ .*//')
     wanted_packages | grep -Fxv -e "$installed" || true
 }
 
-on_debian_12() {
-    grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
+# Every name in packages.txt is the same in Debian 12 and 13.
+on_debian_12_or_13() {
+    grep -qsx 'ID=debian' /etc/os-release && grep -qsxE 'VERSION_ID="(12|13)"' /etc/os-release
 }
 
-# Installs the missing packages on Debian 12. Elsewhere they may go by other names, so it only says what it cannot find.
+# Installs the missing packages on Debian 12 and 13. Elsewhere they may go by other names, so it only says what it
+# cannot find.
 ensure_packages() {
     if ! command -v dpkg-query >/dev/null; then
         local tool absent=()
@@ -40,7 +46,7 @@ ensure_packages() {
     local missing as_root=()
     mapfile -t missing < <(missing_packages)
     ((${#missing[@]} > 0)) || return 0
-    if ! on_debian_12; then
+    if ! on_debian_12_or_13; then
         say "these packages are missing, and the build may fail without them: ${missing[*]}"
         return
     fi
