@@ -131,7 +131,9 @@ TEST(Forecast, LetsPiecesFallAsTheEngineDoes) {
         const Piece foreseen = forecast.view().tiles[at].piece;
         const bool stayed = cell.isFilled() && before.contains(cell.piece().get());
         EXPECT_EQ(stayed, static_cast<bool>(foreseen)) << "at (" << at.x << ", " << at.y << ")";
-        if (stayed && foreseen) EXPECT_EQ(level.colour(at), foreseen.colour) << "at (" << at.x << ", " << at.y << ")";
+        if (stayed && foreseen) {
+            EXPECT_EQ(level.colour(at), foreseen.colour) << "at (" << at.x << ", " << at.y << ")";
+        }
     }
 }
 

@@ -99,7 +99,9 @@ TEST(LevelPause, EachPageThatHoldsPlayLeavesNothingBehindWhenItCloses) {
     for (const auto& each : pages) {
         SCOPED_TRACE(each.page);
         Level level({.seconds = 60, .waitForPlay = each.afterTheGoals}, oneLineBoard);
-        if (each.afterTheGoals) ASSERT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+        if (each.afterTheGoals) {
+            ASSERT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+        }
         each.open(level);
         level.wait(0.5f);
         EXPECT_EQ(ModalStack::names(), std::vector<std::string>{each.page});
@@ -107,7 +109,9 @@ TEST(LevelPause, EachPageThatHoldsPlayLeavesNothingBehindWhenItCloses) {
         const auto timeLeft = level.referee().timeLeft();
         level.wait(2);
         // The level's opening lets go by itself.
-        if (each.page != std::string_view{"level's opening"}) EXPECT_EQ(level.referee().timeLeft(), timeLeft);
+        if (each.page != std::string_view{"level's opening"}) {
+            EXPECT_EQ(level.referee().timeLeft(), timeLeft);
+        }
 
         each.close(level);
         level.wait(1);

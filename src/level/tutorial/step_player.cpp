@@ -19,7 +19,6 @@ constexpr float beforeDimming = -3;
 constexpr float beforeSecondLayer = -6;
 constexpr float arrowDepth = -8.893459f;
 constexpr float faintArrow = 0.3f;
-constexpr float slideLength = 3.5f;
 constexpr float pauseBetweenSteps = 2.5f;
 constexpr int colourBallUsed = 14;
 constexpr float fullCellSize = 2.5f;  // Of the largest board, in the level's units.

@@ -23,9 +23,9 @@ class DancesWhileShown : public Component {
         onEnable();
     }
     void onEnable() override {
-        if (started_) object().get<Character>()->StartAnimation();
+        if (started_) object().template get<Character>()->StartAnimation();
     }
-    void onDisable() override { object().get<Character>()->StopAnimation(); }
+    void onDisable() override { object().template get<Character>()->StopAnimation(); }
 
     bool started_ = false;
 };
