@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <set>
 
 #include "rules/engine/board/board_cell.h"
@@ -121,15 +122,16 @@ TEST(Forecast, LetsPiecesFallAsTheEngineDoes) {
     const Swap swap{{2, 0}, {2, 1}};
     Forecast forecast(lookAtBoard());
     ASSERT_TRUE(forecast.worthOf(swap));
-    std::set<const GamePiece*> before;
+    // Held, so that a new piece cannot take the place in memory of one that is gone.
+    std::set<std::shared_ptr<GamePiece>> before;
     for (const Board& cell : level.gm().board)
-        if (cell.isFilled()) before.insert(cell.piece().get());
+        if (cell.isFilled()) before.insert(cell.piece());
 
     level.swap(swap.from, swap.to);
     for (const Board& cell : level.gm().board) {
         const Cell at = cell.arrayRef;
         const Piece foreseen = forecast.view().tiles[at].piece;
-        const bool stayed = cell.isFilled() && before.contains(cell.piece().get());
+        const bool stayed = cell.isFilled() && before.contains(cell.piece());
         EXPECT_EQ(stayed, static_cast<bool>(foreseen)) << "at (" << at.x << ", " << at.y << ")";
         if (stayed && foreseen) {
             EXPECT_EQ(level.colour(at), foreseen.colour) << "at (" << at.x << ", " << at.y << ")";
