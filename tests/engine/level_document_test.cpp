@@ -115,5 +115,30 @@ TEST(LevelDocument, RefusesALevelThatCouldNotBePlayed) {
     EXPECT_THROW(Read({}, tower + plainRow), LevelFileError);
 }
 
+TEST(LevelDocument, ALevelMustSetSomeGoal) {
+    const std::pair<Attributes, const char*> goals[]{
+        {{{"score", "500"}}, plainRow},
+        {{{"collecttarget", "0_3"}}, plainRow},
+        {{{"treasures", "2_1"}}, plainRow},
+        {{{"meregethings", "1"}}, plainRow},
+        {{{"charCheck", "1_1"}}, plainRow},
+        {{}, R"(<r panels="040" pStrength="111" piecpowerary="000"/>)"},
+        {{}, R"(<r panels="005" pStrength="111" piecpowerary="000"/>)"},
+        {{}, R"(<r panels="008" pStrength="111" piecpowerary="000"/>)"},
+        {{}, R"(<r panels="900" pStrength="111" piecpowerary="000"/>)"},
+    };
+    for (const auto& [attributes, rows] : goals) {
+        const Read read(attributes, rows);
+        EXPECT_NO_THROW(LevelDocument::requireAGoal(read.record, read.layout))
+            << testing::PrintToString(attributes) << rows;
+    }
+    for (const Attributes& none :
+         {Attributes{{"score", "500X"}}, Attributes{{"collecttarget", "0_0"}}, Attributes{{"timebase", "60"}}}) {
+        const Read read(none, R"(<r panels="016" pStrength="111" piecpowerary="345"/>)");
+        EXPECT_THROW(LevelDocument::requireAGoal(read.record, read.layout), LevelFileError)
+            << testing::PrintToString(none);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -178,6 +178,38 @@ TEST(LevelFile, AHalfWrittenCopyLeftByAKilledDownloadIsRemovedAtLaunch) {
     EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
+// Files that have lost what the level asked for, as a mistake in editing one could leave them.
+TEST(LevelFile, ALevelThatSetsNoGoalIsRefusedRatherThanWonAtOnce) {
+    const LevelRules rules{.score = "5000X"};
+    const std::vector<std::string> rocks{". . . .", ". . . .", ". . . .", "R R R R"};
+    const std::string sound = Level::file(rules, rocks);
+    const auto boardOf = [](const std::string& file) {
+        const std::size_t start = file.find("<board>") + 7;
+        return file.substr(start, file.find("</board>") - start);
+    };
+    std::string elsewhere = sound;
+    elsewhere.replace(elsewhere.find(R"(bid="board")"), 11, R"(bid="plain")");
+    elsewhere.insert(elsewhere.find("</rezir>"),
+                     "<plain>" + boardOf(Level::file(rules, {". . . .", ". . . ."})) + "</plain>");
+    const std::pair<const char*, std::string> files[] = {
+        {"its rows cut short", Level::file(rules, {rocks.begin(), rocks.end() - 1})},
+        {"a bid that names another board", elsewhere},
+        {"a row of specials", Level::file(rules, {"- | * @ %"})},
+    };
+    for (const auto& [what, file] : files) {
+        SCOPED_TRACE(what);
+        Game game;
+        cache(file);
+        EXPECT_THROW(startLevel(game, 41), DriverError);
+        EXPECT_TRUE(game.showsText("Level 41 cannot be opened"));
+        game.wait(5);
+        EXPECT_EQ(StoreManager::starsDigit(41), '0');
+    }
+    Game game;
+    cache(sound);
+    EXPECT_NO_THROW(startLevel(game, 41));
+}
+
 TEST(LevelFile, ALevelThatCannotBeReadIsNamedAndTheGameGoesOn) {
     Game game;
     cache(Level::file({.number = 3}, {". . .", ". ."}));

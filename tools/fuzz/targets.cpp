@@ -103,7 +103,7 @@ void playLevelFile(std::string_view text) {
         const LevelDocument document(text);
         LevelVO record;
         document.readAttributes(level, record);
-        document.readBoard(record);
+        LevelDocument::requireAGoal(record, document.readBoard(record));
     } catch (const LevelFileError&) {
         return;
     }

@@ -185,6 +185,16 @@ LevelDocument::Layout LevelDocument::readBoard(LevelVO& record) const {
     return layout;
 }
 
+void LevelDocument::requireAGoal(const LevelVO& record, const Layout& layout) {
+    const bool collects = std::ranges::any_of(record.collectTargets, [](int target) { return target > 0; });
+    const int blockers =
+        std::max({record.rockCount, record.lockCount, record.FrozenCount, record.BearCount, record.ShaddedpanelCount});
+    if (record.score > 0 || collects || blockers > 0 || record.treasuresCount > 0 || record.mergeCount > 0 ||
+        record.CharCount > 0 || layout.guarded)
+        return;
+    throw LevelFileError(fmt::format("\"{}\" sets no goal", record.levelName));
+}
+
 void LevelDocument::checkEveryLevel() const {
     if (mapLevels_ < 1) throw LevelFileError("it counts no level on the map");
     const auto check = [this](int number) {

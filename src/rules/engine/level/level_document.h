@@ -45,6 +45,9 @@ public:
     static bool isHexagonal(int number);
     // Reads the board that the record names, and gives the record its size and its blocker counts.
     Layout readBoard(LevelVO& record) const;
+    // Throws when the level, as the record and its board have it, asks the player for nothing, and so would be won
+    // before the first move.
+    static void requireAGoal(const LevelVO& record, const Layout& layout);
     // Throws, naming the first level that the file counts on the map or the challenge track but cannot give, unless it
     // can give them all. A file that is to take the place of the one in use must hold the whole game.
     void checkEveryLevel() const;

@@ -100,6 +100,7 @@ std::shared_ptr<BoardColumns> KovoLevelParserXML::getMyBoardColumnsData(int /*le
     try {
         getMyLevelDataByIndex(number);
         LevelDocument::Layout layout = xmlDoc->readBoard(currentLevelVo);
+        LevelDocument::requireAGoal(currentLevelVo, layout);
         isanimalRescueGame = layout.guarded;
         return std::make_shared<BoardColumns>(std::move(layout.columns));
     } catch (const LevelFileError& error) {
