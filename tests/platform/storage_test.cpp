@@ -242,6 +242,23 @@ TEST_F(Storage, TheLastSaveOfARunWaitsForALock) {
     EXPECT_EQ(relaunch().getInt("stars"), 2);
 }
 
+TEST_F(Storage, AStoreDeletedWhileInUseIsMadeAgainByTheNextCommitWithEveryValue) {
+    for (const bool withItsFolder : {true, false}) {
+        const int stars = withItsFolder ? 3 : 2;
+        relaunch().setInt("coins", 900);
+        prefs->commit();
+        if (withItsFolder)
+            std::filesystem::remove_all(folder);
+        else
+            std::filesystem::remove(folder / "preferences.db");
+        prefs->setInt("stars", stars);
+        prefs->commit();
+        EXPECT_TRUE(prefs->saving());
+        EXPECT_EQ(relaunch().getInt("coins"), 900);
+        EXPECT_EQ(prefs->getInt("stars"), stars);
+    }
+}
+
 TEST_F(Storage, AStoreLockedAtLaunchIsWaitedForAndThenRefused) {
     relaunch().setInt("coins", 900);
     prefs->commit();

@@ -55,5 +55,30 @@ TEST(SaveNotice, SaysThatADamagedSavedGameGaveWayToANewOne) {
     }
 }
 
+// The player, or a cleaning tool, deletes the data folder while the game runs.
+TEST(SaveNotice, AFolderDeletedInPlayIsMadeAgainByTheNextSaveOrThePlayerIsTold) {
+    for (const bool canBeMadeAgain : {true, false}) {
+        const TempFolder data;
+        {
+            Game game({.dataDir = data.path()});
+            game.openMap();
+            StoreManager::SaveCoins(900);
+            game.step();
+            std::filesystem::remove_all(data.path());
+            if (!canBeMadeAgain) ASSERT_TRUE(replaceFile(data.path(), "in the way"));
+            StoreManager::AddCoins(10);
+            game.wait(0.5f);
+            EXPECT_EQ(game.showsText(SaveNotice::failingText), !canBeMadeAgain);
+            if (!canBeMadeAgain) std::filesystem::remove(data.path());
+            StoreManager::AddCoins(10);
+            game.wait(0.5f);
+            EXPECT_FALSE(game.showsText(SaveNotice::failingText));
+        }
+        const Preferences stored(data.path());
+        EXPECT_EQ(stored.getInt(StoreManager::KEY_COINS), 920);
+        EXPECT_EQ(stored.getString(StoreManager::prev_saved_key), "datasaved");
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

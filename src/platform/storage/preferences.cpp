@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,8 +61,9 @@ void checkAccessToStore(const fs::path& folder, const fs::path& store) {
 
 }  // namespace
 
-Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(dataFolder)) {
-    const fs::path path = dataFolder / "preferences.db";
+Preferences::Preferences(const fs::path& dataFolder)
+    : folder_(dataFolder), path_(dataFolder / "preferences.db"), folderLock_(claimFolder(dataFolder)) {
+    const fs::path& path = path_;
     checkAccessToStore(dataFolder, path);
     try {
         try {
@@ -75,6 +77,7 @@ Preferences::Preferences(const fs::path& dataFolder) : folderLock_(claimFolder(d
             file_ = std::make_unique<PreferenceFile>(path);
         }
         file_->setPatience(stepPatience);
+        noteWhereItIs();
     } catch (const PreferenceFile::Locked&) {
         // Played on, the game would start afresh and never save.
         throw std::runtime_error(fmt::format("another program is holding {}; close it and try again", path.string()));
@@ -142,10 +145,33 @@ void Preferences::markChanged(std::string_view key) {
     changed_ = true;
 }
 
+void Preferences::noteWhereItIs() {
+    struct stat found {};
+    if (::stat(path_.c_str(), &found) == 0) storedAt_ = {found.st_dev, found.st_ino};
+}
+
+// SQLite would go on writing into a file that was deleted with its folder while the game ran, and all would be lost.
+bool Preferences::isGone() const {
+    struct stat found {};
+    return ::stat(path_.c_str(), &found) != 0 || std::pair(found.st_dev, found.st_ino) != storedAt_;
+}
+
+void Preferences::makeAgain() {
+    log::warn("The saved game {} has gone; it is made again", path_.string());
+    file_.reset();
+    folderLock_.reset();
+    folderLock_ = claimFolder(folder_);
+    file_ = std::make_unique<PreferenceFile>(path_);
+    file_->setPatience(failing_ ? 0ms : stepPatience);
+    for (const auto& [key, value] : values_) unsaved_.insert(key);
+}
+
 void Preferences::commit() {
-    if (!changed_ || !file_) return;
+    if (!changed_) return;
     try {
+        if (!file_ || isGone()) makeAgain();
         file_->save(unsaved_, values_);
+        noteWhereItIs();
         unsaved_.clear();
         changed_ = false;
         if (std::exchange(failing_, false)) {
@@ -155,14 +181,14 @@ void Preferences::commit() {
     } catch (const std::runtime_error& error) {
         if (!std::exchange(failing_, true)) {
             log::error("Cannot save progress ({}); it is tried again at every step", error.what());
-            file_->setPatience(0ms);
+            if (file_) file_->setPatience(0ms);
         }
     }
 }
 
 void Preferences::commitBeforeClosing() {
-    if (!changed_ || !file_) return;
-    file_->setPatience(closingPatience);
+    if (!changed_) return;
+    if (file_) file_->setPatience(closingPatience);
     commit();
     if (changed_) log::error("The progress of this run since the last save is lost");
 }

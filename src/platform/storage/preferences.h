@@ -1,10 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/preference_values.h"
@@ -16,7 +19,8 @@ class PreferenceFile;
 
 // The player's stored keys and values. Reads and writes touch only memory; commit() then saves every write since the
 // last one, all together or not at all, and a save that fails is tried again at the next commit. A damaged store is
-// set aside and a fresh one begun.
+// set aside and a fresh one begun. One deleted, or its folder, while the game runs is made again by the next commit,
+// which saves every value in it.
 class Preferences {
 public:
     using Value = PreferenceValue;
@@ -70,7 +74,13 @@ private:
     }
     void set(std::string_view key, Value value);
     void markChanged(std::string_view key);
+    void noteWhereItIs();
+    bool isGone() const;
+    // Makes the folder and the store anew where they were, to save every value there.
+    void makeAgain();
 
+    std::filesystem::path folder_, path_;
+    std::pair<dev_t, ino_t> storedAt_{};  // The store's file, as the system knows it.
     std::unique_ptr<Descriptor> folderLock_;
     std::unique_ptr<PreferenceFile> file_;
     std::filesystem::path damagedCopy_;
