@@ -11,10 +11,14 @@
 #include "driver/board_control.h"
 #include "driver/start_level.h"
 #include "measure.h"
+#include "online/game_configs.h"
 #include "platform/host/runtime.h"
 #include "platform/host/window.h"
 #include "platform/render/draw_list.h"
+#include "shell/online/promotions.h"
 #include "support/level.h"
+#include "support/loopback_server.h"
+#include "support/pictures.h"
 
 namespace tarnwick {
 namespace {
@@ -200,6 +204,30 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
     });
 }
 
+// The longest step on the map while two pictures that the configuration names arrive, the largest that the game takes
+// against the smallest, and the memory that they keep.
+void PicturesArriving(benchmark::State& state) {
+    report(state, 5, {"largest_ms", "smallest_ms", "ratio", "largest_MB"}, [] {
+        const auto arrive = [](int side) {
+            LoopbackServer server;
+            server.serve("/picture.png", pngOf(side));
+            Game game({.network = NetworkMode::On});
+            game.openMap();
+            const double before = residentMegabytes();
+            std::vector<Sprite> pictures;
+            for (int picture = 0; picture < 2; ++picture)
+                fetchPicture(server.url("/picture.png"), *GameConfigs2015::mee,
+                             [&](const Sprite& arrived) { pictures.push_back(arrived); });
+            double longest = 0;
+            while (pictures.size() < 2) longest = std::max(longest, millisecondsOf([&] { game.step(); }));
+            return std::pair(longest, residentMegabytes() - before);
+        };
+        const auto [smallest, _] = arrive(64);
+        const auto [largest, megabytes] = arrive(1024);
+        return Figures{largest, smallest, largest / smallest, megabytes};
+    });
+}
+
 void once(benchmark::internal::Benchmark* each) {
     each->Iterations(1)->Unit(benchmark::kSecond);
 }
@@ -211,6 +239,7 @@ BENCHMARK_CAPTURE(DrawingALevel, software, "software")->Apply(once);
 BENCHMARK(LaunchToFirstPicture)->Apply(once);
 BENCHMARK(SceneChanges)->Apply(once);
 BENCHMARK(MemoryOverAHundredLevels)->Apply(once);
+BENCHMARK(PicturesArriving)->Apply(once);
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,30 +1,13 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "online/game_configs.h"
 #include "platform/host/app.h"
 #include "shell/map/target_board.h"
 #include "support/online.h"
+#include "support/pictures.h"
 
 namespace tarnwick {
 namespace {
-
-// A PNG file of that many pixels a side, of stripes, so that it packs small.
-std::string pngOf(int side) {
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int row = 0; row < side; row += 2) {
-        const SDL_Rect stripe{0, row, side, 1};
-        SDL_FillRect(picture, &stripe, 0xff20a040);
-    }
-    std::string bytes(1 << 20, '\0');
-    SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(picture, file, 0);
-    bytes.resize(SDL_RWtell(file));
-    SDL_RWclose(file);
-    SDL_FreeSurface(picture);
-    return bytes;
-}
 
 // A game whose configuration promotes some others, not all of them properly.
 struct Promotions : testing::Test {
