@@ -45,8 +45,9 @@ TEST(PartialDrawing, LeavesThePictureThatDrawingItWholeGives) {
             int worst = 0;
             for (std::size_t i = 0; i < whole.size(); ++i)
                 worst = std::max(worst, std::abs(static_cast<int>(whole[i]) - static_cast<int>(shown[i])));
-            // A tinted copy stretched in part may round differently by a step or two.
-            if (worst > 2) {
+            // A tinted copy stretched in part may round differently by a step or two, and so may a turned copy, which
+            // SDL turns the first time that its size is wanted and the game after: where one lies over another, three.
+            if (worst > 3) {
                 ADD_FAILURE() << "the picture differs by " << worst << " at step " << step;
                 break;
             }

@@ -11,6 +11,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/turning.h"
 #include "support/stage.h"
 
 namespace tarnwick {
@@ -129,6 +130,17 @@ std::vector<Uint8> pixelsOf(Window& window) {
     return pixels;
 }
 
+// The most that any channel of two pictures differs, and how many differ at all.
+std::pair<int, int> differenceOf(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    int worst = 0, differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int difference = std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+        worst = std::max(worst, difference);
+        differing += difference > 0;
+    }
+    return {worst, differing};
+}
+
 // The software renderer keeps the last frame, so only the places that changed are drawn again; the picture must be
 // the one that drawing it whole gives.
 TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
@@ -192,14 +204,9 @@ TEST(Drawing, APartlyDrawnFrameIsTheWholeOne) {
         }
         const std::vector<Uint8> partly = pixelsOf(window);
         window.draw();
-        const std::vector<Uint8> whole = pixelsOf(window);
-        int worst = 0, differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            const int difference = std::abs(static_cast<int>(whole[i]) - static_cast<int>(partly[i]));
-            worst = std::max(worst, difference);
-            differing += difference > 0;
-        }
-        EXPECT_EQ(worst, 0) << differing << " channels differ";
+        const auto [worst, differing] = differenceOf(partly, pixelsOf(window));
+        // The game turns a picture itself once its size comes back, and SDL the first time: a step or two apart.
+        EXPECT_LE(worst, turningLeeway) << differing << " channels differ";
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
@@ -239,14 +246,17 @@ TEST(Drawing, OnlyAnOpaqueBackdropSparesTheFillUnderIt) {
             window.draw(false);
             const std::vector<Uint8> partly = pixelsOf(window);
             window.draw();
-            EXPECT_EQ(partly, pixelsOf(window)) << "at step " << step;
+            // Where a fill was wrongly spared, what was drawn before shows through.
+            const auto [worst, differing] = differenceOf(partly, pixelsOf(window));
+            EXPECT_EQ(worst, 0) << differing << " channels differ at step " << step;
         }
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 // A turned or mirrored picture is drawn from a kept stretch of its region once its size has come back; the pixels must
-// be those that SDL draws from the page itself: tinted, faded, added, mirrored, large and small.
+// be those that SDL draws from the page itself, to within a step or two of each colour: tinted, faded, added,
+// mirrored, large and small.
 TEST(Drawing, ATurnedPictureFromAKeptStretchIsTheOneDrawnFromItsPage) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     struct Look {
@@ -283,10 +293,8 @@ TEST(Drawing, ATurnedPictureFromAKeptStretchIsTheOneDrawnFromItsPage) {
     const std::int64_t before = window.turnedFromKept();
     window.draw();
     EXPECT_EQ(window.turnedFromKept() - before, static_cast<std::int64_t>(looks.size()));
-    const std::vector<Uint8> fromKept = pixelsOf(window);
-    int differing = 0;
-    for (std::size_t i = 0; i < fromPage.size(); ++i) differing += fromPage[i] != fromKept[i];
-    EXPECT_EQ(differing, 0) << "channels differ";
+    const auto [worst, differing] = differenceOf(fromPage, pixelsOf(window));
+    EXPECT_LE(worst, turningLeeway) << differing << " channels differ";
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 

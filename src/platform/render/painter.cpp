@@ -657,14 +657,14 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
     return &found->pixels;
 }
 
-// A stretched copy that reaches past the window, such as a backdrop, is drawn by SDL into a picture of its whole size
-// first, in every frame and whatever the clip. That picture is the same from frame to frame, so it is kept, and is
-// tinted and blended as the copy would have been. A stretched copy that is `cut` by the rectangle being drawn again
-// is drawn so too, since SDL would sample the part that it stretches a little differently from the whole; this way the
-// two differ by no more than a step of 255 or two where the copy is tinted. One that lies whole within the rectangle
-// SDL also stretches into a picture of its own first, in every frame, and a pulsing picture comes back to its sizes,
-// so those are kept too, for a second and a half after they were last drawn and while there is room. Null for any
-// other copy.
+// A stretched copy that reaches past the window, such as a backdrop, SDL would stretch again in every frame, and not
+// from the same places in every release when part of it lies outside. So it is stretched whole into a picture of its
+// own, which is kept, and is tinted and blended as the copy would have been. A stretched copy that is `cut` by the
+// rectangle being drawn again is drawn so too, since SDL would sample the part that it stretches a little differently
+// from the whole; this way the two differ by no more than a step of 255 or two where the copy is tinted. One that lies
+// whole within the rectangle SDL also stretches into a picture of its own first, in every frame, and a pulsing picture
+// comes back to its sizes, so those are kept too, for a second and a half after they were last drawn and while there is
+// room. Null for any other copy.
 SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target,
                                 bool cut) {
     constexpr std::int64_t framesThatPicturesLinger = 30, framesThatSizesLinger = 90;
@@ -676,11 +676,15 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
     if (!stretched || target.w <= 0 || target.h <= 0) return nullptr;
 
     SDL_Texture* handle = texture.handle.get();
-    // A blended or tinted copy that reaches out comes out of SDL's own stretching a step or two different, so only an
-    // opaque one is stretched here when nothing cuts it.
+    // Blended or tinted too, whether or not anything cuts it: SDL stretches a copy that reaches out by other sums in
+    // other releases, so that the part drawn again and the whole would differ by a pixel's shift at the window's edge.
     const CopyLook look = CopyLook::of(handle);
-    if (reachesOut && !cut && !look.plain()) return nullptr;
-    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h};
+    // A picture without alpha is kept so, unless it is faded: SDL 3 blends such a picture with its fading alone a few
+    // pixels short at the end of a row whose width is not a multiple of four.
+    Uint32 format = 0;
+    SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
+    if (look.a < 255 && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, target.w, target.h, format};
     auto found = std::ranges::find(prescaled_, key, &Prescaled::key);
     if (found == prescaled_.end()) {
         if (inside) {
@@ -689,8 +693,6 @@ SDL_Texture* Painter::prescaled(const Textures::Texture& texture, const SDL_Rect
                 if (each.inside) kept += static_cast<double>(std::get<5>(each.key)) * std::get<6>(each.key);
             if (kept > mostPixelsInside) return nullptr;
         }
-        Uint32 format = 0;
-        SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
         SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, target.w, target.h);
         if (!made) return nullptr;
         stretchPlainly(renderer_, handle, source, made, {target.w, target.h}, clip_, Stretch::AsCopied);

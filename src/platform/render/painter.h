@@ -123,8 +123,9 @@ private:
 
     // Stretched copies of pictures, kept while they are drawn.
     struct Prescaled {
-        std::tuple<SDL_Texture*, int, int, int, int, int, int> key;  // The picture, a region and a size.
-        std::shared_ptr<SDL_Texture> source;                         // Held, so that no other takes its address.
+        // The picture, a region, a size and the pixels' format.
+        std::tuple<SDL_Texture*, int, int, int, int, int, int, Uint32> key;
+        std::shared_ptr<SDL_Texture> source;  // Held, so that no other takes its address.
         std::shared_ptr<SDL_Texture> picture;
         std::int64_t lastFrame = 0;
         bool inside = false;  // The window and the rectangle drawn again, so that SDL would have stretched it whole.

@@ -1,8 +1,10 @@
 #include "platform/render/turning.h"
 
-// Every sum here is SDL's own, in its order and its types, so that the doubles round as SDL's do; the build keeps the
-// compiler from fusing their multiplications and additions. The blending is that of SDL's build for x86-64, which
-// blends a picture's own alpha with MMX; elsewhere SDL blends by other sums, and is left to turn copies itself.
+// The box and the sampling are those of SDL's software renderer, which SDL 2.26, SDL 2.32 and SDL 3 share; the
+// blending is the one that SDL documents for each blend mode, each product divided by 255 and rounded down, which
+// lies within a step of 255 or two of what each of their blitters makes of it. Whether the SDL at hand turns copies
+// so is checked once, against its own software renderer, before anything is turned here. The build keeps the compiler
+// from fusing the doubles' multiplications and additions, so that they round as SDL's do.
 #if defined(__x86_64__)
 
 #include <emmintrin.h>
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace tarnwick {
@@ -79,28 +83,15 @@ int alphaOf(Lanes pixel) {
     return _mm_extract_epi16(pixel, 3);
 }
 
-// (x + 1 + x / 256) / 256 is x / 255 for every product of two channels.
+// (x + 1 + x / 256) / 256 is x / 255, rounded down, for every product of two channels.
 Lanes dividedBy255(Lanes products) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, _mm_set1_epi16(1)), _mm_srli_epi16(products, 8)), 8);
 }
 
-// The picture's own alpha, neither tinted nor faded: each product is cut to eight bits, alpha's own channel is
-// multiplied by 255, and an opaque pixel is copied whole.
-struct OwnAlpha {
-    static void blend(Uint32& under, Lanes pixel) {
-        const int alpha = alphaOf(pixel);
-        if (alpha == 0) return;
-        if (alpha == 255) return static_cast<void>(under = narrow(pixel));
-        const auto a = static_cast<short>(alpha);
-        const Lanes over = _mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_set_epi16(0, 0, 0, 0, 255, a, a, a)), 8);
-        const Lanes left =
-            _mm_srli_epi16(_mm_mullo_epi16(widen(under), _mm_set1_epi16(static_cast<short>(255 - a))), 8);
-        under = narrow(_mm_add_epi16(over, left));
-    }
-};
-
-// Tinted, faded or added: each product is divided by 255, and a window without alpha is left none.
-struct Divided {
+// As SDL documents its blend modes: the colour tinted, the alpha faded, then blended (the colour times its alpha, and
+// what lies under it times the rest; alpha likewise) or added (the colour times its alpha added, alpha left). An
+// opaque pixel blended is copied, a clear one passed over. A window without alpha is left none.
+struct Blending {
     SDL_Color tint;
     bool tinted, faded, adds, windowHasAlpha;
 
@@ -258,9 +249,7 @@ void turnWith(const Covered& covered, const Box& box, const Pixels& picture, con
         sampleInto<false>(covered, box, picture, centre, mirrorX, mirrorY, blend);
 }
 
-}  // namespace
-
-bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning) {
+bool turnOwn(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning) {
     const Uint32 format = window.format->format;
     const bool windowHasAlpha = format == SDL_PIXELFORMAT_ARGB8888;
     if (!windowHasAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
@@ -283,15 +272,75 @@ bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, 
 
     const SDL_Color& tint = turning.tint;
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
-    const bool adds = turning.blend == SDL_BLENDMODE_ADD;
-    if (!tinted && !faded && !adds) {
-        // Where SDL believes the processor to have no MMX, it blends a picture's own alpha by other sums.
-        if (!SDL_HasMMX()) return false;
-        turnWith(covered, box, picture, turning, centre, OwnAlpha{});
-    } else {
-        turnWith(covered, box, picture, turning, centre, Divided{tint, tinted, faded, adds, windowHasAlpha});
+    turnWith(covered, box, picture, turning, centre,
+             Blending{tint, tinted, faded, turning.blend == SDL_BLENDMODE_ADD, windowHasAlpha});
+    return true;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A few copies of a small picture of clear, half-clear and opaque pixels, turned here and by SDL's software renderer
+// into the same noise: smooth and nearest, blended and added, tinted and faded, mirrored, into windows with and
+// without alpha.
+bool turnsAsSdl() {
+    std::minstd_rand random(5);
+    Pixels picture{std::vector<Uint32>(37 * 29), 37, 29};
+    for (Uint32& pixel : picture.values) {
+        const Uint32 kind = random() % 3, alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        pixel = alpha << 24 | (random() & 0xffffff);
+    }
+    const std::vector<Turning> turnings{
+        {.target = {20, 24, 37, 29}, .angle = 33.7},
+        {.target = {18, 15, 37, 29}, .angle = -151.2, .flip = SDL_FLIP_HORIZONTAL, .smooth = false},
+        {.target = {22, 20, 37, 29}, .angle = 250.4, .blend = SDL_BLENDMODE_ADD, .tint = {255, 200, 60, 255}},
+        {.target = {16, 22, 37, 29}, .angle = 7.9, .flip = SDL_FLIP_VERTICAL, .tint = {230, 207, 162, 115}},
+        {.target = {21, 19, 37, 29}, .angle = 90, .tint = {255, 255, 255, 140}},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        const Uint32 seen = format == SDL_PIXELFORMAT_RGB888 ? 0xffffff : 0xffffffff;
+        for (const Turning& turning : turnings) {
+            const SurfacePtr bySdl{SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, format), SDL_FreeSurface};
+            const SurfacePtr byUs{SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, format), SDL_FreeSurface};
+            if (!bySdl || !byUs) return false;
+            for (auto* each : {bySdl.get(), byUs.get()}) {
+                auto* pixels = static_cast<Uint32*>(each->pixels);
+                for (int i = 0; i < 80 * 80; ++i) pixels[i] = static_cast<Uint32>(i) * 2654435761u >> 3;
+            }
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl.get());
+            if (!renderer) return false;
+            SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                     picture.width, picture.height);
+            bool drawn = texture && SDL_UpdateTexture(texture, nullptr, picture.values.data(), picture.width * 4) == 0;
+            if (drawn) {
+                SDL_SetTextureScaleMode(texture, turning.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                SDL_SetTextureBlendMode(texture, turning.blend);
+                SDL_SetTextureColorMod(texture, turning.tint.r, turning.tint.g, turning.tint.b);
+                SDL_SetTextureAlphaMod(texture, turning.tint.a);
+                drawn = SDL_RenderCopyEx(renderer, texture, nullptr, &turning.target, turning.angle, nullptr,
+                                         turning.flip) == 0;
+                SDL_RenderFlush(renderer);
+            }
+            if (texture) SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(renderer);
+            if (!drawn || !turnOwn(*byUs, {0, 0, 80, 80}, picture, turning)) return false;
+            const auto* theirs = static_cast<const Uint32*>(bySdl->pixels);
+            const auto* ours = static_cast<const Uint32*>(byUs->pixels);
+            for (int i = 0; i < 80 * 80; ++i)
+                for (int shift = 0; shift < 32; shift += 8)
+                    if (((seen >> shift) & 0xff) != 0 &&
+                        std::abs(static_cast<int>((theirs[i] >> shift) & 0xff) -
+                                 static_cast<int>((ours[i] >> shift) & 0xff)) > turningLeeway)
+                        return false;
+        }
     }
     return true;
+}
+
+}  // namespace
+
+bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning) {
+    static const bool matches = turnsAsSdl();
+    return matches && turnOwn(window, clip, picture, turning);
 }
 
 }  // namespace tarnwick

@@ -22,12 +22,17 @@ struct Turning {
     SDL_Color tint{255, 255, 255, 255};  // Its colour and alpha modulation.
 };
 
+// The most that a channel of a turned copy may differ from SDL's own turning of it: less than the eye can tell.
+inline constexpr int turningLeeway = 2;
+
 // SDL's software renderer turns a copy in every frame by filling a picture the size of the turned box, pixel by pixel
-// from the one to turn, and blending that into the window. This does the same sums in one pass, straight into the
-// window's pixels within `clip`, and passes over those that would blend to nothing, so that every colour comes out as
-// SDL's would. (The unused byte of a window's 32-bit RGB pixels may differ.) `picture` has the target's size. False,
-// having drawn nothing, for what SDL would do otherwise: blend modes other than blending and adding, angles at which
-// SDL copies without turning, windows whose pixels are not 32-bit RGB, and processors other than x86-64.
+// from the one to turn, and blending that into the window. This turns it in one pass, straight into the window's
+// pixels within `clip`, over the same box and sampling the same places, and passes over those that would blend to
+// nothing: every colour comes out within `turningLeeway` of SDL's, and the same whenever the same is drawn. (The
+// unused byte of a window's 32-bit RGB pixels may differ.) `picture` has the target's size. Once, before the first
+// copy, it turns a few small ones both ways; should SDL turn them otherwise, it takes none. False, having drawn
+// nothing, for what SDL would do otherwise too: blend modes other than blending and adding, angles at which SDL copies
+// without turning, windows whose pixels are not 32-bit RGB, and processors other than x86-64.
 bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning);
 
 }  // namespace tarnwick
