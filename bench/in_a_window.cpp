@@ -127,6 +127,17 @@ void IdleMap(benchmark::State& state, const char* renderer) {
     report(state, [renderer] { return showGame([](Game& game) { game.openMap(); }, false, renderer); });
 }
 
+// The map as a player first sees a level: its button tapped and the popup that starts it open, come to rest.
+void LevelPopupOnTheMap(benchmark::State& state, const char* renderer) {
+    const auto openPopup = [](Game& game) {
+        game.openMap();
+        game.click("Level1");
+        game.untilButton("TR_Play");
+        game.wait(1.5f);
+    };
+    report(state, [renderer, openPopup] { return showGame(openPopup, false, renderer); });
+}
+
 // A plain SDL program, as anybody would write it, which clears its window and draws `sprites` moving, blended
 // pictures of 48 pixels square in every frame, with SDL's own choice of renderer.
 Figures plainProgram(int sprites) {
@@ -466,6 +477,7 @@ BENCHMARK(PlainSprites)->Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(BusyBoard, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(IdleMap, auto, "auto") -> Apply(once);
+BENCHMARK_CAPTURE(LevelPopupOnTheMap, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, opengl, "opengl")->Apply(once);
 BENCHMARK_CAPTURE(BusyBoard, opengl, "opengl")->Apply(once);
 

@@ -494,6 +494,7 @@ bool Painter::paint(Frames which) {
     // Or the stretched backdrops of the scene before would hold its pictures.
     if (newScene) {
         prescaled_.clear();
+        tiles_.clear();
         stretched_.clear();
     }
     textures_.endFrame(wantedArt_, newScene);
@@ -566,9 +567,12 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_SetTextureBlendMode(handle, blendModeOf(texture, quad));
 
     auto [source, target, angle, flip] = placementOf(quad);
-    // One pixel stretched is that pixel everywhere, so a veil over the whole window is stretched only as far as the
-    // place being drawn, and not first to its whole size as SDL would.
-    if (source.w == 1 && source.h == 1 && angle == 0 && !SDL_IntersectRect(&target, &clip_, &target)) return;
+    // One pixel stretched is that pixel everywhere, so a veil over the whole window is drawn only as far as the place
+    // being drawn, and not first stretched to its whole size as SDL would.
+    if (source.w == 1 && source.h == 1 && angle == 0) {
+        if (!SDL_IntersectRect(&target, &clip_, &target)) return;
+        if (copyTiled(texture, source, target)) return;
+    }
     const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
@@ -603,6 +607,40 @@ bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
     turning.target.y += viewport.y;
     SDL_RenderFlush(renderer_);
     return turnInto(*window, clip, picture, turning);
+}
+
+// SDL stretches a copy of one pixel into a new picture the size of the place in every frame, and the places that a
+// veil is drawn again in change their sizes from frame to frame. So the pixel is stretched once to a tile, which is
+// kept while it is drawn, and the place is covered with the tile's pixels, tinted and blended as the copy would be.
+bool Painter::copyTiled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target) {
+    constexpr int side = 256;
+    constexpr std::int64_t framesThatTilesLinger = 30;
+    SDL_Texture* handle = texture.handle.get();
+    const CopyLook look = CopyLook::of(handle);
+    Uint32 format = 0;
+    SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
+    if (look.a < 255 && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, side, side, format};
+    std::erase_if(tiles_,
+                  [this](const Prescaled& each) { return counts_.frames - each.lastFrame > framesThatTilesLinger; });
+    auto found = std::ranges::find(tiles_, key, &Prescaled::key);
+    if (found == tiles_.end()) {
+        SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, side, side);
+        if (!made) return false;
+        stretchPlainly(renderer_, handle, source, made, {side, side}, clip_, Stretch::AsCopied);
+        tiles_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0, false});
+        found = std::prev(tiles_.end());
+    }
+    found->lastFrame = counts_.frames;
+    SDL_Texture* tile = found->picture.get();
+    look.applyTo(tile);
+    for (int y = target.y; y < target.y + target.h; y += side)
+        for (int x = target.x; x < target.x + target.w; x += side) {
+            const SDL_Rect part{x, y, std::min(side, target.x + target.w - x), std::min(side, target.y + target.h - y)};
+            const SDL_Rect from{0, 0, part.w, part.h};
+            SDL_RenderCopy(renderer_, tile, &from, &part);
+        }
+    return true;
 }
 
 // To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and

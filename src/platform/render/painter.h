@@ -104,6 +104,7 @@ private:
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
     void flush();
     SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target, bool cut);
+    bool copyTiled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target);
     const Pixels* stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size);
     bool turnIntoWindow(const Pixels& picture, Turning turning);
 
@@ -131,6 +132,7 @@ private:
         bool inside = false;  // The window and the rectangle drawn again, so that SDL would have stretched it whole.
     };
     std::vector<Prescaled> prescaled_;
+    std::vector<Prescaled> tiles_;  // Of single pixels.
 
     // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it, which the painter
     // turns into the window itself.
