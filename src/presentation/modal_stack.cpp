@@ -145,6 +145,23 @@ std::vector<std::string> ModalStack::names() {
     return all;
 }
 
+HandOver::HandOver(std::string name)
+    : modal_(std::move(name), {}, [this] {
+          pressed_ = true;
+          return true;
+      }) {}
+
+void HandOver::begin() {
+    pressed_ = false;
+    modal_.open();
+}
+
+void HandOver::end() {
+    if (!modal_.isOpen()) return;
+    modal_.close();
+    if (std::exchange(pressed_, false)) ModalStack::back();
+}
+
 bool ModalStack::back() {
     const Modal* page = top();
     if (!page || !page->back()) return false;

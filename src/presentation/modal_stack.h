@@ -88,6 +88,28 @@ private:
     Modal modal_;
 };
 
+// The moment in which one page gives way to the next of itself: a panel that closes to give the popup under it back, a
+// page on its way to the coin store, the walk to the next level. While it lasts the back key neither asks to quit nor
+// lets the next page open under the question: a press is kept, and goes to the page that arrives.
+//
+//     handOver_.begin();                       // as the panel starts to go
+//     ...
+//     TargetBoard::obj->ShowElements(level);   // a second later
+//     handOver_.end();
+class HandOver {
+public:
+    explicit HandOver(std::string name);
+
+    void begin();
+    // The next page is on top now, and takes a press kept meanwhile. Where none has come, the press is forgotten.
+    void end();
+    bool underWay() const { return modal_.isOpen(); }
+
+private:
+    bool pressed_ = false;
+    Modal modal_;
+};
+
 // For a page's back action: presses the first of the page's buttons of that name that is shown and takes touches, one
 // that a touch could reach if there is one, as the back key standing in for it. Its press counts even while the page
 // is still on its way in and the button out of reach. False when there is none.

@@ -5,6 +5,7 @@
 #include "driver/start_level.h"
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
+#include "presentation/modal_stack.h"
 #include "progress/store_manager.h"
 #include "shell/map/target_board.h"
 #include "support/game.h"
@@ -89,18 +90,20 @@ TEST(BoosterPanel, ClosingItBringsThePopupBackWithNothingChosen) {
 
 // Between the panel and the popup's return, what is left of the popup is no page: the key asks, and the popup comes
 // back under the question.
-TEST(BoosterPanel, TheBackKeyAsksWhileThePopupIsOnItsWayBack) {
-    LevelStart map(0);
-    map.press(slots[1]);
-    map.click("BPClose");
-    map.key(Key::Back);
-    map.wait(2);
-    EXPECT_TRUE(map.canTap("ExitNo"));
-    map.click("ExitNo");
-    map.untilButton("TR_Play");
-    map.key(Key::Back);
-    map.wait(2);
-    EXPECT_TRUE(map.canTap("Level1"));
+// Pressed while the panel gives way to the level-start popup or to the coin store, the back key asks nothing: the page
+// that arrives takes the press, and closes.
+TEST(BoosterPanel, TheBackKeyOnItsWayOutGoesToThePageThatArrives) {
+    for (const auto& [coins, button] : {std::pair{0, "BPClose"}, {24, "BOOSTER_BUY"}}) {
+        SCOPED_TRACE(button);
+        LevelStart map(coins);
+        map.press(slots[1]);
+        map.click(button);
+        map.key(Key::Back);
+        map.wait(4);
+        EXPECT_FALSE(map.canTap("ExitNo"));
+        EXPECT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+        EXPECT_TRUE(map.canTap("Level1"));
+    }
 }
 
 }  // namespace

@@ -124,6 +124,22 @@ TEST(LevelMap, AfterAWinTheWalkerHopsOnAndNothingElseOpensMeanwhile) {
     EXPECT_EQ(TargetBoard::obj->levelno_text->text, "Level 15");
 }
 
+// The walk ends at the next level's popup, which takes a press of the back key made on the way, and closes.
+TEST(LevelMap, TheBackKeyDuringTheWalkAfterAWinGoesToTheLevelsPopup) {
+    MapGame game;
+    game.openMap();
+    returnFromWinning(game, 14);
+    game.wait(0.5f);
+    game.key(Key::Back);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.canTap("ExitNo"));
+    game.wait(4);
+    EXPECT_FALSE(game.canTap("ExitNo"));
+    EXPECT_TRUE(MapGame::walkerIsOn(15));
+    EXPECT_TRUE(ModalStack::empty()) << ModalStack::names().front();
+    EXPECT_TRUE(game.canTap("Setting_Btn"));
+}
+
 TEST(LevelMap, StaysUsableOnceTheLastLevelIsWonAndHidesSpareButtons) {
     MapGame game;
     game.openMap();

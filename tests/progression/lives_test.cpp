@@ -120,7 +120,8 @@ TEST(LivesPage, ARefillIsPaidOnceOrLeadsToTheCoinStore) {
 }
 
 // On its way to the coin store the page shrinks away, and the back key passes it by: with nothing else open, it asks.
-TEST(LivesPage, OnItsWayToTheCoinStoreTheBackKeyPassesItBy) {
+// Pressed on the way, the back key asks nothing: the store takes the press when it comes, and closes.
+TEST(LivesPage, OnItsWayToTheCoinStoreTheBackKeyGoesToTheStore) {
     MapGame game({{livesKey, 4}, {coinsKey, 99}});
     game.openMap();
     game.click("LivesButton");
@@ -128,11 +129,11 @@ TEST(LivesPage, OnItsWayToTheCoinStoreTheBackKeyPassesItBy) {
     game.click("RefillLives");
     game.wait(0.3f);
     game.key(Key::Back);
-    game.wait(2);
-    EXPECT_TRUE(game.canTap("ExitNo"));
-    game.click("ExitNo");
-    game.key(Key::Back);
-    game.wait(2);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.canTap("ExitNo"));
+    game.wait(3);
+    EXPECT_FALSE(game.canTap("ExitNo"));
+    EXPECT_FALSE(game.canTap("LS_PUR_Close"));
     EXPECT_TRUE(game.canTap("Level1"));
     EXPECT_TRUE(LController::isEnabled);
 }

@@ -115,6 +115,7 @@ void BoosterPanel::PurchaseBooster() {
 
 void BoosterPanel::HidePanel(bool /*isPurchased*/, bool isOpenedBuyCoins) {
     if (std::exchange(closing_, true)) return;
+    handOver_.begin();
     modal_.close();
     tween::scaleTo(object(), {0, 0}, 0.3f).ease(Ease::InBack);
     if (isOpenedBuyCoins) return;
@@ -155,10 +156,12 @@ void BoosterPanel::showCoins() {
 void BoosterPanel::showpopup() {
     TargetBoard::obj->ShowElements(KovoLevelParserXML::currentLevel);
     allowScrolling(true);
+    handOver_.end();
 }
 
 void BoosterPanel::Showstore() {
     TargetBoard::obj->ShowStorepage();
+    handOver_.end();
 }
 
 void SelectedBoosterAnim::ShowColorBooster() {

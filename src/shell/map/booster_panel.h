@@ -38,6 +38,7 @@ private:
 
     bool closing_ = false;
     Modal modal_{"booster panel", {.holdsMap = true}, [this] { return pressButtonIn(object(), "BPClose"); }};
+    HandOver handOver_{"booster panel giving way"};  // To the level-start popup, or to the coin store.
 };
 
 // The tick marks on the boosters that are chosen for the next level.

@@ -117,7 +117,10 @@ void LController::StandOnLevel(int no) {
                       currentLevel <= totallevels;
     MoveIcon(*MovingIcon1, hops ? currentLevel - 1 : currentLevel, currentLevel, hops);
     isnextClicked = false;
-    if (hops) return;
+    if (hops) {
+        walk_.begin();
+        return;
+    }
     WinningConditions::Maxlevelplayed = false;
     buttonOf(currentLevel).get<LoadThisLevel>()->CheckLocks();
 }
@@ -153,6 +156,7 @@ void LController::showTargetPopup() {
     KovoLevelParserXML::currentLevel = LoadThisLevel::lvlnum = currentLevel;
     TargetBoard::obj->ShowElements(currentLevel);
     WinningConditions::Maxlevelplayed = false;
+    walk_.end();
 }
 
 // The notice of a new power, and the pages that have cameras of their own, such as the exit page and the help, cover

@@ -68,6 +68,7 @@ private:
     void showTargetPopup();
 
     DragGlide drag_{&Vec2::x};
+    HandOver walk_{"walk to the next level"};  // Which ends at the level's popup.
 };
 
 // The button of a level on the map or on the challenge track. It shows the level's lock and stars, and turns a tap

@@ -55,12 +55,14 @@ void RefillLives::AfterClick() {
         CountTimer::Instance().AddLives(CountTimer::MAX_NO_OF_LIVES);
         return;
     }
+    toTheStore_.begin();
     closer->BoardAnim();
-    pending_ = after(1.5f, ShowBuyCoins);
+    pending_ = after(1.5f, &RefillLives::ShowBuyCoins);
 }
 
 void RefillLives::ShowBuyCoins() {
     TargetBoard::obj->ShowStorepage();
+    toTheStore_.end();
 }
 
 void Closeit::onPointerDown() {

@@ -37,9 +37,10 @@ public:
 private:
     void onPointerDown() override;
     void AfterClick();
-    static void ShowBuyCoins();
+    void ShowBuyCoins();
 
     Task pending_;
+    HandOver toTheStore_{"lives page giving way to the coin store"};
 };
 
 // The close button of the lives page, which is its parent.
