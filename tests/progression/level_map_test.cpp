@@ -108,6 +108,32 @@ TEST(LevelMap, TheWheelTheArrowKeysAndAnUpwardDragScrollItToo) {
     EXPECT_FALSE(game.canTap("TR_Play"));
 }
 
+TEST(LevelMap, StaysStillUnderTheFriendsTheMessagesAndTheQuitQuestion) {
+    const std::vector<std::pair<const char*, std::function<void(Game&)>>> covers{
+        {"the friends list", [](Game& game) { game.click("Friends"); }},
+        {"the messages", [](Game& game) { game.click("Messages"); }},
+        {"the quit question", [](Game& game) { game.key(Key::Back); }},
+    };
+    for (const auto& [what, cover] : covers) {
+        SCOPED_TRACE(what);
+        MapGame game({{unlockedKey, 30}});
+        game.openMap();
+        game.wait(2);
+        cover(game);
+        game.wait(2);
+        const float& x = LController::obj->levelCam->localPosition.x;
+        const float before = x;
+        game.wheel(-3);
+        game.wheel(3);
+        game.wheel(-3);
+        for (const Key key : {Key::Right, Key::Down, Key::Left, Key::Right}) game.key(key);
+        game.drag({520, 500}, {20, 300});
+        game.drag({270, 700}, {270, 300});
+        game.wait(1);
+        EXPECT_EQ(x, before);
+    }
+}
+
 TEST(LevelMap, AfterAWinTheWalkerHopsOnAndNothingElseOpensMeanwhile) {
     MapGame game;
     game.openMap();

@@ -111,6 +111,7 @@ ExitPage& addExitPage(Object& root) {
     ui::button(page, "ExtiYes", "Quit", {0, -182}, ui::Tone::Quiet, 280);
 
     auto& host = holder.add<ExitPage>();
+    host.lieAtDepth(exitPageOverlay.depth);
     host.newExitBG = screen;
     host.Exitcam = addOverlayCamera(holder, "Exitcam", exitPageOverlay);
     host.ExitImg = picture;

@@ -51,6 +51,7 @@ void ExitPage::showNewExit() {
     if (!levelIsRunning()) {
         Exitcam->setActive(true);
         newExitBG->setActive(true);
+        question_.open();
         return;
     }
     RPlayer::playButtonClick();
@@ -82,6 +83,7 @@ void ExitPage::hideNewExit() {
 void ExitPage::hideAllChildrens() {
     newExitBG->setActive(false);
     Exitcam->setActive(false);
+    question_.close();
 }
 
 void ExitPage::HideInviteOnly() {

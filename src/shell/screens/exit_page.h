@@ -39,6 +39,9 @@ public:
     Ref<Object> ScrollCamera, PopupCamera, FriendListPopup;
     Ref<Object> Close, BG, AllFriends, AppFriends, Send, SelectAll, Tint;
 
+    // Its overlay's: the question lies over every page.
+    void lieAtDepth(int depth) { question_.lieAtDepth(depth); }
+
     void showNewExit();
     void hideNewExit();
     // The back key's answer to the question that it asked: hideNewExit, as either of the ways to stay does it.
@@ -53,6 +56,12 @@ private:
     void onCreate() override;
     void onUpdate() override;
     void closeSocialPopups();
+
+    // The question whether to leave the game, which holds the map still. The key that asked it withdraws it.
+    Modal question_{"leave question", {.holdsMap = true}, [this] {
+                        withdraw();
+                        return true;
+                    }};
 };
 
 }  // namespace tarnwick

@@ -50,7 +50,8 @@ private:
 
     bool isDownInTouchArea = false;
     float tempY = 0;  // The pointer's y a step ago.
-    Modal modal_{"friends list", {}, [this] { return pressButtonIn(object(), "ListClose"); }};
+    // The map stays still under it, to the wheel and the keys too.
+    Modal modal_{"friends list", {.holdsMap = true}, [this] { return pressButtonIn(object(), "ListClose"); }};
 };
 
 // The button of one tab.
