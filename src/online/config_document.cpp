@@ -96,39 +96,47 @@ void gameConfigs::turnOnSkipSwitch() {
     if (on == "1") skipSwitch = true;
 }
 
+// Only an answer that is no configuration at all, such as an error page, is refused.
 bool gameConfigs::xmlparseNSetData(const std::string& wwwtext) {
     xmlDoc = std::make_shared<pugi::xml_document>();
-    try {
-        if (const pugi::xml_parse_result parsed = xmlDoc->load_buffer(wwwtext.data(), wwwtext.size()); !parsed) {
-            xmlDoc->reset();
-            throw DocumentFault(parsed.description());
-        }
-        applyDocument();
-    } catch (const DocumentFault& fault) {
-        log::warn("The configuration is read only up to a fault: {}", fault.what());
+    const pugi::xml_parse_result parsed = xmlDoc->load_buffer(wwwtext.data(), wwwtext.size());
+    if (!parsed || !xmlDoc->child("gameconfigs")) {
+        log::warn("The answer is not a configuration: {}", parsed ? "it has no gameconfigs" : parsed.description());
+        xmlDoc->reset();
         return false;
     }
+    applyDocument();
     if (!prefs().hasKey("rated")) prefs().setString("rated", "false");
     applySkipSwitch();
     GameConfigs2015::ShouldUpdateXML(false);
     return true;
 }
 
-// The order matters: what is read before a fault stays in force.
+// A value that is missing or does not read is left as it was, and the others are read all the same.
 void gameConfigs::applyDocument() {
+    const auto tolerantly = [](auto&& read) {
+        try {
+            read();
+        } catch (const DocumentFault& fault) {
+            log::warn("The configuration is faulty, and that setting is left as it was: {}", fault.what());
+        }
+    };
     if (const auto delay = toNumber<int>(attribute("mpad", "addelay").value_or("")))
         AdDelayTimer = *delay;
     else
         log::debug("addelay not added in xml::");
-    if (required("mpad", "need") == "true" || testingBuild) log::debug("The title page may show an advert");
+    tolerantly([&] {
+        if (required("mpad", "need") == "true" || testingBuild) log::debug("The title page may show an advert");
+    });
 
     const std::string game = "g" + std::to_string(gameXML_ID);
-    const std::vector<std::string> fields = splitFields(required(game, "st"));
-    LcAdDelay = requiredDecimal("skip", "lcaddelay");
-    LfAdDelay = requiredDecimal("skip", "lfaddelay");
-    adAppID = required(game, "admobid");
-    CBAppID = required(game, "cbappid");
-    CBSecretKey = required(game, "cbsecret");
+    std::vector<std::string> fields;
+    tolerantly([&] { fields = splitFields(required(game, "st")); });
+    tolerantly([&] { LcAdDelay = requiredDecimal("skip", "lcaddelay"); });
+    tolerantly([&] { LfAdDelay = requiredDecimal("skip", "lfaddelay"); });
+    tolerantly([&] { adAppID = required(game, "admobid"); });
+    tolerantly([&] { CBAppID = required(game, "cbappid"); });
+    tolerantly([&] { CBSecretKey = required(game, "cbsecret"); });
 
     const std::string ownDelay = attribute(game, "adtoaddelay").value_or("");
     if (const auto delay = toNumber<int>(ownDelay))
@@ -136,10 +144,11 @@ void gameConfigs::applyDocument() {
     else if (!ownDelay.empty())
         log::debug("adtoaddelay is not a whole number");
 
-    if (required("promo", "need") == "true") requiredField(fields, 3);
     for (const auto& [index, action, testKeys] : actionFields) {
-        const std::string& keys = requiredField(fields, index);
-        applyPageKeys(keys == "0" && testingBuild ? testKeys : keys, action);
+        tolerantly([&, index = index, action = action, testKeys = testKeys] {
+            const std::string& keys = requiredField(fields, index);
+            applyPageKeys(keys == "0" && testingBuild ? testKeys : keys, action);
+        });
     }
 }
 

@@ -51,7 +51,7 @@ void gameConfigs::loadBackupUrl() {
     fetchDocument(backupLink, [this] { forlocalXML(); });
 }
 
-// An answer that does not parse is as good as none: the next source is tried.
+// An answer that is no configuration, such as an error page, is as good as none: the next source is tried.
 void gameConfigs::fetchDocument(const std::string& address, std::function<void()> fallBack) {
     if (address.empty()) {
         fallBack();

@@ -75,7 +75,8 @@ public:
     // Sets skipSwitch when the document turns it on, and logs what it says. It never turns it off.
     static void turnOnSkipSwitch();
 
-    // Applies a document, up to its first fault; false when there was one.
+    // Applies a document, leaving each setting that it lacks or that does not read as it was; false when the text is no
+    // configuration document at all, and nothing is applied.
     bool xmlparseNSetData(const std::string& wwwtext);
     void forlocalXML();
 

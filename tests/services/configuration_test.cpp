@@ -58,13 +58,15 @@ struct Blank : Loaders {
     void parse(const Document& document) { gameConfigs::mee->xmlparseNSetData(document.text()); }
 };
 
-TEST(Configuration, FallsBackOnTransportErrorsAndOnAnswersThatDoNotParse) {
+TEST(Configuration, FallsBackOnTransportErrorsAndOnAnswersThatAreNoConfiguration) {
     LoopbackServer server;
     server.serve("/first", Document{.lcaddelay = "3"}.text());
     server.serve("/second", Document{.lcaddelay = "4"}.text());
     server.serve("/failing", Document{.lcaddelay = "5"}.text(), 500);
     server.serveCutOff("/cut", Document{.lcaddelay = "6"}.text());
     server.serve("/garbage", "<html>Sign in to this network");
+    server.serve("/page", "<html><body>Sign in to this network</body></html>");
+    server.serve("/faulty", Document{.lcaddelay = "1,5"}.text());
 
     const struct {
         const char *primary, *backup;
@@ -75,6 +77,7 @@ TEST(Configuration, FallsBackOnTransportErrorsAndOnAnswersThatDoNotParse) {
         {"/first", "/second", 3, false, true, 1},   {"/failing", "/second", 4, false, true, 2},
         {"/cut", "/second", 4, false, true, 2},     {"/missing", "/failing", 1.3f, true, true, 2},
         {"/garbage", "/second", 4, false, true, 2}, {"/garbage", "/garbage", 1.3f, true, true, 2},
+        {"/page", "/second", 4, false, true, 2},    {"/faulty", "/second", 1.3f, false, true, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.primary);
@@ -98,17 +101,18 @@ TEST(Configuration, WithoutAddressesTheBuiltInCopyIsUsedAtOnce) {
     EXPECT_EQ(prefs().getString("rated"), "false");
 }
 
-TEST(Configuration, AFaultKeepsWhatWasReadBeforeItAndRefreshesNothing) {
+// A value that does not read is left as it was; the rest of the document is read, and it refreshes the levels.
+TEST(Configuration, AFaultyValueIsLeftAsItWasAndTheRestOfTheDocumentIsRead) {
     const struct {
         Document document;
         float delay;
         std::size_t titleActions;
     } cases[]{
-        {{.lcaddelay = "1,5"}, 1.3f, 0},
-        {{.lcaddelay = ""}, 1.3f, 0},
-        {{.lcaddelay = "nan"}, 1.3f, 0},
+        {{.lcaddelay = "1,5"}, 1.3f, 2},
+        {{.lcaddelay = ""}, 1.3f, 2},
+        {{.lcaddelay = "nan"}, 1.3f, 2},
         {{.st = "0_1_1"}, 2.5f, 2},
-        {{.st = "0_1_1", .promo = "true"}, 2.5f, 0},
+        {{.st = "0_1_1", .promo = "true"}, 2.5f, 2},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.document.text());
@@ -116,9 +120,12 @@ TEST(Configuration, AFaultKeepsWhatWasReadBeforeItAndRefreshesNothing) {
         game.parse(each.document);
         EXPECT_EQ(gameConfigs::mee->AdDelayTimer, 45);
         EXPECT_EQ(gameConfigs::LcAdDelay, each.delay);
+        EXPECT_EQ(gameConfigs::LfAdDelay, 0.25f);
+        EXPECT_EQ(gameConfigs::CBSecretKey, "hush-hush");
         EXPECT_THAT(gameConfigs::MENUfs, SizeIs(each.titleActions));
-        EXPECT_EQ(game.refreshes, 0);
-        EXPECT_FALSE(prefs().hasKey("rated"));
+        EXPECT_EQ(game.refreshes, 1);
+        EXPECT_TRUE(VexloLogoAnim::isSkipLeelbtn);
+        EXPECT_EQ(prefs().getString("rated"), "false");
     }
 }
 
@@ -146,7 +153,8 @@ TEST(Configuration, TheSkipSwitchFollowsEveryParseAndTheHost) {
         EXPECT_FALSE(VexloLogoAnim::isSkipLeelbtn) << off;
     }
     game.parse({.lcaddelay = "faulty", .skip = "1"});
-    EXPECT_FALSE(VexloLogoAnim::isSkipLeelbtn);
+    EXPECT_TRUE(VexloLogoAnim::isSkipLeelbtn) << "A faulty value elsewhere does not hold the switch back";
+    VexloLogoAnim::isSkipLeelbtn = false;
     game.callFromHost("SetSkipLevel");
     EXPECT_TRUE(VexloLogoAnim::isSkipLeelbtn);
 }

@@ -25,6 +25,8 @@ struct Promotions : testing::Test {
                                                        server.url()));
         game.callFromHost("setMoreGames");
         game.openMap();
+        // The configuration asks for the pictures of its promotions as soon as it is read.
+        finishRequests(game);
     }
 
     LoopbackServer server;
