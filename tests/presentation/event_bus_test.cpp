@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/holders.h"
+
 #include "rehearsal.h"
 
 namespace tarnwick {
@@ -41,6 +43,24 @@ TEST(EventBus, TheFirstBusOutlastsScenesAndRivals) {
     stage.wait(0.1f);
     EXPECT_EQ(findComponents<EventManager>(), std::vector{first.get()});
     EXPECT_EQ(EventManager::instance, first);
+}
+
+TEST(GameState2, OutlastsSceneLoadsButNotTheRun) {
+    for (const int run : {1, 2}) {
+        Stage stage([](Object& root) { root.addChild("Enemy"); });
+        stage.step();
+        GameState2& state = GameState2::kept();
+        EXPECT_EQ(state.Score, 0) << run;
+        EXPECT_FALSE(state.FatalEnemy);
+        state = {.Score = 1200, .Lives = 3, .FatalEnemy = findObject("Enemy")};
+        EXPECT_TRUE(state.FatalEnemy);
+        loadScene(0);
+        stage.wait(0.1f);
+        EXPECT_EQ(&GameState2::kept(), &state);
+        EXPECT_EQ(state.Score, 1200);
+        EXPECT_EQ(state.Lives, 3);
+        EXPECT_FALSE(state.FatalEnemy) << "The enemy went with its scene";
+    }
 }
 
 }  // namespace
