@@ -111,5 +111,25 @@ TEST(Sound, ATuneFadesOutOverTheCrossfade) {
     EXPECT_EQ(loudest(mixer.takeRecording().tunes), 0);
 }
 
+// A run of one effect, as pieces land one after another, is heard about as loud as one of them each half second.
+TEST(Sound, ARunOfOneEffectIsHeardAsLoudAsASparseOne) {
+    Stage stage;
+    Mixer& mixer = stage.runtime().mixer;
+    mixer.startRecording();
+    auto& source = sceneRoot().addChild("source").add<AudioSource>();
+    const auto power = [&](float every) {
+        mixer.takeRecording();
+        for (float time = 0; time < 4; time += every) {
+            source.playOneShot(AudioClip("effects/tick"));
+            stage.wait(every);
+        }
+        double sum = 0;
+        for (float sample : mixer.takeRecording().everything) sum += sample * sample;
+        return 10 * std::log10(sum);
+    };
+    const double sparse = power(0.5f);
+    EXPECT_NEAR(power(0.06f), sparse, 3);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -12,37 +12,27 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/scene/scene.h"
+#include "platform/time/clock.h"
 #include "rules/goals/winning_conditions.h"
 #include "sound/clip_file.h"
 #include "sound/loudness.h"
+#include "sound/recipe.h"
 #include "support/game.h"
 #include "support/referee.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::AllOf;
-using testing::Ge;
 using testing::IsSupersetOf;
-using testing::Le;
 
-// What the player hears of a clip, in LUFS: its loudness in the file, at the gain of the source that plays it.
-double heard(const StartedClip& started) {
-    const sound::Samples samples = sound::readClip(AudioClip(started.name).data().file);
-    return sound::loudnessOf(samples).integrated + 20 * std::log10(started.gain);
+// The recipe says at what volume the game plays its clip, and the clip is made for it.
+sound::Score recipeOf(const StartedClip& started) {
+    return sound::readRecipe(std::string(SOUND_RECIPES "/") + started.name + ".recipe");
 }
 
-// Tunes at one loudness, effects a few LU about them, and the beds that loop behind a page well under them.
-std::pair<double, double> bandOf(const StartedClip& started) {
-    constexpr double tunes = -18;
-    if (started.name.starts_with("music/")) return {tunes - 1, tunes + 1};
-    if (started.loop) return {tunes - 9, tunes - 5};
-    return {tunes - 3, tunes + 3};
-}
-
-// A level is won with moves to spare, the bonus sets off its specials and the page of the win comes up, as a
-// player would hear it through the game's own sources and volumes.
-TEST(Mix, AWonLevelIsHeardInBalance) {
+// A level is won with moves to spare, the bonus sets off its specials and the page of the win comes up: every clip
+// plays at the volume that its recipe was made for, so that a volume set in code cannot throw the balance out.
+TEST(Mix, AWonLevelPlaysItsClipsAtTheVolumesOfTheirRecipes) {
     Level level({.moves = 12}, {"@ . . . .", ". . r* . .", "y b r g .", "r r g b ."});
     level.wait(3);
     level.referee().CallGameOver();
@@ -56,33 +46,50 @@ TEST(Mix, AWonLevelIsHeardInBalance) {
     EXPECT_THAT(names, IsSupersetOf({"music/title", "effects/convert", "effects/victory", "effects/birdsong",
                                      "effects/popup", "effects/score_count"}));
 
-    for (const auto& [key, clip] : played) {
-        const auto [lowest, highest] = bandOf(clip);
-        EXPECT_THAT(heard(clip), AllOf(Ge(lowest), Le(highest))) << clip.name << " at volume " << clip.gain;
-    }
+    for (const auto& [key, clip] : played) EXPECT_NEAR(clip.gain, recipeOf(clip).volume, 0.01) << clip.name;
 }
 
 // What a player hears in a stretch of play: everything, and the tunes alone.
-struct Heard {
+struct Stretch {
     const char* where;
+    double from;  // game time
     Recording recording;
+    std::vector<StartedClip> started;
 
     double loudness() const { return sound::loudnessOf(recording.everything).integrated; }
     double truePeak() const { return sound::loudnessOf(recording.everything).truePeak; }
     double tunes() const { return sound::loudnessOf(recording.tunes).integrated; }
-    // How far the loudest 3 s stand over the tunes of the stretch.
-    double loudestOverTunes() const {
-        const std::vector<double> stretches = sound::shortTermLoudnessOf(recording.everything, 0.1);
-        return stretches.empty() ? -HUGE_VAL : std::ranges::max(stretches) - tunes();
+    // The loudest 3 s, over the tunes of the stretch, and when they end.
+    std::pair<double, double> loudestOverTunes() const {
+        const std::vector<double> loudness = sound::shortTermLoudnessOf(recording.everything, 0.1);
+        if (loudness.empty()) return {-HUGE_VAL, 0};
+        const auto loudest = std::ranges::max_element(loudness);
+        return {*loudest - tunes(), from + 3 + 0.1 * static_cast<double>(loudest - loudness.begin() + 1)};
+    }
+    // What started in the 3 s that end then.
+    std::string startedBefore(double end) const {
+        std::string names;
+        for (const StartedClip& clip : started)
+            if (clip.at > end - 3 && clip.at <= end) names += " " + clip.name;
+        return names;
     }
 };
 
-// The map, the title, a level played to its end by the bot and its result page, recorded as the game mixes them.
+// The map, the title, a level played to its end and its result page, recorded as the game mixes them: a level is as
+// loud as the pages around it, and no stretch of a few seconds stands far out over the tunes.
 TEST(Mix, APlayedLevelIsAsLoudAsTheMapAndTheTitle) {
+    // As the device gets it, after the headroom, no peak may pass -1 dBTP.
+    const double highestTruePeak = -1 - 20 * std::log10(Mixer::headroom);
     Game game;
     game.startRecording();
-    std::vector<Heard> heard;
-    const auto record = [&](const char* where) { heard.push_back({where, game.takeRecording()}); };
+    std::map<std::string, Stretch> heard;
+    std::vector<std::string> order;
+    double from = 0;
+    const auto record = [&](const char* where) {
+        heard[where] = {where, from, game.takeRecording(), game.soundsAsPlayed()};
+        order.emplace_back(where);
+        from = gameTime();
+    };
 
     game.openMap();
     game.wait(2);
@@ -102,7 +109,7 @@ TEST(Mix, APlayedLevelIsAsLoudAsTheMapAndTheTitle) {
     // As a player would: a moment's thought before each move.
     Bot bot(game);
     while (!WinningConditions::obj->isGameOver) {
-        game.wait(1.5f);
+        game.wait(2);
         bot.play(1);
     }
     record("level");
@@ -110,20 +117,32 @@ TEST(Mix, APlayedLevelIsAsLoudAsTheMapAndTheTitle) {
     record("end bonus");
     game.wait(15);
     record("result");
-    const std::vector<StartedClip> started = game.soundsAsPlayed();
 
-    for (const Heard& each : heard) {
+    for (const std::string& where : order) {
+        const Stretch& stretch = heard[where];
+        const auto [over, end] = stretch.loudestOverTunes();
         std::printf("%-14s %6.1f s  %6.1f LUFS  true peak %5.1f dBTP  tunes %6.1f LUFS  loudest 3 s over them %5.1f\n",
-                    each.where, static_cast<double>(each.recording.everything.size()) / sound::sampleRate,
-                    each.loudness(), each.truePeak(), each.tunes(), each.loudestOverTunes());
+                    where.c_str(), static_cast<double>(stretch.recording.everything.size()) / sound::sampleRate,
+                    stretch.loudness(), stretch.truePeak(), stretch.tunes(), over);
     }
+    const Stretch& level = heard["level"];
+    ASSERT_GE(level.recording.everything.size(), sound::samplesIn(60));
+    EXPECT_NEAR(level.loudness(), heard["map"].loudness(), 1);
+    EXPECT_NEAR(level.loudness(), heard["title"].loudness(), 1);
+    for (const char* where : {"map", "title", "level", "end bonus", "result"}) {
+        const Stretch& stretch = heard[where];
+        const auto [over, end] = stretch.loudestOverTunes();
+        EXPECT_LE(over, 3) << where << ", as these start:" << stretch.startedBefore(end);
+        EXPECT_LT(stretch.truePeak(), highestTruePeak) << where;
+    }
+
     // The title tune of the result page waits for the fanfare to ring out.
-    const auto lastStartOf = [&](const std::string& name) {
-        return std::ranges::find(started | std::views::reverse, name, &StartedClip::name)->at;
+    const std::vector<StartedClip>& result = heard["result"].started;
+    const auto startOf = [&](const std::string& name) {
+        const auto found = std::ranges::find(result, name, &StartedClip::name);
+        return found == result.end() ? HUGE_VAL : found->at;
     };
-    EXPECT_GE(lastStartOf("music/title"), lastStartOf("effects/victory") + AudioClip("effects/victory").length());
-    std::printf("%d moves; drops started: %ld\n", bot.moves(),
-                std::ranges::count(started, "effects/drop", &StartedClip::name));
+    EXPECT_GE(startOf("music/title"), startOf("effects/victory") + AudioClip("effects/victory").length());
 }
 
 }  // namespace

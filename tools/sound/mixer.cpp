@@ -103,26 +103,40 @@ void limit(Samples& clip, float ceiling) {
     for (std::size_t i = 0; i < clip.size(); ++i) clip[i] *= smooth[i];
 }
 
-// Brings the clip to the loudness that the score asks for at the volume that the game plays it at, limiting its peaks.
-void setLoudness(Samples& clip, const Score& score) {
-    const double wanted = score.loudness - toDecibels(static_cast<float>(score.volume));
+// Brings the clip to the loudness that the score asks for, limiting its peaks, and gives the most that the limiter
+// took off, in dB. A loop is limited as it plays, round and round, so that the gain meets itself at the seam.
+double setLoudness(Samples& clip, const Score& score) {
     const Samples dry = clip;
-    double gain = wanted - loudnessOf(dry).integrated;
+    const std::size_t rounds = score.loopLength ? 3 : 1;
+    const auto limited = [&](double gain) {
+        Samples played(dry.size() * rounds);
+        for (std::size_t i = 0; i < played.size(); ++i) played[i] = dry[i % dry.size()] * fromDecibels(gain);
+        const Samples before = played;
+        limit(played, fromDecibels(limiterCeiling));
+        const std::size_t from = dry.size() * (rounds / 2);
+        std::copy_n(played.begin() + static_cast<std::ptrdiff_t>(from), dry.size(), clip.begin());
+        float least = 1;
+        for (std::size_t i = from; i < from + dry.size(); ++i)
+            if (std::abs(before[i]) > 1e-6f) least = std::min(least, played[i] / before[i]);
+        return -toDecibels(least);
+    };
+    double gain = score.loudness - loudnessOf(dry).integrated;
+    double reduction = limited(gain);
     for (int pass = 0; pass < 12; ++pass) {
-        std::ranges::transform(dry, clip.begin(), [&](float sample) { return sample * fromDecibels(gain); });
-        limit(clip, fromDecibels(limiterCeiling));
-        const double miss = wanted - loudnessOf(clip).integrated;
+        const double miss = score.loudness - loudnessOf(clip).integrated;
         if (std::abs(miss) < 0.05) break;
         gain += miss;
+        reduction = limited(gain);
     }
     const float over = static_cast<float>(loudnessOf(clip).truePeak - truePeakCeiling);
     if (over > 0)
         for (float& sample : clip) sample *= fromDecibels(-over);
+    return reduction;
 }
 
 }  // namespace
 
-Samples mix(const Score& score) {
+Mixed mix(const Score& score) {
     Samples clip = sumNotes(score.notes);
     addReverb(clip, score.reverb);
     if (score.loopLength) {
@@ -131,12 +145,13 @@ Samples mix(const Score& score) {
         trimTail(clip);
     }
 
-    // Loops are also played once through, so they fade as well, but briefly enough to hide under the downbeat.
-    fadeFrom(clip.begin(), std::min(clip.size(), samplesIn(0.006)));
-    fadeFrom(clip.rbegin(), std::min(clip.size(), samplesIn(score.loopLength ? 0.003 : 0.03)));
-
-    setLoudness(clip, score);
-    return clip;
+    // A loop meets itself at the seam, and the game fades it in when it starts.
+    if (!score.loopLength) {
+        fadeFrom(clip.begin(), std::min(clip.size(), samplesIn(0.006)));
+        fadeFrom(clip.rbegin(), std::min(clip.size(), samplesIn(0.03)));
+    }
+    const double limited = setLoudness(clip, score);
+    return {std::move(clip), limited};
 }
 
 }  // namespace tarnwick::sound

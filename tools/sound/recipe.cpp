@@ -93,6 +93,8 @@ public:
             score.loudness = parseNumber(line[1]);
         else if (command == "volume")
             score.volume = parsePositive(line[1]);
+        else if (command == "body")
+            score.lowBody = line[1] == "low";
         else if (command == "chords")
             addChords(line.subspan(1));
         else if (command == "phrase")

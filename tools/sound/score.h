@@ -22,9 +22,11 @@ struct Score {
     std::vector<Note> notes;
     std::optional<double> loopLength;
     double reverb = 0.1;
-    // The loudness that the player hears, in LUFS, when the game plays the clip at `volume`.
+    // The clip's loudness, in LUFS. The game plays it at `volume`, and the player hears it that much softer.
     double loudness = -18;
     double volume = 1;
+    // The clip's weight is in a low body, such as a blast's, which a small speaker may lose.
+    bool lowBody = false;
 };
 
 }  // namespace tarnwick::sound

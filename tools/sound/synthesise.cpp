@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        writeClip(argv[2], mix(readRecipe(argv[1])));
+        writeClip(argv[2], mix(readRecipe(argv[1])).clip);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <utility>
 
 #include "platform/log.h"
@@ -21,6 +22,20 @@ constexpr std::size_t mostVoices = 32;
 
 // Nine pieces that land together would otherwise sound as one clip nine times as loud.
 constexpr double leastTimeBetweenRepeats = 0.04;
+
+// A run of one effect, as pieces land one after another, is heard as loud as one of them each `runSpan` seconds: each
+// play is the softer the more of them have started lately. Each also strays a little in pitch and in gain, so that
+// the run patters instead of drilling.
+constexpr double runSpan = 0.5;
+constexpr float runPitch = 0.035f;  // the most that the speed may stray, as a share: some 0.6 semitone
+constexpr float runSofter = 0.15f;  // the most that the gain may fall, as a share
+
+// How the effects together are held down.
+constexpr struct {
+    float ceiling = 0.08f;  // their root-mean-square amplitude, some -22 dBFS, above which they are held
+    float ratio = 3;        // dB over that ceiling for each dB that they would be over it
+    float seconds = 1;      // over which their power is followed
+} effectsLevelling;
 
 // Seconds over which a voice's level moves: short enough not to be heard as a fade, long enough not to click.
 constexpr double glide = 0.006;
@@ -49,6 +64,8 @@ struct Mixer::Voice {
                                                                         delete file;
                                                                     }};
     std::size_t at = 0;
+    double speed = 1;  // samples of the effect a sample played; 1 plays it as it is
+    double fraction = 0;
     bool loop = false;
     const AudioSource* shooter = nullptr;
 
@@ -73,6 +90,16 @@ struct Mixer::Voice {
     // The next samples of the clip, fewer when one that does not loop runs out.
     std::size_t read(std::span<float> out) {
         std::size_t filled = 0;
+        if (effect && speed != 1) {
+            const std::vector<float>& clip = *effect;
+            for (; filled < out.size() && at + 1 < clip.size(); ++filled) {
+                out[filled] = clip[at] + static_cast<float>(fraction) * (clip[at + 1] - clip[at]);
+                fraction += speed;
+                at += static_cast<std::size_t>(fraction);
+                fraction -= std::floor(fraction);
+            }
+            return filled;
+        }
         if (effect) {
             while (filled < out.size() && !effect->empty()) {
                 const std::size_t count = std::min(out.size() - filled, effect->size() - at);
@@ -150,12 +177,21 @@ void Mixer::fillDevice(void* mixer, unsigned char* stream, int bytes) {
 }
 
 void Mixer::mixInto(std::span<float> out, std::span<float> tunes) {
-    std::ranges::fill(out, 0.f);
+    std::vector<float> effects(out.size()), ownTunes(tunes.empty() ? out.size() : 0), scratch(out.size());
+    if (tunes.empty()) tunes = ownTunes;
     std::ranges::fill(tunes, 0.f);
-    std::vector<float> scratch(out.size());
-    for (const auto& voice : voices_) voice->mixInto(voice->clip->streamed && !tunes.empty() ? tunes : out, scratch);
-    for (std::size_t i = 0; i < tunes.size(); ++i) out[i] += tunes[i];
+    for (const auto& voice : voices_) voice->mixInto(voice->clip->streamed ? tunes : effects, scratch);
     std::erase_if(voices_, [](const auto& voice) { return voice->done; });
+
+    // The effects together are held down where they would stand out over the tune: a cascade of them, or an end
+    // bonus, then sounds about as loud as one effect would.
+    const float follow = 1 - std::exp(-1.f / (effectsLevelling.seconds * sampleRate));
+    const float ceiling = effectsLevelling.ceiling * effectsLevelling.ceiling;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        effectsPower_ += follow * (effects[i] * effects[i] - effectsPower_);
+        const float over = std::max(1.f, effectsPower_ / ceiling);
+        out[i] = tunes[i] + effects[i] * std::pow(over, -0.5f * (1 - 1 / effectsLevelling.ratio));
+    }
 }
 
 Mixer::Voice* Mixer::voiceOf(int voice) {
@@ -202,18 +238,25 @@ int Mixer::play(const ClipData& clip, float gain, bool loop) {
         voice->glideTo(handOver ? crossfade : glide);
     } else {
         if (!loop) {
-            double& lastStart = lastStarts_[&clip];
-            const bool repeat = gameTime() - lastStart < leastTimeBetweenRepeats &&
-                                std::ranges::any_of(voices_, [&](const auto& other) { return other->clip == &clip; });
-            if (repeat) return id;
-            lastStart = gameTime();
+            Run& run = runs_.try_emplace(&clip, Run{.lastStart = -HUGE_VAL}).first->second;
+            const double since = gameTime() - run.lastStart;
+            const bool doubled = since < leastTimeBetweenRepeats &&
+                                 std::ranges::any_of(voices_, [&](const auto& other) { return other->clip == &clip; });
+            if (doubled) return id;
+            run.lastStart = gameTime();
+            run.lately = 1 + run.lately * std::exp(-since / runSpan);
+            if (run.lately > 1.05) {
+                std::uniform_real_distribution<float> share(-1, 1);
+                voice->speed = 1 + runPitch * share(random_);
+                voice->gain *= (1 - runSofter * (share(random_) + 1) / 2) / std::sqrt(static_cast<float>(run.lately));
+            }
         }
         if (voices_.size() >= mostVoices) return id;
         // An effect fades in and out in its file. A loop does not, so that its seam is not heard: it starts softly.
         if (loop)
             voice->glideTo(glide);
         else
-            voice->level = gain;
+            voice->level = voice->gain;
     }
     voices_.push_back(std::move(voice));
     return id;

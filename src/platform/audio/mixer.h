@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,7 +90,13 @@ private:
     std::vector<std::unique_ptr<Voice>> voices_;
     std::mutex playing_;  // over `voices_`, which the device's thread mixes
     std::map<const ClipData*, Samples> effects_;
-    std::map<const ClipData*, double> lastStarts_;
+    struct Run {
+        double lastStart;
+        double lately = 0;  // how many plays have started lately, the older counting for less
+    };
+    std::map<const ClipData*, Run> runs_;
+    std::minstd_rand random_;
+    float effectsPower_ = 0;  // followed over the last second or so
     Recording tape_;
     double recorded_ = 0;  // seconds
 
