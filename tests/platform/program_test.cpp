@@ -156,6 +156,9 @@ TEST_F(Program, RefusesAStoreThatItsAccountCannotReadOrWrite) {
         saved.commit();
     }
     const std::optional<uid_t> account = ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt;
+    // As when root builds the game in its own home, which others may not enter.
+    if (account && Process({"--version"}, unseenAndUnheard, account).exitStatus() != 0)
+        GTEST_SKIP() << "the account " << *account << " cannot run the game where it is built";
     fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const std::pair<fs::perms, fs::perms> cases[]{
         {fs::perms::all, fs::perms::none},
