@@ -33,7 +33,7 @@ constexpr float runSofter = 0.15f;  // the most that the gain may fall, as a sha
 // How the effects together are held down.
 constexpr struct {
     float ceiling = 0.08f;  // their root-mean-square amplitude, some -22 dBFS, above which they are held
-    float ratio = 3;        // dB over that ceiling for each dB that they would be over it
+    float ratio = 3;        // of the dB that they would be over it to the dB that they are
     float seconds = 1;      // over which their power is followed
 } effectsLevelling;
 
