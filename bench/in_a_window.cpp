@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <random>
 #include <thread>
@@ -34,6 +35,8 @@ using Figures = std::vector<double>;
 constexpr double warmUpSeconds = 1.5, measuredSeconds = 4;
 constexpr SDL_Point windowSize{540, 960};
 constexpr double windowPixels = static_cast<double>(windowSize.x) * windowSize.y;
+// A tall phone's screen at twice and four times the usual window: a portrait 4K display is the last.
+constexpr SDL_Point doubleSize{1080, 1920}, quadrupleSize{2160, 3840};
 
 double cpuSeconds() {
     rusage usage{};
@@ -43,57 +46,83 @@ double cpuSeconds() {
 }
 
 // What a stretch of real time cost: the share of one core that all threads took, the processor's milliseconds in each
-// sixtieth of a second, the frames drawn a second, the window's pixels filled in each sixtieth, and the memory.
+// sixtieth of a second, the frames drawn a second, the window's pixels filled in each sixtieth, the memory, and the
+// passes of the main loop a second, each of which steps the game and offers the window a frame (60 when the game keeps
+// up with the display).
 struct Meter {
+    double screenPixels = windowPixels;
     double wall = 0, cpu = 0;
-    std::int64_t frames = 0;
+    std::int64_t frames = 0, passes = 0;
     double pixels = 0;
 
-    void start(std::int64_t framesSoFar, double pixelsSoFar) {
+    void start(std::int64_t framesSoFar, double pixelsSoFar, std::int64_t passesSoFar = 0) {
+        passes = passesSoFar;
         wall = static_cast<double>(Clock::now().time_since_epoch().count()) / 1e9;
         cpu = cpuSeconds();
         frames = framesSoFar;
         pixels = pixelsSoFar;
     }
-    Figures stop(std::int64_t framesSoFar, double pixelsSoFar) const {
+    Figures stop(std::int64_t framesSoFar, double pixelsSoFar, std::int64_t passesSoFar = 0) const {
         const double seconds = static_cast<double>(Clock::now().time_since_epoch().count()) / 1e9 - wall;
         const double sixtieths = seconds * 60;
         const double spent = cpuSeconds() - cpu;
-        return {spent / seconds, spent * 1000 / sixtieths, static_cast<double>(framesSoFar - frames) / seconds,
-                (pixelsSoFar - pixels) / sixtieths / windowPixels, residentMegabytes()};
+        return {spent / seconds,
+                spent * 1000 / sixtieths,
+                static_cast<double>(framesSoFar - frames) / seconds,
+                (pixelsSoFar - pixels) / sixtieths / screenPixels,
+                residentMegabytes(),
+                static_cast<double>(passesSoFar - passes) / seconds};
     }
 };
 
-const std::vector<const char*> columns{"core", "cpu_ms", "drawn_per_s", "screens", "MB"};
+const std::vector<const char*> columns{"core", "cpu_ms", "drawn_per_s", "screens", "MB", "frames_per_s"};
 
 void needDisplay(benchmark::State& state) {
     if (!SDL_getenv("DISPLAY")) state.SkipWithError("needs a display; bench/run starts one");
 }
 
-// The real main loop, in a real window, in whatever the driver has brought up. `busy` keeps the bot moving.
-Figures showGame(const std::function<void(Game&)>& bringUp, bool busy, const char* renderer) {
+// How long a player looks at a level before it is measured, once it has come from the map: its goals shown and gone.
+constexpr double levelSettlesSeconds = 4;
+
+// The real main loop, in a real window of `size`, in whatever the driver has brought up. `busy` keeps the bot moving.
+// `fromMap` shows the map first and then goes into the level that the driver has chosen, as a player goes.
+Figures showGame(const std::function<void(Game&)>& bringUp, bool busy, const char* renderer,
+                 SDL_Point size = windowSize, bool fromMap = false) {
     Settings settings;
     settings.renderer = renderer;
-    settings.width = windowSize.x;
-    settings.height = windowSize.y;
+    settings.width = size.x;
+    settings.height = size.y;
     Game game(settings);
     bringUp(game);
     Window window(game.runtime(), Window::Kind::OnDisplay);
-    const auto runFor = [&](double seconds) {
-        const auto end =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::int64_t passes = 0;
+    double lastStep = -1;
+    const auto runUntil = [&](const std::function<bool()>& done) {
         runInWindow(game.runtime(), window, [&] {
+            if (std::exchange(lastStep, gameTime()) != gameTime()) ++passes;
             if (busy && boardAcceptsSwap())
                 if (const auto swaps = bot::rankSwaps(bot::lookAtBoard()); !swaps.empty())
                     swapCells(game, swaps.front().from, swaps.front().to);
-            return Clock::now() >= end;
+            return done();
         });
     };
+    const auto runFor = [&](double seconds) {
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        runUntil([&] { return Clock::now() >= end; });
+    };
     runFor(warmUpSeconds);
+    if (fromMap) {
+        chooseLevel(game, benchLevel);
+        loadSceneAsync("InGame");
+        runUntil([] { return loadedSceneName() == "InGame"; });
+        runFor(levelSettlesSeconds);
+    }
     Meter meter;
-    meter.start(window.painted().first, window.painted().second);
+    meter.screenPixels = static_cast<double>(size.x) * size.y;
+    meter.start(window.painted().first, window.painted().second, passes);
     runFor(measuredSeconds);
-    return meter.stop(window.painted().first, window.painted().second);
+    return meter.stop(window.painted().first, window.painted().second, passes);
 }
 
 void enterLevel(Game& game) {
@@ -136,6 +165,65 @@ void LevelPopupOnTheMap(benchmark::State& state, const char* renderer) {
         game.wait(1.5f);
     };
     report(state, [renderer, openPopup] { return showGame(openPopup, false, renderer); });
+}
+
+// A level at rest that the player has come to from the map, in a window of that size.
+void LevelFromMap(benchmark::State& state, SDL_Point size) {
+    report(state, [size] { return showGame(turnOffHelp, false, "auto", size, true); });
+}
+
+void MapAtSize(benchmark::State& state, SDL_Point size) {
+    report(state, [size] { return showGame([](Game& game) { game.openMap(); }, false, "auto", size); });
+}
+
+// From launch to the map taking touches in a window of that size, as the game starts: the seconds, and the frames a
+// second while the logo and the loading screen are up, each a pass of the main loop that steps the game and offers the
+// window a picture (which it draws if anything has changed). At 60 the game keeps up with the display.
+void LaunchToMap(benchmark::State& state, SDL_Point size) {
+    needDisplay(state);
+    if (state.error_occurred()) return;
+    const auto launch = [size] {
+        const auto start = Clock::now();
+        const Window::Video video(Window::Kind::OnDisplay);
+        Settings settings;
+        settings.width = size.x;
+        settings.height = size.y;
+        Game game(settings);
+        game.launch();
+        game.step();
+        Window window(game.runtime(), Window::Kind::OnDisplay);
+        struct Shown {
+            int frames = 0;
+            Clock::time_point since, until;
+        };
+        std::map<std::string, Shown> scenes;
+        double lastStep = -1;
+        runInWindow(game.runtime(), window, [&] {
+            const std::string& scene = loadedSceneName();
+            auto [entry, isNew] = scenes.try_emplace(scene);
+            if (isNew) entry->second.since = Clock::now();
+            entry->second.until = Clock::now();
+            if (std::exchange(lastStep, gameTime()) != gameTime()) ++entry->second.frames;
+            return scene == "LevelSelection" && game.canTap("Setting_Btn");
+        });
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const auto rate = [&](const std::string& name) {
+            const Shown& shown = scenes[name];
+            return shown.frames / std::chrono::duration<double>(shown.until - shown.since).count();
+        };
+        return Figures{seconds, rate("Logo"), rate("Loading")};
+    };
+    Figures seconds, logo, loading;
+    for ([[maybe_unused]] auto once : state)
+        for (int run = 0; run < 3; ++run) {
+            const Figures row = inFreshProcess(launch);
+            seconds.push_back(row.at(0));
+            logo.push_back(row.at(1));
+            loading.push_back(row.at(2));
+        }
+    state.counters["to_map_s"] = median(seconds);
+    state.counters["logo_frames_per_s"] = median(logo);
+    state.counters["loading_frames_per_s"] = median(loading);
 }
 
 // A plain SDL program, as anybody would write it, which clears its window and draws `sprites` moving, blended
@@ -189,9 +277,9 @@ Figures plainProgram(int sprites) {
     runFor(warmUpSeconds);
     Meter meter;
     const double perFrame = windowPixels + static_cast<double>(sprites) * side * side;
-    meter.start(frames, static_cast<double>(frames) * perFrame);
+    meter.start(frames, static_cast<double>(frames) * perFrame, frames);
     runFor(measuredSeconds);
-    return meter.stop(frames, static_cast<double>(frames) * perFrame);
+    return meter.stop(frames, static_cast<double>(frames) * perFrame, frames);
 }
 
 void PlainSprites(benchmark::State& state) {
@@ -478,6 +566,13 @@ BENCHMARK_CAPTURE(IdleBoard, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(BusyBoard, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(IdleMap, auto, "auto") -> Apply(once);
 BENCHMARK_CAPTURE(LevelPopupOnTheMap, auto, "auto") -> Apply(once);
+BENCHMARK_CAPTURE(LevelFromMap, 540x960, windowSize)->Apply(once);
+BENCHMARK_CAPTURE(LevelFromMap, 1080x1920, doubleSize)->Apply(once);
+BENCHMARK_CAPTURE(LevelFromMap, 2160x3840, quadrupleSize)->Apply(once);
+BENCHMARK_CAPTURE(MapAtSize, 1080x1920, doubleSize)->Apply(once);
+BENCHMARK_CAPTURE(MapAtSize, 2160x3840, quadrupleSize)->Apply(once);
+BENCHMARK_CAPTURE(LaunchToMap, 540x960, windowSize)->Apply(once);
+BENCHMARK_CAPTURE(LaunchToMap, 2160x3840, quadrupleSize)->Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, opengl, "opengl")->Apply(once);
 BENCHMARK_CAPTURE(BusyBoard, opengl, "opengl")->Apply(once);
 

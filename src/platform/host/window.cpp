@@ -111,7 +111,7 @@ struct Window::FirstArt {
 
 Window::Window(Runtime& runtime, Kind kind)
     : runtime_(runtime),
-      firstArt_(new FirstArt{Painter::readArtInSight()}),
+      firstArt_(new FirstArt{Painter::readArtInSight(windowSize(runtime.settings, kind))}),
       video_(kind),
       drawEveryFrame_(SDL_getenv("TARNWICK_DRAW_EVERY_FRAME") != nullptr) {
     const bool onDisplay = kind == Kind::OnDisplay;
@@ -195,6 +195,10 @@ void Window::draw(bool always) {
 
 std::pair<std::int64_t, double> Window::painted() const {
     return {painter_->counts().frames, painter_->counts().pixels};
+}
+
+std::vector<std::string> Window::keptPages() const {
+    return painter_->keptPages();
 }
 
 std::int64_t Window::turnedFromKept() const {

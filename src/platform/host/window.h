@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -32,6 +33,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // Frames drawn, and pixels filled.
     std::pair<std::int64_t, double> painted() const;
+    // The files of the art pages kept to draw from.
+    std::vector<std::string> keptPages() const;
     // Turned or mirrored copies drawn from a kept stretch of their region.
     std::int64_t turnedFromKept() const;
 

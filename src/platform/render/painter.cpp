@@ -47,15 +47,28 @@ float letteringFactor(float scale) {
     return scale <= 2.6f ? 3 : 5;
 }
 
-// Art is drawn for a screen twice the usual window. A backdrop takes its half-size copy as soon as that will do, which
-// saves time and memory; a sprite only when it is so small that it would shimmer.
-void preferHalfSize(DrawList::Item& quad) {
-    const float mostMagnification = quad.image->spriteCount == 1 ? 1.15f : 0.72f;
+// Art is drawn for a screen twice the usual window, and every page also comes at half size, which is the size of its
+// design. Each page is kept at one size, chosen by the window's scale: where a design pixel takes no more than one of
+// the window's, the half-size page draws as sharply as the whole one, in a quarter of the memory. A backdrop, which is
+// drawn at about the window's size whatever its design, takes its half-size copy while that is stretched by no more
+// than 1.15.
+constexpr float mostZoomOfHalfSize = 1.001f, mostMagnificationOfHalfBackdrop = 1.15f;
+
+void preferHalfSize(DrawList::Item& quad, float zoom) {
     const auto [left, top, right, bottom] = quad.region;
-    const Vec2 magnification = quad.pose.scale() / (Vec2{right - left, bottom - top} / 2.f);
-    if (std::max(magnification.x, magnification.y) > mostMagnification) return;
+    if (quad.image->spriteCount == 1) {
+        const Vec2 magnification = quad.pose.scale() / (Vec2{right - left, bottom - top} / 2.f);
+        if (std::max(magnification.x, magnification.y) > mostMagnificationOfHalfBackdrop) return;
+    } else if (zoom > mostZoomOfHalfSize) {
+        return;
+    }
     quad.image = quad.image->half.get();
     quad.region = {left / 2, top / 2, right / 2, bottom / 2};
+}
+
+// The size at which a page that holds many sprites is kept.
+const Image* sharedPageAt(const Image* page, float zoom) {
+    return zoom > mostZoomOfHalfSize ? page : page->half.get();
 }
 
 bool sameRegion(const Region& a, const Region& b) {
@@ -165,15 +178,19 @@ void stretchPlainly(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& s
 
 }  // namespace
 
-Textures::Reading Painter::readArtInSight() {
+Textures::Reading Painter::readArtInSight(SDL_Point output) {
+    const Pose toOutput = screenToOutput(output);
     DrawList list;
     std::vector<const Image*> images;
     for (const Camera* camera : DrawList::cameras()) {
         list.collect(*camera);
-        for (const DrawList::Item& item : list.items())
-            for (const Image* image : {item.image, item.image ? item.image->half.get() : nullptr})
-                if (image && !image->pixels && std::ranges::find(images, image) == images.end())
-                    images.push_back(image);
+        for (const DrawList::Item& item : list.items()) {
+            if (!item.image || item.image->pixels) continue;
+            DrawList::Item quad = item;
+            quad.pose = toOutput * item.pose;
+            if (item.image->half) preferHalfSize(quad, toOutput.xAxis.x);
+            if (std::ranges::find(images, quad.image) == images.end()) images.push_back(quad.image);
+        }
     }
     return Textures::read(images);
 }
@@ -186,9 +203,13 @@ Painter::Painter(SDL_Renderer* renderer, Textures::Reading readAhead)
 }
 
 Pose Painter::screenToOutput() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Vec2 output{width, height}, screen = screenSize();
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+    return screenToOutput(output);
+}
+
+Pose Painter::screenToOutput(SDL_Point outputPixels) {
+    const Vec2 output{outputPixels.x, outputPixels.y}, screen = screenSize();
     const float zoom = std::min(output.x / screen.x, output.y / screen.y);
     return {{zoom, 0}, {0, -zoom}, (output + Vec2{-screen.x, screen.y} * zoom) / 2.f};
 }
@@ -219,7 +240,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
             std::string& text = frame.texts.emplace_back();
             DrawList::Item quad = item;
             quad.pose = toOutput * item.pose;
-            if (item.image && item.image->half) preferHalfSize(quad);
+            if (item.image && item.image->half) preferHalfSize(quad, frame.zoom);
             const void* picture = quad.image;
             if (item.label) {
                 text.assign(reinterpret_cast<const char*>(&item.label->style), sizeof item.label->style);
@@ -480,10 +501,11 @@ bool Painter::paint(Frames which) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     const SceneLoader& scenes = SceneLoader::current();
-    if (const SceneDefinition& coming = scenes.comingOrLoaded(); std::exchange(artScene_, &coming) != &coming) {
+    const SceneDefinition& coming = scenes.comingOrLoaded();
+    if (std::exchange(artScene_, &coming) != &coming || std::exchange(artZoom_, toOutput.xAxis.x) != artZoom_) {
         wantedArt_.clear();
         for (const std::string& folder : coming.art)
-            std::ranges::copy(sharedPagesOf(folder), std::back_inserter(wantedArt_));
+            for (const Image* page : sharedPagesOf(folder)) wantedArt_.push_back(sharedPageAt(page, toOutput.xAxis.x));
     }
     const bool newScene = std::exchange(sceneLoads_, scenes.loadCount()) != scenes.loadCount();
     // Long enough for a sway or a pulse to come back to a size.
@@ -504,7 +526,7 @@ bool Painter::paint(Frames which) {
 void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
     DrawList::Item quad = item;
     quad.pose = toOutput * item.pose;
-    if (item.image && item.image->half) preferHalfSize(quad);
+    if (item.image && item.image->half) preferHalfSize(quad, toOutput.xAxis.x);
     const Textures::Texture& texture =
         item.label ? textures_.of(*item.label, resolutionOf(item, toOutput)) : textures_.of(*quad.image);
     if (!texture.handle) return;

@@ -20,8 +20,9 @@ public:
 
     // With the pictures of what is in sight being read already, so that the first frame is drawn the sooner.
     Painter(SDL_Renderer* renderer, Textures::Reading readAhead = {});
-    // Starts to read the pictures of what the cameras see, at both sizes, on other threads.
-    static Textures::Reading readArtInSight();
+    // Starts to read the pictures of what the cameras see, at the sizes at which a window of `output` pixels keeps
+    // them, on other threads.
+    static Textures::Reading readArtInSight(SDL_Point output);
 
     enum class Frames {
         All,
@@ -32,6 +33,8 @@ public:
     // Draws the frame, if it is one of those asked for. Says whether it drew.
     bool paint(Frames which = Frames::All);
     const Counts& counts() const { return counts_; }
+    // The files of the pages kept as textures.
+    std::vector<std::string> keptPages() const { return textures_.pages(); }
     // From output pixels (top left) to design pixels (bottom left).
     Vec2 toScreen(Vec2 output) const;
 
@@ -99,6 +102,7 @@ private:
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
     Pose screenToOutput() const;
+    static Pose screenToOutput(SDL_Point output);
     void paint(const DrawList::Item& item, const Pose& toOutput);
     void batch(const Textures::Texture& texture, const DrawList::Item& quad);
     void copy(const Textures::Texture& texture, const DrawList::Item& quad);
@@ -114,6 +118,7 @@ private:
     DrawList list_;
     int sceneLoads_ = 0;
     const SceneDefinition* artScene_ = nullptr;
+    float artZoom_ = 0;
     std::vector<const Image*> wantedArt_;
     Shown shown_, coming_;
     SDL_Rect clip_{};

@@ -100,7 +100,7 @@ std::vector<const Image*> sharedPagesOf(std::string_view folder) {
     std::vector<const Image*> pages;
     for (const auto& [name, sprite] : atlasOf(folder))
         if (sprite->image->spriteCount > 1 && std::ranges::count(pages, sprite->image.get()) == 0)
-            pages.insert(pages.end(), {sprite->image.get(), sprite->image->half.get()});
+            pages.push_back(sprite->image.get());
     return pages;
 }
 

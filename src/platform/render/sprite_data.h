@@ -24,7 +24,7 @@ struct Image : std::enable_shared_from_this<Image> {
     std::shared_ptr<const Image> half;  // A page also comes at half its size.
 };
 
-// The pages of an art folder that hold more than one sprite, at both sizes.
+// The pages of an art folder that hold more than one sprite, at their whole size.
 std::vector<const Image*> sharedPagesOf(std::string_view folder);
 
 // A rectangle of an image, in its pixels from the top left.

@@ -92,6 +92,13 @@ const Textures::Texture& Textures::of(const Label& label, float resolution) {
     return texture;
 }
 
+std::vector<std::string> Textures::pages() const {
+    std::vector<std::string> files;
+    for (const auto& [image, texture] : images_)
+        if (!image->file.empty()) files.push_back(image->file);
+    return files;
+}
+
 void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) {
     for (const Image* image : wanted) prepare(*image);
     std::erase_if(labels_,

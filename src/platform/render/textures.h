@@ -35,6 +35,9 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
+    // The files of the pages that are kept as textures.
+    std::vector<std::string> pages() const;
+
     // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. After the first
     // frame of a new scene, the pictures that it neither showed nor wants are let go.
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);

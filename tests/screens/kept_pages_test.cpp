@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "driver/start_level.h"
+#include "platform/host/window.h"
+#include "support/game.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+// Each page is kept at the one size that the window draws sharply, and what the map drew alone is let go as a level
+// opens from it.
+TEST(KeptPages, AreOfOneSizeForTheWindowAndLeaveWithTheirScene) {
+    struct Case {
+        int width, height;
+        bool half;
+    };
+    for (const Case& size : {Case{540, 960, true}, Case{1080, 1920, false}}) {
+        SCOPED_TRACE(size.width);
+        Settings settings;
+        settings.width = size.width;
+        settings.height = size.height;
+        Game game(settings);
+        Window window(game.runtime(), Window::Kind::Offscreen);
+        const auto drawFor = [&](int steps) {
+            for (int step = 0; step < steps; ++step) {
+                game.step();
+                window.draw(false);
+            }
+        };
+        game.openMap();
+        drawFor(60);
+        const std::vector<std::string> onTheMap = window.keptPages();
+        EXPECT_THAT(onTheMap, Contains(HasSubstr("/map.")));
+        EXPECT_THAT(onTheMap, Contains(HasSubstr("/decor.")));
+
+        chooseLevel(game, 15);
+        loadSceneAsync("InGame");
+        game.until(
+            [&] {
+                window.draw(false);
+                return loadedSceneName() == "InGame";
+            },
+            "the level");
+        drawFor(120);
+        const std::vector<std::string> inTheLevel = window.keptPages();
+        EXPECT_THAT(inTheLevel, Contains(HasSubstr("/pieces.")));
+        EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/map."))));
+        EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/decor."))));
+        for (const auto& pages : {onTheMap, inTheLevel}) {
+            if (size.half)
+                EXPECT_THAT(pages, Each(HasSubstr(".half.")));
+            else
+                EXPECT_THAT(pages, Each(Not(HasSubstr(".half."))));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
