@@ -6,6 +6,7 @@
 #include <span>
 #include <tuple>
 
+#include "platform/render/stretching.h"
 #include "platform/render/turning.h"
 #include "platform/scene/scene_loader.h"
 
@@ -329,7 +330,7 @@ bool Painter::coveredFirst(const SDL_Rect& area) {
             !(inside == area))
             return false;
         const Textures::Texture& texture = textures_.of(*static_cast<const Image*>(drawn.picture));
-        return texture.handle && texture.opaque;
+        return (texture.handle || texture.pixels) && texture.opaque;
     }
     return false;
 }
@@ -527,15 +528,19 @@ void Painter::paint(const DrawList::Item& item, const Pose& toOutput) {
     DrawList::Item quad = item;
     quad.pose = toOutput * item.pose;
     if (item.image && item.image->half) preferHalfSize(quad, toOutput.xAxis.x);
-    const Textures::Texture& texture =
-        item.label ? textures_.of(*item.label, resolutionOf(item, toOutput)) : textures_.of(*quad.image);
-    if (!texture.handle) return;
+    const Textures::Texture* texture =
+        item.label ? &textures_.of(*item.label, resolutionOf(item, toOutput)) : &textures_.of(*quad.image);
+    if (texture->pixels) {
+        if (stretchedIntoWindow(*texture->pixels, quad)) return;
+        texture = &textures_.withHandle(*quad.image);
+    }
+    if (!texture->handle) return;
     if (item.label) {
-        quad.pose = quad.pose * Pose{{texture.box.size.x, 0}, {0, texture.box.size.y}, texture.box.centre};
-        quad.region = {0, 0, texture.size.x, texture.size.y};
+        quad.pose = quad.pose * Pose{{texture->box.size.x, 0}, {0, texture->box.size.y}, texture->box.centre};
+        quad.region = {0, 0, texture->size.x, texture->size.y};
     }
     counts_.pixels += filledBy(quad.pose, clip_);
-    software_ ? copy(texture, quad) : batch(texture, quad);
+    software_ ? copy(*texture, quad) : batch(*texture, quad);
 }
 
 // A change of texture costs more than many quads, so a quad joins an earlier batch of its kind when nothing drawn since
@@ -614,21 +619,46 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
 }
 
-// Straight into the window's pixels, after what SDL has been given to draw so far, and within the same rectangle.
-bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
+// The window's pixels, to draw into straight after what SDL has been given to draw so far, within the same rectangle
+// (in the window's pixels), and where the renderer's pixels lie in them. None unless SDL draws into the window itself.
+std::optional<Painter::WindowPixels> Painter::windowPixels() {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    if (SDL_GetRenderTarget(renderer_) || scaleX != 1 || scaleY != 1) return false;
+    if (!software_ || SDL_GetRenderTarget(renderer_) || scaleX != 1 || scaleY != 1) return {};
     SDL_Surface* window = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
-    if (!window) return false;
-    SDL_Rect viewport{}, clip{};
+    if (!window) return {};
+    WindowPixels pixels{.surface = window};
+    SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer_, &viewport);
     const SDL_Rect moved{clip_.x + viewport.x, clip_.y + viewport.y, clip_.w, clip_.h};
-    SDL_IntersectRect(&viewport, &moved, &clip);
-    turning.target.x += viewport.x;
-    turning.target.y += viewport.y;
+    SDL_IntersectRect(&viewport, &moved, &pixels.clip);
+    pixels.offset = {viewport.x, viewport.y};
     SDL_RenderFlush(renderer_);
-    return turnInto(*window, clip, picture, turning);
+    return pixels;
+}
+
+bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
+    const std::optional<WindowPixels> window = windowPixels();
+    if (!window) return false;
+    turning.target.x += window->offset.x;
+    turning.target.y += window->offset.y;
+    return turnInto(*window->surface, window->clip, picture, turning);
+}
+
+// A backdrop drawn as it is, opaque and upright: SDL would stretch it whole into a picture of its own first, in every
+// frame, whenever it reaches past the window, and sample a part that it stretches otherwise than the whole.
+bool Painter::stretchedIntoWindow(const SDL_Surface& picture, const DrawList::Item& quad) {
+    const SDL_Color color = toSdl(quad.color);
+    const auto [source, target, angle, flip] = placementOf(quad);
+    if (quad.blend != Blend::Normal || std::min({color.r, color.g, color.b, color.a}) < 255 || angle != 0 ||
+        flip != SDL_FLIP_NONE)
+        return false;
+    const std::optional<WindowPixels> window = windowPixels();
+    if (!window) return false;
+    const SDL_Rect moved{target.x + window->offset.x, target.y + window->offset.y, target.w, target.h};
+    if (!stretchInto(*window->surface, window->clip, picture, source, moved)) return false;
+    counts_.pixels += filledBy(quad.pose, clip_);
+    return true;
 }
 
 // SDL stretches a copy of one pixel into a new picture the size of the place in every frame, and the places that a

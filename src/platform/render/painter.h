@@ -110,7 +110,14 @@ private:
     SDL_Texture* prescaled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target, bool cut);
     bool copyTiled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target);
     const Pixels* stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size);
+    struct WindowPixels {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect clip{};
+        SDL_Point offset{};
+    };
+    std::optional<WindowPixels> windowPixels();
     bool turnIntoWindow(const Pixels& picture, Turning turning);
+    bool stretchedIntoWindow(const SDL_Surface& picture, const DrawList::Item& quad);
 
     SDL_Renderer* renderer_;
     bool software_;

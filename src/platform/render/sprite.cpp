@@ -29,16 +29,18 @@ Atlas readAtlas(const std::string& folder) {
     if (!text) return {};
     const auto index = nlohmann::json::parse(*text);
 
-    std::vector<std::shared_ptr<Image>> pages;
+    std::vector<std::shared_ptr<Image>> pages, halves;
     for (const auto& files : index.at("pages")) {
         pages.push_back(imageIn(files.at("full")));
-        pages.back()->half = imageIn(files.at("half"));
+        halves.push_back(imageIn(files.at("half")));
+        pages.back()->half = halves.back();
     }
 
     Atlas atlas;
     for (const auto& [name, entry] : index.at("sprites").items()) {
         const auto& page = pages.at(entry.at("page"));
         ++page->spriteCount;
+        ++halves.at(entry.at("page"))->spriteCount;
         const std::array<float, 4> rect = entry.at("rect");
         const std::array<float, 2> size = entry.at("size"), pivot = entry.at("pivot");
         atlas[name] = std::make_shared<SpriteData>(SpriteData{

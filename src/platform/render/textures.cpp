@@ -36,7 +36,10 @@ Textures::Reading Textures::read(const std::vector<const Image*>& images) {
     return reading;
 }
 
-Textures::Textures(SDL_Renderer* renderer, Reading readAhead) : renderer_(renderer), readAhead_(std::move(readAhead)) {
+Textures::Textures(SDL_Renderer* renderer, Reading readAhead)
+    : renderer_(renderer), keepsBackdrops_(false), readAhead_(std::move(readAhead)) {
+    SDL_RendererInfo info{};
+    keepsBackdrops_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 #ifdef __GLIBC__
     // Or the allocator, having once seen a picture freed, would keep such blocks in its heap and never give them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -54,17 +57,38 @@ Textures::Texture Textures::upload(SDL_Surface& pixels) const {
 }
 
 const Textures::Texture& Textures::of(const Image& image) {
+    return entryOf(image);
+}
+
+Textures::Texture& Textures::entryOf(const Image& image) {
     auto [entry, isNew] = images_.try_emplace(&image);
     Texture& texture = entry->second;
     if (isNew) {
         auto readAhead = reading_.extract(&image);
         if (!readAhead) readAhead = readAhead_.extract(&image);
-        texture =
-            image.pixels ? upload(*image.pixels) : upload(*(readAhead ? readAhead.mapped().get() : decode(image)));
+        if (image.pixels) {
+            texture = upload(*image.pixels);
+        } else {
+            Surface pixels = readAhead ? readAhead.mapped().get() : decode(image);
+            const bool opaque = pixels->format->Amask == 0 && !pixels->format->palette;
+            if (keepsBackdrops_ && opaque && image.spriteCount == 1) {
+                if (pixels->format->format != SDL_PIXELFORMAT_BGR24)
+                    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_BGR24, 0));
+                if (pixels) texture = {.size = {pixels->w, pixels->h}, .opaque = true, .pixels = std::move(pixels)};
+            } else {
+                texture = upload(*pixels);
+            }
+        }
         texture.source = image.shared_from_this();
         lastLoadFrame_ = frame_;
     }
     texture.lastFrame = frame_;
+    return texture;
+}
+
+const Textures::Texture& Textures::withHandle(const Image& image) {
+    Texture& texture = entryOf(image);
+    if (!texture.handle && texture.pixels) texture.handle = upload(*texture.pixels).handle;
     return texture;
 }
 

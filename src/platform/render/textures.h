@@ -21,6 +21,9 @@ public:
         Bounds box;  // Of a label, in its design pixels.
         int lastFrame = 0;
         std::shared_ptr<const Image> source;  // Held, so that no other image can take its address.
+        // An opaque backdrop's own pixels, 24-bit, blue first, which the software renderer's painter stretches into the
+        // window itself. Its texture is made only when it is drawn otherwise.
+        Surface pixels;
     };
 
     // Pictures being read on other threads.
@@ -32,6 +35,8 @@ public:
     explicit Textures(SDL_Renderer* renderer, Reading readAhead = {});
 
     const Texture& of(const Image& image);
+    // The same, with a texture made from its pixels if it had none.
+    const Texture& withHandle(const Image& image);
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
@@ -44,9 +49,11 @@ public:
 
 private:
     Texture upload(SDL_Surface& pixels) const;
+    Texture& entryOf(const Image& image);
     void prepare(const Image& image);
 
     SDL_Renderer* renderer_;
+    bool keepsBackdrops_;  // As pixels, for a software renderer.
     std::unordered_map<const Image*, Texture> images_;
     std::unordered_map<std::string, Texture> labels_;
     Reading reading_;
