@@ -59,12 +59,18 @@ struct Stretch {
     double loudness() const { return sound::loudnessOf(recording.everything).integrated; }
     double truePeak() const { return sound::loudnessOf(recording.everything).truePeak; }
     double tunes() const { return sound::loudnessOf(recording.tunes).integrated; }
-    // The loudest 3 s, over the tunes of the stretch, and when they end.
+    // The loudest 3 s over the tunes, and when they end. The tunes are taken as loud as they are over the whole
+    // stretch, or as they are in those 3 s where they are louder: a loud bar of a tune is not the mix's doing.
     std::pair<double, double> loudestOverTunes() const {
-        const std::vector<double> loudness = sound::shortTermLoudnessOf(recording.everything, 0.1);
-        if (loudness.empty()) return {-HUGE_VAL, 0};
-        const auto loudest = std::ranges::max_element(loudness);
-        return {*loudest - tunes(), from + 3 + 0.1 * static_cast<double>(loudest - loudness.begin() + 1)};
+        const std::vector<double> everything = sound::shortTermLoudnessOf(recording.everything, 0.1);
+        const std::vector<double> tunesThen = sound::shortTermLoudnessOf(recording.tunes, 0.1);
+        const double tunesThroughout = tunes();
+        std::pair<double, double> loudest{-HUGE_VAL, 0};
+        for (std::size_t i = 0; i < everything.size(); ++i) {
+            const double over = everything[i] - std::max(tunesThroughout, tunesThen[i]);
+            if (over > loudest.first) loudest = {over, from + 3 + 0.1 * static_cast<double>(i + 1)};
+        }
+        return loudest;
     }
     // What started in the 3 s that end then.
     std::string startedBefore(double end) const {
