@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/common.hpp>
 #include <pugixml.hpp>
@@ -8,6 +9,7 @@
 #include "level/mascots.h"
 #include "online/game_configs.h"
 #include "platform/render/camera.h"
+#include "platform/render/label.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/lights.h"
 #include "rules/engine/board/board_cell.h"
@@ -91,7 +93,7 @@ Bounds drawnArea(const Object& object, bool alone = false) {
     Vec2 least{1e9f}, most{-1e9f};
     const std::function<void(const Object&)> visit = [&](const Object& part) {
         if (!part.isShown()) return;
-        if (const auto* look = part.get<SpriteRenderer>()) {
+        if (const auto* look = part.get<Renderer>()) {
             const Bounds area = look->bounds();
             for (const Vec2 corner : {area.min(), area.max()}) {
                 const Vec2 onScreen = Camera::main()->worldToScreen(corner);
@@ -134,6 +136,22 @@ TEST(Screens, TheGoalCardFitsItsGoalsAndTheBearStandsClearOfTheCounter) {
             EXPECT_GT(bear.min().x, counter.max().x - 12) << "the bear covers the counter";
             EXPECT_LE(bear.max().x, screenSize().x);
         }
+    }
+}
+
+TEST(Screens, TheFailPageSaysWhyClearOfTheBrokenBranch) {
+    Level lost({}, smallBoard);
+    PopUpNavigator::obj->ShowLevelFail();
+    lost.wait(1.5f);
+    const std::vector<Label*> labels = findComponents<Label>();
+    const auto words = std::ranges::find_if(labels, [](const Label* label) {
+        return label->text.starts_with("You didn't reach the goal") && label->object().isShown();
+    });
+    ASSERT_NE(words, labels.end());
+    const Bounds text = drawnArea((*words)->object());
+    for (const char* art : {"Ledge", "SadMonkey"}) {
+        const Bounds drawn = drawnArea(*findObject(art));
+        EXPECT_GT(drawn.min().y, text.max().y + 4) << art << " reaches down to the words";
     }
 }
 

@@ -210,19 +210,20 @@ Object& addLevelFail(Object& pages) {
     Object& holder = ui::group(pages, "LevelFail");
     holder.setActive(false);
     auto& page = holder.add<LFAnim>();
-    Object& board = ui::popup(holder, "FailBoard", "Level failed", {450, 520});
+    Object& board = ui::popup(holder, "FailBoard", "Level failed", {450, 544});
     page.Board1 = board;
-    addLedge(board, {0, 46}, 200, true);
-    addSadMonkey(board, {0, 40}, 160);
-    ui::label(board, "You didn't reach the goal this time.", {0, 14}, ui::body(24, 390));
+    // The broken branch hangs well clear of the words under it.
+    addLedge(board, {0, 54}, 200, true);
+    addSadMonkey(board, {0, 48}, 160);
+    ui::label(board, "You didn't reach the goal this time.", {0, 0}, ui::body(24, 390));
 
-    Object& lives = ui::panel(board, "ui/inset", {350, 84}, {0, -62});
+    Object& lives = ui::panel(board, "ui/inset", {350, 84}, {0, -74});
     for (int life = 0; life < maxLives; ++life) {
         const ui::Place at{static_cast<float>(life - maxLives / 2) * 64, 0};
         ui::picture(lives, "icons/life", at, 56).get<SpriteRenderer>()->color = rgb(0x000000, 0.16f);
         page.lifes_obj.emplace_back(ui::picture(lives, "icons/life", {at.x, at.y, -0.1f}, 56));
     }
-    page.RetryBtn = scaledGroup(board, "Retry", {0, -166}, LFAnim::retryButtonScale);
+    page.RetryBtn = scaledGroup(board, "Retry", {0, -178}, LFAnim::retryButtonScale);
     ui::pulse(ui::button(*page.RetryBtn, "LF_Replay", "Try again", {}, ui::Tone::Go, 260));
     ui::closeButton(board, "LF_Close");
     return holder;
