@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
 #include "bot/bot.h"
 #include "driver/start_level.h"
+#include "level/mascots.h"
 #include "platform/host/app.h"
+#include "rules/engine/board/board_cell.h"
+#include "rules/engine/board/panel_kinds.h"
+#include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_document.h"
 #include "rules/goals/goal_icons.h"
 #include "rules/goals/winning_conditions.h"
+#include "support/drawn_area.h"
 #include "support/game.h"
 
 namespace tarnwick {
@@ -49,6 +55,41 @@ TEST_P(BuiltInLevel, FitsTheGoalPanelAndIsWonByTheBot) {
         if (WinningConditions::obj->isWon()) return;
     }
     FAIL() << "lost with each of " << mostSeeds << " seeds";
+}
+
+// What the board shows of itself and of its goals: the tile of each cell that is not a hole, and the arrows under the
+// cells that treasures leave by.
+std::vector<Bounds> boardMarks() {
+    std::vector<Bounds> marks;
+    const GameManager& gm = *GameManager::mee;
+    for (int x = 0; x < gm.boardWidth; ++x)
+        for (int y = 0; y < gm.boardHeight; ++y)
+            if (const BoardPanel& panel = *gm.cell(x, y).panel; !dynamic_cast<const EmptyPanel*>(panel.pnd))
+                if (const Ref<Object>& tile = panel.defaultPanel; tile && tile->isShown())
+                    marks.push_back(drawnArea(*tile, true));
+    for (const auto& arrow : WinningConditions::obj->TreasureArrowHolder->ownedChildren())
+        marks.push_back(drawnArea(*arrow));
+    return marks;
+}
+
+// As they stand when the level opens; a jump takes the monkey behind the board.
+TEST_P(BuiltInLevel, ItsCharactersStandClearOfTheBoardAndItsArrows) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(testing::Message() << "at 540x" << height);
+        Game game({.width = 540, .height = height, .network = NetworkMode::Off});
+        turnOffHelp(game);
+        startLevel(game, GetParam());
+        std::vector<const Object*> characters{&monkeyAnims::obj->object()};
+        for (const auto& pet : findObject("Pets")->ownedChildren()) characters.push_back(pet.get());
+        for (const char* name : {"Captive", "Guard"})
+            if (const Object* found = findObject(name)) characters.push_back(found);
+        const std::vector<Bounds> marks = boardMarks();
+        for (const Object* character : characters) {
+            const Bounds drawn = drawnArea(*character);
+            EXPECT_EQ(std::ranges::count_if(marks, [&](const Bounds& mark) { return drawn.overlaps(mark); }), 0)
+                << character->name << " stands on the board";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInLevel, testing::ValuesIn(everyLevel()), testing::PrintToStringParamName());

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <glm/common.hpp>
 #include <pugixml.hpp>
 
 #include "driver/start_level.h"
@@ -19,6 +17,7 @@
 #include "rules/pieces/booster_strip.h"
 #include "shell/screens/logo.h"
 #include "shell/screens/pop_up_navigator.h"
+#include "support/drawn_area.h"
 #include "support/game.h"
 #include "support/level.h"
 
@@ -86,26 +85,6 @@ TEST(Screens, TheMonkeyStandsClearOfAFullBoard) {
     const float boardBottom = level.cell({0, 0}).position.y - level.gm().size / 2;
     const Object& head = *monkeyAnims::obj->object().find("monkey_head");
     EXPECT_LT(head.get<SpriteRenderer>()->bounds().max().y, boardBottom);
-}
-
-// On the screen, of what the object draws itself or, unless `alone`, with those below it.
-Bounds drawnArea(const Object& object, bool alone = false) {
-    Vec2 least{1e9f}, most{-1e9f};
-    const std::function<void(const Object&)> visit = [&](const Object& part) {
-        if (!part.isShown()) return;
-        if (const auto* look = part.get<Renderer>()) {
-            const Bounds area = look->bounds();
-            for (const Vec2 corner : {area.min(), area.max()}) {
-                const Vec2 onScreen = Camera::main()->worldToScreen(corner);
-                least = glm::min(least, onScreen);
-                most = glm::max(most, onScreen);
-            }
-        }
-        if (!alone)
-            for (const auto& child : part.ownedChildren()) visit(*child);
-    };
-    visit(object);
-    return {(least + most) / 2.f, most - least};
 }
 
 TEST(Screens, TheGoalCardFitsItsGoalsAndTheBearStandsClearOfTheCounter) {

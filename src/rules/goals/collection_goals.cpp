@@ -17,8 +17,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int toughestPickupPanel = 7;
-constexpr float pickupMarkerSize = 1.1f;
-constexpr Vec3 pickupMarkerOffset{0, -1.9f, -2.4f};
 
 bool isHole(const Board& cell) {
     return dynamic_cast<const EmptyPanel*>(cell.panel->pnd) != nullptr;
@@ -79,7 +77,9 @@ void WinningConditions::TreasureZar2Board() {
         if (isHole(cell) || cell.panel->durability > toughestPickupPanel) continue;
         MyTreasurePanels.push_back(goal);
         if (!TreassurePickUp) continue;
-        Object& marker = instantiate(TreassurePickUp, cell.position + pickupMarkerOffset, TreasureArrowHolder.get());
+        Object& marker = instantiate(TreassurePickUp, {}, TreasureArrowHolder.get());
+        // In the units of the board, which a narrow screen shrinks, so that the arrow hangs as far below it on any.
+        marker.localPosition = marker.parent()->toLocal(cell.position) + pickupMarkerOffset;
         fitIcon(marker, pickupMarkerSize);
     }
 }

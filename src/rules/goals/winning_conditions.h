@@ -77,6 +77,9 @@ public:
     Template textHolder2;
 
     Ref<Object> shuffleBoxImg, shuffleBoxTopImg;
+    // The arrows under the cells that treasures leave by: where they hang from a cell's middle, and their size.
+    static constexpr Vec3 pickupMarkerOffset{0, -1.9f, -2.4f};
+    static constexpr float pickupMarkerSize = 1.1f;
     Template TreassurePickUp;
     Ref<Object> TreasureArrowHolder;
     Template splPieceConvertObj;

@@ -1,12 +1,20 @@
 #include "scenes/level/cast.h"
 
 #include <algorithm>
+#include <functional>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "level/mascots.h"
+#include "platform/render/renderer.h"
 #include "presentation/character_motions.h"
 #include "rules/engine/board/board_cell.h"
+#include "rules/engine/cell.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
+#include "rules/engine/level/level_vo.h"
+#include "rules/engine/panel_rules.h"
+#include "rules/goals/winning_conditions.h"
 #include "scenes/characters/cast_members.h"
 #include "scenes/characters/clip_writer.h"
 #include "scenes/characters/rig.h"
@@ -18,20 +26,97 @@ namespace {
 // Before the bottom bar but behind its buttons and the board, so that not even a jump hides anything.
 constexpr float castDepth = 54.5f;
 
-// As tall as the room under the board allows.
-void addMascot(const LevelAnchors& level) {
-    constexpr float feet = -386;
-    constexpr float clearance = 14;
-    const auto rows = static_cast<float>(KovoLevelParserXML::currentLevelVo.bheight);
-    const float boardBottom = level.engine.localPosition.y - rows * level.engine.get<GameManager>()->size / 2;
-    addMonkey(level.stage, {-176, feet, castDepth}, std::min(boardBottom / levelPixel - clearance - feet, 112.f));
+// How high a character may reach, in design pixels on the stage: a little below the lowest cell of each column of
+// the board above it, and on a treasure level below the arrow that hangs under that cell.
+class RoomUnderBoard {
+public:
+    explicit RoomUnderBoard(const LevelAnchors& level)
+        : gm_(*level.engine.get<GameManager>()),
+          record_(KovoLevelParserXML::currentLevelVo),
+          middleY_(level.engine.localPosition.y) {}
+
+    // Over the stretch of the stage from `left` to `right`.
+    float ceiling(float left, float right) const {
+        constexpr float clearance = 14;
+        const float pitch = gm_.size * (gm_.boardType == BoardType::Hexagon ? hexagonColumnPitch : 1);
+        float lowest = std::numeric_limits<float>::max();
+        const auto above = [&](float across, float width) {
+            return across + width / 2 >= left * levelPixel && across - width / 2 <= right * levelPixel;
+        };
+        for (int x = 0; x < record_.bwidth; ++x) {
+            const float across = (static_cast<float>(x) - static_cast<float>(record_.bwidth) / 2 + 0.5f) * pitch;
+            const float middle = lowestMiddle(x);
+            if (above(across, pitch)) lowest = std::min(lowest, middle - gm_.size / 2);
+            if (record_.treasuresCount > 0 && above(across, WinningConditions::pickupMarkerSize))
+                lowest = std::min(
+                    lowest, middle + WinningConditions::pickupMarkerOffset.y - WinningConditions::pickupMarkerSize / 2);
+        }
+        return lowest / levelPixel - clearance;
+    }
+
+private:
+    // Of the column's lowest cell that is not a hole, as the engine places it.
+    float lowestMiddle(int x) const {
+        const int rows = record_.bheight;
+        const BoardColumns* board = gm_.opening.board.get();
+        int y = 0;
+        if (board)
+            while (y + 1 < rows && board->panels.at((rows - 1 - y) * record_.bwidth + x) == panelKind::empty) ++y;
+        float middle = (static_cast<float>(y) - static_cast<float>(rows) / 2 + 0.5f) * gm_.size;
+        if (gm_.boardType == BoardType::Hexagon) middle += (x % 2 == 0 ? 0.25f : -0.25f) * gm_.size;
+        return middleY_ + middle;
+    }
+
+    const GameManager& gm_;
+    const LevelVO& record_;
+    float middleY_;
+};
+
+// The box, in the stage's design pixels, of the pictures that the object shows below it.
+Bounds figureBox(const Object& object, const Object& stage) {
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    const std::function<void(const Object&)> visit = [&](const Object& part) {
+        if (!part.isShown() || part.opacity == 0) return;
+        if (const auto* look = part.get<Renderer>()) {
+            const Bounds area = look->bounds();
+            for (const Vec2 corner : {area.min(), area.max()}) {
+                const Vec2 onStage = Vec2(stage.toLocal({corner, 0})) / stage.unitsPerPixel();
+                least = glm::min(least, onStage);
+                most = glm::max(most, onStage);
+            }
+        }
+        for (const auto& child : part.ownedChildren()) visit(*child);
+    };
+    visit(object);
+    return {(least + most) / 2.f, most - least};
 }
 
-void addPets(Object& stage) {
+// Shrinks a character about its feet as far as it must to stay under the board above it. Narrowed, it may stand
+// under less of the board. Its clips sway it a little to either side.
+void standUnder(Object& character, const Object& stage, const RoomUnderBoard& room) {
+    constexpr float step = 0.02f, sway = 10;
+    const Bounds box = figureBox(character, stage);
+    const Vec2 feet = Vec2(stage.toLocal(character.position())) / stage.unitsPerPixel();
+    float scale = 1;
+    const auto at = [&](float x) { return feet.x + (x - feet.x) * scale; };
+    while (scale > step &&
+           feet.y + (box.max().y - feet.y) * scale > room.ceiling(at(box.min().x) - sway, at(box.max().x) + sway))
+        scale -= step;
+    character.setScale(character.localScale.x * scale);
+}
+
+void addMascot(Object& stage, const RoomUnderBoard& room) {
+    standUnder(addMonkey(stage, {-176, -386, castDepth}, 112), stage, room);
+}
+
+void addPets(Object& stage, const RoomUnderBoard& room) {
     Object& group = ui::group(stage, "Pets", {0, -371, castDepth});
     auto& pets = group.add<PetAnimation>();
-    pets.Pet_One = addFrog(group, {118, 0}, 42).get<Animator>();
-    pets.Pet_Two = addChick(group, {228, 0}, 42).get<Animator>();
+    Object& frog = addFrog(group, {118, 0}, 42);
+    Object& chick = addChick(group, {228, 0}, 42);
+    for (Object* pet : {&frog, &chick}) standUnder(*pet, stage, room);
+    pets.Pet_One = frog.get<Animator>();
+    pets.Pet_Two = chick.get<Animator>();
 }
 
 // The engine shortens "fh" from its right end.
@@ -59,7 +144,7 @@ void addGuard(const LevelAnchors& level) {
 
 // On a rescue level the monkey leaves, and the chick that the bear keeps from home takes his place. She calls for
 // help, and rests for a while before she calls again.
-void addCaptive(Object& stage) {
+void addCaptive(Object& stage, const RoomUnderBoard& room) {
     using enum Channel;
     Object& captive = ui::group(stage, "Captive", {-180, -382, castDepth});
     Object& body = addPart(addFigure(captive, 58), "chick");
@@ -78,16 +163,18 @@ void addCaptive(Object& stage) {
                                          .swing(wings, 30, 105, 6, {0.2f, 1.6f})
                                          .blink(eyes, 2)
                                          .atEnd([&rest] { rest.RescueEnd(); }));
+    standUnder(captive, stage, room);
 }
 
 }  // namespace
 
 void addCast(const LevelAnchors& level) {
-    addMascot(level);
-    addPets(level.stage);
+    const RoomUnderBoard room(level);
+    addMascot(level.stage, room);
+    addPets(level.stage, room);
     if (!KovoLevelParserXML::isanimalRescueGame) return;
     addGuard(level);
-    addCaptive(level.stage);
+    addCaptive(level.stage, room);
 }
 
 }  // namespace tarnwick
