@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/host/app.h"
 #include "platform/storage/preferences.h"
@@ -54,6 +56,43 @@ TEST(SceneChain, TheFadeAndTheWheelCoverAChangeAndGoWithIt) {
     game.wait(0.6f);
     EXPECT_EQ(loadedSceneName(), "LevelSelection");
     EXPECT_FALSE(covered());
+}
+
+// Left behind the fade, the map comes up out of its dark; the title, left without it, lets the map up at once.
+TEST(SceneChain, ANewSceneComesUpNoDarkerThanTheOldOneWasLeft) {
+    Game game;
+    game.openMap();
+    const auto darkness = [] {
+        float dark = 0;
+        for (const char* veil : {"Dusk", "Dawn"})
+            if (const Object* found = findObject(veil); found && found->isShown())
+                dark = std::max(dark, found->opacity);
+        return dark;
+    };
+    // The darkness of the old scene's last frame, and the most of the new one's first half second.
+    const auto across = [&](const std::string& to) {
+        float left = darkness();
+        game.until([&] { return loadedSceneName() == to || (left = darkness(), false); }, to);
+        float cameUp = darkness();
+        for (int frame = 0; frame < 30; ++frame) {
+            game.step();
+            cameUp = std::max(cameUp, darkness());
+        }
+        return std::pair{left, cameUp};
+    };
+    game.click("Setting_Btn");
+    game.wait(1);
+    game.tap("Setting_HomeBT");
+    const auto [leftTheMap, titleCameUp] = across("Menu");
+    EXPECT_GT(leftTheMap, 0.9f);
+    EXPECT_GT(titleCameUp, 0.9f);
+    EXPECT_LE(titleCameUp, leftTheMap);
+
+    game.wait(1);
+    game.tap("Menu_Play");
+    const auto [leftTheTitle, mapCameUp] = across("LevelSelection");
+    EXPECT_EQ(leftTheTitle, 0);
+    EXPECT_EQ(mapCameUp, 0) << "a dark frame between the title and the map";
 }
 
 TEST(SceneChain, TheLoadingScreenForgetsItsTargetAndAWaitSceneMovesOn) {

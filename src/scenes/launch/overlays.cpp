@@ -30,12 +30,23 @@ class Dusk : public Component {
     }
 };
 
-// Lets each new scene come up out of the dark.
+// Lets each new scene come up out of the dark that the scene before it was left in, and no darker: one left without
+// the fade comes up at once.
 class Dawn : public Component {
+public:
+    explicit Dawn(Object& dusk) : dusk_(dusk) {}
+
+private:
+    // Before the scene changes, in the step that changes it: as the last frame of the old scene was drawn.
+    void onUpdate() override { leftIn_ = dusk_->isShown() ? dusk_->opacity : 0; }
+
     void onSceneLoaded() override {
-        object().opacity = 1;
+        object().opacity = leftIn_;
         tween::fadeTo(object(), 0, 0.3f).ease(Ease::OutQuad);
     }
+
+    Ref<Object> dusk_;
+    float leftIn_ = 0;
 };
 
 // What the monkey will miss, one thing after another in a bubble over his head. The pictures are of a kind that
@@ -52,11 +63,12 @@ void addDream(Object& parent) {
 
 void addFade(Object& root) {
     Object& fade = addOverlayGroup(root, "Fade", sceneChangeOverlay);
-    ui::tint(fade, "Dusk", -10, fadeDarkness).add<Dusk>();
+    Object& dusk = ui::tint(fade, "Dusk", -10, fadeDarkness);
+    dusk.add<Dusk>();
     fade.add<FadeImage>();
 
     Object& camera = addOverlayCamera(root, "OverlayCamera", sceneChangeOverlay);
-    ui::tint(camera, "Dawn", -10, fadeDarkness, false).add<Dawn>();
+    ui::tint(camera, "Dawn", -10, fadeDarkness, false).add<Dawn>(dusk);
     camera.add<DontDestroy>();
 }
 
