@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <functional>
 
 #include "map_game.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/collider.h"
 #include "presentation/modal_stack.h"
 #include "rules/engine/level/level_parser.h"
 #include "rules/goals/winning_conditions.h"
 #include "shell/map/booster_panel.h"
 #include "shell/map/level_map.h"
+#include "shell/map/target_page.h"
+#include "support/drawn_area.h"
 
 namespace tarnwick {
 namespace {
@@ -229,6 +234,63 @@ TEST(LevelStartPopup, ClosingItForgetsTheChosenBoostersAndTheirTicks) {
     EXPECT_EQ(StoreManager::GET_BOOSTER2_SELECTED(), 0);
     const Object& tick = *SelectedBoosterAnim::obj->RightMark_V;
     EXPECT_FALSE(tick.isShown() && tick.localScale.x > 0);
+}
+
+// In every frame of its coming in, what the popup draws over its title and its stars is the same with its booster
+// tray as without it.
+TEST(LevelStartPopup, ItsTitleAndStarsComeInUncovered) {
+    MapGame game({{unlockedKey, 5}});
+    prefs().setString(StoreManager::levelstarsStr, "3333");
+    game.openMap();
+    game.tap("Level2");
+    const TargetBoard& board = *TargetBoard::obj;
+    Object& tray = *TargetPage::obj->Board2;
+    const auto overTitleAndStars = [&] {
+        std::vector<Bounds> zones{drawnArea(*board.levelno_text->object().parent())};
+        for (const Ref<Object>& star : {board.star1, board.star2, board.star3})
+            zones.push_back(drawnArea(*star->parent()));
+        DrawList list;
+        list.collect(*Camera::main());
+        return std::ranges::count_if(list.items(), [&](const DrawList::Item& item) {
+            const Bounds area = item.pose.apply(Bounds{{}, {1, 1}});
+            return !item.label && std::ranges::any_of(zones, [&](const Bounds& zone) { return zone.overlaps(area); });
+        });
+    };
+    int framesIn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        if (!board.LS_TargetBoard->isShown()) continue;
+        ++framesIn;
+        const auto drawn = overTitleAndStars();
+        tray.opacity = 0;
+        const auto withoutTray = overTitleAndStars();
+        tray.opacity = 1;
+        EXPECT_EQ(drawn, withoutTray) << "frame " << framesIn;
+    }
+    EXPECT_GT(framesIn, 60);
+}
+
+// After a win the popup opens by itself, and its play button comes last. A press where it will be waits for it; one
+// elsewhere on the popup starts nothing.
+TEST(LevelStartPopup, APressWhereThePlayButtonWillBeWaitsForIt) {
+    MapGame game;
+    game.openMap();
+    game.click("Level1");
+    game.untilButton("TR_Play");
+    game.wait(1);
+    const Vec2 play = game.reach(*findObject("TR_Play")).value();
+    const Vec2 target = game.onScreen(Vec2(TargetBoard::obj->target_Score->object().position()));
+    game.click("TR_Close");
+    game.wait(1);
+
+    for (const auto& [pressedAt, startsTheLevel] : {std::pair{target, false}, {play, true}}) {
+        returnFromWinning(game, 14);
+        game.until([] { return TargetPage::obj->Board1->localPosition.x > -0.1f; }, "the popup");
+        ASSERT_FALSE(game.canTap("TR_Play"));
+        game.touch(pressedAt);
+        game.wait(3);
+        EXPECT_EQ(sceneChangeUnderWay() || loadedSceneName() == sceneName::level, startsTheLevel);
+    }
 }
 
 TEST(MapPopups, EachHoldsTheMapStillAndGivesItBack) {

@@ -1,3 +1,5 @@
+#include "platform/render/clip_area.h"
+#include "platform/scene/collider.h"
 #include "scenes/map/map_parts.h"
 #include "scenes/online/social.h"
 #include "scenes/ui/idle_motion.h"
@@ -71,7 +73,8 @@ void addLevelStartPopup(const MapAnchors& map) {
     map.board.LS_TargetBoard = popup;
     TargetPage& page = popup.add<TargetPage>();
 
-    Object& sheet = ui::popup(popup, "Board1", "", {460, 600});
+    constexpr Vec2 sheetSize{460, 600};
+    Object& sheet = ui::popup(popup, "Board1", "", sheetSize);
     page.Board1 = sheet;
     map.board.levelno_text = sheet.find("Title")->get<Label>();
     page.back1 = ui::group(sheet, "Glow", {0, 168});
@@ -82,8 +85,19 @@ void addLevelStartPopup(const MapAnchors& map) {
     page.PlayBtn = ui::group(sheet, "Play", {0, -214});
     ui::pulse(ui::button(*page.PlayBtn, "TR_Play", "Play", {}, ui::Tone::Go, 260));
     page.FbBtn = addShareButton(sheet, {-172, -214});
+    // Taken while the button is at its full size, before the pop-in shrinks it.
+    const Bounds play = page.PlayBtn->find("TR_Play")->get<Collider>()->bounds();
+    const Vec2 low{sheet.toLocal({play.min(), 0})}, high{sheet.toLocal({play.max(), 0})};
+    sheet.add<PlayAhead>().restArea = {(low + high) / 2.f, high - low};
 
-    Object& tray = ui::panel(popup, "ui/inset", {384, 170}, {0, 0, -0.5f});
+    // The tray drops into its place out of a slot under the target line: none of it shows above, where the title and
+    // the stars are.
+    constexpr float slotY = 44;
+    Object& well = ui::group(popup, "TrayWell");
+    const float unit = well.unitsPerPixel();
+    well.add<ClipArea>().boxes = {
+        {{0, (slotY - sheetSize.y / 2) / 2 * unit}, Vec2{sheetSize.x, slotY + sheetSize.y / 2} * unit}};
+    Object& tray = ui::panel(well, "ui/inset", {384, 170}, {0, 0, -0.5f});
     tray.name = "Board2";
     page.Board2 = tray;
     tray.add<SelectedBoosterAnim>();

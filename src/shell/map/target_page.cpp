@@ -1,6 +1,9 @@
 #include "shell/map/target_page.h"
 
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/tween/tween.h"
+#include "presentation/modal_stack.h"
 
 namespace tarnwick {
 namespace {
@@ -36,6 +39,7 @@ void TargetPage::onCreate() {
 
 // A pop-in that is still running is stopped, or its later parts would appear over the bare map.
 void TargetPage::HidePageAnimation() {
+    if (PlayAhead* ahead = Board1 ? Board1->get<PlayAhead>() : nullptr) ahead->forget();
     for (const PopIn& each : popIns) {
         const Ref<Object>& part = this->*each.part;
         if (!part) continue;
@@ -59,6 +63,22 @@ void TargetPage::startPageAnimation() {
     for (const PopIn& each : popIns)
         if (const Ref<Object>& part = this->*each.part)
             tween::scaleTo(*part, {each.scale, each.scale}, partTime).delay(each.delay);
+}
+
+// As good as come: most of the way grown.
+constexpr float cameFrom = 0.9f;
+
+void PlayAhead::onPointerDown() {
+    const Object& play = *TargetPage::obj->PlayBtn;
+    if (play.localScale.x >= cameFrom) return;
+    const Vec2 world = Camera::main()->screenToWorld(input::pointer().position);
+    if (restArea.contains(Vec2(object().toLocal({world, 0})))) waiting_ = true;
+}
+
+void PlayAhead::onUpdate() {
+    if (!waiting_ || TargetPage::obj->PlayBtn->localScale.x < cameFrom) return;
+    waiting_ = false;
+    pressButtonIn(object(), "TR_Play");
 }
 
 }  // namespace tarnwick

@@ -24,4 +24,19 @@ private:
     void onCreate() override;
 };
 
+// On the popup's sheet: a press where the play button will stand, made while it is still on its way, waits for it and
+// presses it once it has come.
+class PlayAhead : public Component {
+public:
+    Bounds restArea;  // The play button's, in the sheet's coordinates.
+
+    void forget() { waiting_ = false; }
+
+private:
+    void onPointerDown() override;
+    void onUpdate() override;
+
+    bool waiting_ = false;
+};
+
 }  // namespace tarnwick
