@@ -158,13 +158,29 @@ TEST(LevelFile, IsReadOnceAtLaunchWhenNoNewerOneArrives) {
     }
 }
 
+// Such a copy is left as it is, for the next download that reads to replace.
 TEST(LevelFile, AnUnusableCachedCopyGivesWayToTheBuiltInOne) {
-    for (const std::string& text : {std::string(), fileOf(7).substr(0, 30), std::string("<rezir/>")}) {
+    const std::string copies[]{
+        "",
+        fileOf(7).substr(0, 30),
+        "<rezir/>",
+        R"(<rezir><totallevels count="105" dccount="20"/></rezir>)",
+        withLevel(fileOf(7), 5),
+        withLevel(fileOf(7), 1004),
+        Level::file({.number = 3}, {". . .", ". ."}),
+    };
+    for (const std::string& text : copies) {
+        SCOPED_TRACE(text.substr(0, 60));
         Game game;
         cache(text);
+        testing::internal::CaptureStderr();
         game.step();
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(KovoLevelParserXML::GameIsReadyToplay);
         EXPECT_EQ(LController::totallevels, builtInLevels);
+        EXPECT_THAT(log, testing::HasSubstr("The built-in levels are played"));
+        EXPECT_NO_THROW(startLevel(game, 5));
+        EXPECT_EQ(cached(), text);
     }
 }
 
@@ -210,13 +226,11 @@ TEST(LevelFile, ALevelThatSetsNoGoalIsRefusedRatherThanWonAtOnce) {
     EXPECT_NO_THROW(startLevel(game, 41));
 }
 
-TEST(LevelFile, ALevelThatCannotBeReadIsNamedAndTheGameGoesOn) {
+TEST(LevelFile, ALevelThatCannotBeOpenedIsNamedAndTheGameGoesOn) {
     Game game;
-    cache(Level::file({.number = 3}, {". . .", ". ."}));
+    cache(Level::file({.score = "5000X", .number = 3}, {". . .", ". . ."}));
     EXPECT_THROW(startLevel(game, 3), DriverError);
-    EXPECT_TRUE(game.showsText("Digits Error in board"));
-    EXPECT_THROW(startLevel(game, 4), DriverError);
-    EXPECT_TRUE(game.showsText("Level 4 cannot be opened"));
+    EXPECT_TRUE(game.showsText("Level 3 cannot be opened"));
     game.wait(4.1f);
     EXPECT_FALSE(game.showsText("cannot be opened"));
     EXPECT_FALSE(game.canTap("TR_Play"));

@@ -1,6 +1,7 @@
 #include "support/level.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "driver/board_control.h"
 #include "driver/start_level.h"
+#include "platform/storage/assets.h"
 #include "progress/store_manager.h"
 #include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/board_relay.h"
@@ -106,11 +108,23 @@ std::string Level::file(const LevelRules& rules, const std::vector<std::string>&
                              digits(&DrawnCell::colour));
     }
     // Only a help level takes its colours from the file. This help number has no page.
-    return fmt::format(R"(<rezir><totallevels count="105" dccount="20"/><board>{}</board>
+    const std::string drawn =
+        fmt::format(R"(<board>{}</board>
         <lv{} bid="board" showhelp="99" activeObj="{}" moves="{}" score="{}" timebase="{}" treasures="{}"
-              collecttarget="{}" meregethings="{}" charCheck="{}"/></rezir>)",
-                       board, numberFor(rules), rules.colours, rules.moves, rules.score, rules.seconds, rules.treasures,
-                       rules.collect, rules.merges, rules.characters);
+              collecttarget="{}" meregethings="{}" charCheck="{}"/>)",
+                    board, numberFor(rules), rules.colours, rules.moves, rules.score, rules.seconds, rules.treasures,
+                    rules.collect, rules.merges, rules.characters);
+    // The game plays only a file that holds every level it counts, so the drawn one takes its number's place among the
+    // built-in levels.
+    pugi::xml_document file, level;
+    file.load_string(app::readAsset("levels/zeviraruv.xml").c_str());
+    level.load_string(drawn.c_str());
+    pugi::xml_node levels = file.document_element();
+    levels.remove_child(("lv" + std::to_string(numberFor(rules))).c_str());
+    for (const pugi::xml_node part : level) levels.append_copy(part);
+    std::ostringstream text;
+    file.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
 }
 
 Level::Level(std::initializer_list<const char*> rows) : Level({}, {rows.begin(), rows.end()}) {}

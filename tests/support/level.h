@@ -60,7 +60,7 @@ public:
     Level(std::initializer_list<const char*> rows);
     Level(const LevelRules& rules, const std::vector<std::string>& rows);
 
-    // The level file of such a level.
+    // The level file of such a level: the built-in levels, with this one in place of the one of its number.
     static std::string file(const LevelRules& rules, const std::vector<std::string>& rows);
 
     GameManager& gm() const;

@@ -54,7 +54,8 @@ std::set<int> parseLevels(const std::string& text) {
 void checkLevelFile(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot open " + path);
-    LevelDocument{std::string(std::istreambuf_iterator<char>(file), {})};
+    // The game would play the built-in levels in place of one that lacks a level.
+    LevelDocument{std::string(std::istreambuf_iterator<char>(file), {})}.checkEveryLevel();
 }
 
 template <class Field>

@@ -101,6 +101,7 @@ void playLevelFile(std::string_view text) {
     // Most inputs end here, which is far quicker than having the game refuse them.
     try {
         const LevelDocument document(text);
+        document.checkEveryLevel();
         LevelVO record;
         document.readAttributes(level, record);
         LevelDocument::requireAGoal(record, document.readBoard(record));

@@ -8,11 +8,11 @@
 namespace tarnwick {
 namespace {
 
-// A file that would replace the one in use must also hold every level that it counts.
-std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin, bool whole = false) {
+// A file from outside must also hold every level that it counts, or it would leave those refused, offline too.
+std::shared_ptr<LevelDocument> tryParse(std::string_view text, std::string_view origin) {
     try {
         auto document = std::make_shared<LevelDocument>(text);
-        if (whole) document->checkEveryLevel();
+        document->checkEveryLevel();
         return document;
     } catch (const LevelFileError& error) {
         log::warn("The {} level file is not usable: {}", origin, error.what());
@@ -32,9 +32,13 @@ void KovoLevelParserXML::onCreate() {
     object().keepAcrossScenes();
 }
 
+// A cached copy that is not usable is left for the next good download to replace, as it is a level file's only copy
+// where someone has been editing it.
 void KovoLevelParserXML::loadXmlData() {
-    if (const std::optional<std::string> cached = services.readCached())
+    if (const std::optional<std::string> cached = services.readCached()) {
         if (auto document = tryParse(*cached, "cached")) return xmlReady(std::move(document));
+        log::warn("The built-in levels are played until a download replaces the cached copy");
+    }
     readLocalData();
 }
 
@@ -75,7 +79,7 @@ void KovoLevelParserXML::loadchocodata() {
 
 // The cached copy is touched only once there is a whole, usable file to put in its place.
 void KovoLevelParserXML::Completed(const std::optional<std::string>& text) {
-    auto document = text ? tryParse(*text, "downloaded", true) : nullptr;
+    auto document = text ? tryParse(*text, "downloaded") : nullptr;
     if (!document) return keepOrLoad();
     xmlReady(std::move(document));
     CopyXmlDocument(*text, services.cachedPath());
