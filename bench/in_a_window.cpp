@@ -572,6 +572,7 @@ BENCHMARK_CAPTURE(LevelFromMap, 2160x3840, quadrupleSize)->Apply(once);
 BENCHMARK_CAPTURE(MapAtSize, 1080x1920, doubleSize)->Apply(once);
 BENCHMARK_CAPTURE(MapAtSize, 2160x3840, quadrupleSize)->Apply(once);
 BENCHMARK_CAPTURE(LaunchToMap, 540x960, windowSize)->Apply(once);
+BENCHMARK_CAPTURE(LaunchToMap, 1080x1920, doubleSize)->Apply(once);
 BENCHMARK_CAPTURE(LaunchToMap, 2160x3840, quadrupleSize)->Apply(once);
 BENCHMARK_CAPTURE(IdleBoard, opengl, "opengl")->Apply(once);
 BENCHMARK_CAPTURE(BusyBoard, opengl, "opengl")->Apply(once);
