@@ -335,30 +335,114 @@ bool Painter::coveredFirst(const SDL_Rect& area) {
     return false;
 }
 
-void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    bool covered = software_ && coveredFirst(area);
-    if (!covered) {
-        setDrawColor(renderer_, barColor);
-        fill(area);
+// Kept pictures of what lies under a change stay while everything that they hold is drawn as it was, where it was.
+void Painter::keepUnderneath(const std::optional<Match>& match) {
+    std::erase_if(underneath_, [&](const Underneath& each) {
+        if (!match || each.items > match->head) return true;
+        for (std::size_t i = 0; i < each.items; ++i)
+            if (!stillItems_[i] && (SDL_HasIntersection(&shown_.boxes[i], &each.area) ||
+                                    SDL_HasIntersection(&coming_.boxes[i], &each.area)))
+                return true;
+        return false;
+    });
+}
+
+// A place drawn again in frame after frame, such as that of a turning light over a popup, is drawn from a kept picture
+// of what lies under its first change, where there is one that holds it. Otherwise, when more than a few still
+// pictures lie under that change, the place is drawn a little wider, and that picture kept. `keep` says, for each
+// place, after how many pictures it is to be kept.
+std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
+                                              std::vector<std::optional<std::size_t>>& keep) {
+    constexpr int margin = 16;
+    constexpr std::size_t fewest = 4;
+    constexpr double mostPixels = 0.3e6;  // Some 1.2 MB.
+    double kept = 0;
+    for (const Underneath& each : underneath_) kept += static_cast<double>(each.area.w) * each.area.h;
+    const SDL_Rect window{0, 0, shown_.output.x, shown_.output.y};
+    bool madeOne = false;
+    keep.assign(damage.size(), std::nullopt);
+    for (std::size_t d = 0; d < damage.size(); ++d) {
+        SDL_Rect& area = damage[d];
+        const bool held = std::ranges::any_of(underneath_, [&](const Underneath& each) {
+            SDL_Rect inside{};
+            return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
+        });
+        if (held || madeOne) continue;
+        SDL_Rect wider{area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
+        if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
+        if (kept + static_cast<double>(wider.w) * wider.h > mostPixels) continue;
+        std::size_t under = 0, first = 0;
+        for (; first < shown_.items.size(); ++first) {
+            if (!SDL_HasIntersection(&shown_.boxes[first], &wider)) continue;
+            if (!stillItems_[first]) break;
+            ++under;
+        }
+        if (first == shown_.items.size() || under < fewest) continue;
+        area = wider;
+        keep[d] = first;
+        madeOne = true;
     }
+    return damage;
+}
+
+void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optional<std::size_t> keepUnder) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    // Drawn from the first picture that the kept one does not hold.
+    std::size_t from = 0;
+    const auto held = std::ranges::find_if(underneath_, [&](const Underneath& each) {
+        SDL_Rect inside{};
+        return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
+    });
+    bool covered = false;
+    if (held != underneath_.end() && !keepUnder) {
+        const SDL_Rect part{area.x - held->area.x, area.y - held->area.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, held->picture.get(), &part, &area);
+        counts_.pixels += static_cast<double>(area.w) * area.h;
+        from = held->items;
+    } else {
+        covered = software_ && coveredFirst(area);
+        if (!covered) {
+            setDrawColor(renderer_, barColor);
+            fill(area);
+        }
+    }
+    const auto keepIfDue = [&](std::size_t next) {
+        if (!keepUnder || next < *keepUnder) return;
+        flush();
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * area.h);
+        const std::shared_ptr<SDL_Texture> picture{
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, area.w, area.h),
+            SDL_DestroyTexture};
+        if (picture &&
+            SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                                 area.w * static_cast<int>(sizeof(Uint32))) == 0 &&
+            SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), area.w * static_cast<int>(sizeof(Uint32))) == 0) {
+            SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+            underneath_.push_back({area, *keepUnder, picture});
+        }
+        keepUnder.reset();
+    };
     std::size_t begin = 0;
     for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
         const std::size_t end = shown_.ends[camera];
-        if (!SDL_IntersectRect(&shown_.clips[camera], &area, &clip_)) {
+        const bool held = end <= from;
+        if (held || !SDL_IntersectRect(&shown_.clips[camera], &area, &clip_)) {
+            if (!held && keepUnder && *keepUnder < end) keepIfDue(*keepUnder);
             begin = end;
             continue;
         }
+        keepIfDue(begin);
         SDL_RenderSetClipRect(renderer_, &clip_);
         // The first camera to meet the area is the one whose picture covers it.
         const bool coveredHere = std::exchange(covered, false);
-        if (const auto& background = shown_.backgrounds[camera]; background && !coveredHere) {
+        if (const auto& background = shown_.backgrounds[camera]; background && !coveredHere && begin >= from) {
             setDrawColor(renderer_, *background);
             fill(clip_);
         }
-        for (; begin < end; ++begin) {
+        for (begin = std::max(begin, from); begin < end; ++begin) {
             SDL_Rect part{};
             if (!SDL_IntersectRect(&shown_.boxes[begin], &clip_, &part)) continue;
+            keepIfDue(begin);
             const bool whole = part.w == shown_.boxes[begin].w && part.h == shown_.boxes[begin].h;
             cutOut_ = !whole && !shown_.cutExactly[begin];
             paint(shown_.items[begin], toOutput);
@@ -489,15 +573,20 @@ bool Painter::paint(Frames which) {
     if (software_ && which != Frames::All) damage = damageBetween(coming_, shown_, stillItems_);
     // Nothing is given to the renderer otherwise than it was, so the window already shows this frame.
     if (damage && damage->empty()) return false;
+    const std::optional<Match> match = matchBetween(coming_, shown_);
     std::swap(coming_, shown_);
     framesSincePainted_ = 0;
     ++counts_.frames;
 
     if (!damage) {
+        underneath_.clear();
         const SDL_Rect whole{0, 0, shown_.output.x, shown_.output.y};
         paintWithin(whole, toOutput);
     } else {
-        for (const SDL_Rect& area : *damage) paintWithin(area, toOutput);
+        keepUnderneath(match);
+        std::vector<std::optional<std::size_t>> keep;
+        const std::vector<SDL_Rect> areas = withUnderneath(std::move(*damage), keep);
+        for (std::size_t i = 0; i < areas.size(); ++i) paintWithin(areas[i], toOutput, keep[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -518,6 +607,7 @@ bool Painter::paint(Frames which) {
     if (newScene) {
         prescaled_.clear();
         tiles_.clear();
+        underneath_.clear();
         stretched_.clear();
     }
     textures_.endFrame(wantedArt_, newScene);
@@ -663,29 +753,50 @@ bool Painter::stretchedIntoWindow(const SDL_Surface& picture, const DrawList::It
 
 // SDL stretches a copy of one pixel into a new picture the size of the place in every frame, and the places that a
 // veil is drawn again in change their sizes from frame to frame. So the pixel is stretched once to a tile, which is
-// kept while it is drawn, and the place is covered with the tile's pixels, tinted and blended as the copy would be.
+// kept while it is drawn, and the place is covered with the tile's pixels. A blended tile is tinted and faded as it is
+// made, which SDL then blends by its quickest sums; another is tinted and blended as the copy would be.
 bool Painter::copyTiled(const Textures::Texture& texture, const SDL_Rect& source, const SDL_Rect& target) {
     constexpr int side = 256;
     constexpr std::int64_t framesThatTilesLinger = 30;
+    constexpr std::size_t mostTiles = 4;
     SDL_Texture* handle = texture.handle.get();
     const CopyLook look = CopyLook::of(handle);
+    const bool blended = look.blend == SDL_BLENDMODE_BLEND;
     Uint32 format = 0;
     SDL_QueryTexture(handle, &format, nullptr, nullptr, nullptr);
-    if (look.a < 255 && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
-    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, side, side, format};
-    std::erase_if(tiles_,
-                  [this](const Prescaled& each) { return counts_.frames - each.lastFrame > framesThatTilesLinger; });
-    auto found = std::ranges::find(tiles_, key, &Prescaled::key);
+    if ((blended || look.a < 255) && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 tint = blended ? static_cast<Uint32>(look.r) << 24 | look.g << 16 | look.b << 8 | look.a : 0;
+    const auto key = std::tuple{handle, source.x, source.y, format, tint};
+    std::erase_if(tiles_, [this](const Tile& each) { return counts_.frames - each.lastFrame > framesThatTilesLinger; });
+    auto found = std::ranges::find(tiles_, key, &Tile::key);
     if (found == tiles_.end()) {
-        SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, side, side);
+        // Such as a veil that fades in: the tiles of its other tints give way.
+        if (tiles_.size() >= mostTiles) tiles_.erase(std::ranges::min_element(tiles_, {}, &Tile::lastFrame));
+        const std::shared_ptr<SDL_Texture> made{
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, side, side), SDL_DestroyTexture};
         if (!made) return false;
-        stretchPlainly(renderer_, handle, source, made, {side, side}, clip_, Stretch::AsCopied);
-        tiles_.push_back({key, texture.handle, {made, SDL_DestroyTexture}, 0, false});
+        if (blended) {
+            CopyLook tinted = look;
+            tinted.blend = SDL_BLENDMODE_NONE;
+            tinted.applyTo(handle);
+            SDL_SetRenderTarget(renderer_, made.get());
+            const SDL_Rect whole{0, 0, side, side};
+            SDL_RenderCopy(renderer_, handle, &source, &whole);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, &clip_);
+            look.applyTo(handle);
+        } else {
+            stretchPlainly(renderer_, handle, source, made.get(), {side, side}, clip_, Stretch::AsCopied);
+        }
+        tiles_.push_back({key, texture.handle, made, 0});
         found = std::prev(tiles_.end());
     }
     found->lastFrame = counts_.frames;
     SDL_Texture* tile = found->picture.get();
-    look.applyTo(tile);
+    if (blended)
+        CopyLook{.blend = SDL_BLENDMODE_BLEND}.applyTo(tile);
+    else
+        look.applyTo(tile);
     for (int y = target.y; y < target.y + target.h; y += side)
         for (int x = target.x; x < target.x + target.w; x += side) {
             const SDL_Rect part{x, y, std::min(side, target.x + target.w - x), std::min(side, target.y + target.h - y)};

@@ -98,7 +98,9 @@ private:
     static std::optional<std::vector<SDL_Rect>> damageBetween(const Shown& now, const Shown& before,
                                                               const std::vector<bool>& still);
     bool coveredFirst(const SDL_Rect& area);
-    void paintWithin(const SDL_Rect& area, const Pose& toOutput);
+    void paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optional<std::size_t> keepUnder = {});
+    void keepUnderneath(const std::optional<Match>& match);
+    std::vector<SDL_Rect> withUnderneath(std::vector<SDL_Rect> damage, std::vector<std::optional<std::size_t>>& keep);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
     Pose screenToOutput() const;
@@ -144,7 +146,23 @@ private:
         bool inside = false;  // The window and the rectangle drawn again, so that SDL would have stretched it whole.
     };
     std::vector<Prescaled> prescaled_;
-    std::vector<Prescaled> tiles_;  // Of single pixels.
+    // A single pixel stretched to a tile, and tinted and faded already when it is blended.
+    struct Tile {
+        std::tuple<SDL_Texture*, int, int, Uint32, Uint32> key;  // The picture, the pixel, a format and a tint.
+        std::shared_ptr<SDL_Texture> source;
+        std::shared_ptr<SDL_Texture> picture;
+        std::int64_t lastFrame = 0;
+    };
+    std::vector<Tile> tiles_;
+
+    // What a place of the window shows of the pictures drawn before the first that changes there, such as the map,
+    // its veil and a popup's sheet under a turning light, read back once and copied while they stay as they are.
+    struct Underneath {
+        SDL_Rect area;      // In output pixels.
+        std::size_t items;  // How many of those shown it holds, from the first.
+        std::shared_ptr<SDL_Texture> picture;
+    };
+    std::vector<Underneath> underneath_;
 
     // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it, which the painter
     // turns into the window itself.
