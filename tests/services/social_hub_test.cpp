@@ -7,6 +7,7 @@
 #include "platform/host/app.h"
 #include "platform/host/runtime.h"
 #include "platform/net/http_client.h"
+#include "platform/render/picture_decoding.h"
 #include "platform/storage/files.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_parser.h"
@@ -157,7 +158,7 @@ TEST(SocialHub, ADrawingStaysOnlyWhileItIsDrawnEachStep) {
     EXPECT_FALSE(findComponent<Label>());
 }
 
-TEST(SocialHub, AFriendWhosePictureFailsDoesNotGetThePreviousOne) {
+TEST(SocialHub, AFriendWhosePictureFailsDoesNotGetThePreviousOneAndEachIsDecodedOffTheMainLoop) {
     LoopbackServer server;
     Stage stage({}, {.network = NetworkMode::On});
     const std::string file = app::dataFolder() + "/picture.png";
@@ -169,12 +170,15 @@ TEST(SocialHub, AFriendWhosePictureFailsDoesNotGetThePreviousOne) {
 
     FBMainMenu& hub = FBMainMenu::Instance();
     hub.startThread();
+    int decodedElsewhere = 0;
     for (int picture = 0; picture < 4; ++picture) {
         hub.DownloadProfilePic();
-        awaitAnswers(stage);
+        for (stage.step(); stage.runtime().http->busy() || picturesBeingDecoded() > 0; stage.step())
+            decodedElsewhere = std::max(decodedElsewhere, picturesBeingDecoded());
         stage.wait(0.2f);
     }
     EXPECT_THAT(FBMainMenu::friendImages, ElementsAre(testing::Key("1"), testing::Key("4")));
+    EXPECT_GT(decodedElsewhere, 0);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "shell/social/score_strip.h"
 #include "shell/social/social_hub.h"
 #include "support/loopback_server.h"
+#include "support/online.h"
+#include "support/pictures.h"
 #include "support/referee.h"
 
 namespace tarnwick {
@@ -188,6 +190,29 @@ TEST_F(SocialScreens, TheScoreStripIsDraggedBetweenItsEndsAndGoesWithThePopup) {
     game.wait(0.2f);
     EXPECT_THAT(findComponents<LevelTile>(), IsEmpty()) << "Scores that come late show nothing";
     EXPECT_TRUE(game.canTap("Messages"));
+}
+
+TEST(FriendPictures, AreDecodedOffTheMainLoopAndNeverFromAnErrorPage) {
+    LoopbackServer server;
+    server.serve("/ada.png", pngOf(256));
+    server.serve("/bo.png", tinyPng(), 404);
+    Game game({.network = NetworkMode::On});
+    game.openMap();
+    game.wait(3);
+    auto list = nlohmann::json::array();
+    for (const auto& [id, path] : {std::pair{"1", "/ada.png"}, {"2", "/bo.png"}})
+        list.push_back({{"id", id}, {"first_name", "Ada"}, {"picture", {{"data", {{"url", server.url(path)}}}}}});
+    FBMainMenu::invitableFriends = std::make_shared<nlohmann::json>(list);
+    FBMainMenu::friends = std::make_shared<nlohmann::json>(nlohmann::json::array());
+    game.tap("Friends");
+    game.until([] { return picturesBeingDecoded() > 0; }, "a picture to be decoded elsewhere");
+    finishRequests(game);
+
+    std::map<std::string, Sprite> shown;
+    for (const GetImage* row : findComponents<GetImage>()) shown[row->ID] = row->FriendImg->sprite;
+    EXPECT_EQ(shown.at("1").size(), Vec2(256));
+    EXPECT_EQ(shown.at("2"), Sprite("icons/avatar"));
+    EXPECT_THAT(FBMainMenu::friendImages, ElementsAre(testing::Key("1")));
 }
 
 TEST(BeatenFriend, ThePopupTellsTheFriendOnceAndLeadsOnToTheMap) {

@@ -2,6 +2,7 @@
 
 #include "online/endpoint.h"
 #include "online/game_configs.h"
+#include "online/remote_pictures.h"
 #include "platform/host/app.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace tarnwick {
-
-// Downloads a picture, within limits of size and time, and decodes it off the main loop. One that does not arrive,
-// comes with an error status or does not decode is logged and skipped.
-void fetchPicture(const std::string& address, Component& listener, std::function<void(const Sprite&)> arrived);
 
 // Shows a promoted game's picture on its object's renderer. The object's collider is switched on when there is one.
 class PromotedPicture : public Component {

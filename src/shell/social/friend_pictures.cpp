@@ -1,7 +1,8 @@
 #include "online/game_services.h"
+#include "online/remote_pictures.h"
 #include "platform/host/app.h"
-#include "platform/log.h"
 #include "platform/net/http_client.h"
+#include "platform/render/picture_decoding.h"
 #include "platform/storage/files.h"
 #include "progress/store_manager.h"
 #include "shell/social/social_hub.h"
@@ -9,12 +10,7 @@
 namespace tarnwick {
 
 void FBMainMenu::LoadPictureURL(const std::string& url, LoadPictureCallback callback) {
-    app::fetch({.url = url}, *this, [callback = std::move(callback)](const HttpResponse& answer) {
-        if (const auto picture = Sprite::decode(answer.body))
-            callback(*picture);
-        else
-            log::debug("A friend's picture did not load: {}", answer.ok() ? "it does not decode" : answer.error);
-    });
+    fetchPicture(url, *this, std::move(callback));
 }
 
 void FBMainMenu::GetFriendImage(const std::string& senderID) {
@@ -58,9 +54,12 @@ void FBMainMenu::DownloadProfilePic() {
     });
 }
 
+// The cursor moves on before the picture is decoded, which goes to the friend whose picture was fetched.
 void FBMainMenu::saveTexture() {
-    if (const auto picture = Sprite::decode(readFile(StoreManager::PROFILEPIC_PERSISTENT_PATH()).value_or("")))
-        friendImages.try_emplace(UserId, *picture);
+    decodeElsewhere(readFile(StoreManager::PROFILEPIC_PERSISTENT_PATH()).value_or(""), *this,
+                    [id = UserId](const std::optional<Sprite>& picture) {
+                        if (picture) friendImages.try_emplace(id, *picture);
+                    });
 }
 
 }  // namespace tarnwick

@@ -151,7 +151,7 @@ public:
     void sendLife(const Ids& /*to*/) {}
     void LoadPictureAPI(const std::string& /*url*/, const LoadPictureCallback& /*callback*/) {}
 
-    // The callback hears only of a picture that arrives and decodes.
+    // The callback hears only of a picture that arrives with no error status and decodes, off the main loop.
     void LoadPictureURL(const std::string& url, LoadPictureCallback callback);
     // Asks the network for a member's picture, unless it is cached.
     void GetFriendImage(const std::string& senderID);
