@@ -65,7 +65,9 @@ TEST(SaveNotice, AFolderDeletedInPlayIsMadeAgainByTheNextSaveOrThePlayerIsTold) 
             StoreManager::SaveCoins(900);
             game.step();
             std::filesystem::remove_all(data.path());
-            if (!canBeMadeAgain) ASSERT_TRUE(replaceFile(data.path(), "in the way"));
+            if (!canBeMadeAgain) {
+                ASSERT_TRUE(replaceFile(data.path(), "in the way"));
+            }
             StoreManager::AddCoins(10);
             game.wait(0.5f);
             EXPECT_EQ(game.showsText(SaveNotice::failingText), !canBeMadeAgain);
