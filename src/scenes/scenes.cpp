@@ -1,8 +1,13 @@
 #include "scenes/scenes.h"
 
+#include "platform/render/sprite.h"
+
 namespace tarnwick {
 
 std::vector<SceneDefinition> gameScenes() {
+    // The rays and the glow are drawn several times the size of their design, behind the opening's mascot and the
+    // rewards, and would show blurred from the half-size page.
+    Sprite::keepWhole("light");
     return {
         {.name = "Bootstrap", .build = buildBootstrapScene},
         {.name = "Logo", .build = buildLogoScene},

@@ -7,6 +7,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::EndsWith;
@@ -52,9 +53,11 @@ TEST(KeptPages, AreOfOneSizeForTheWindowAndLeaveWithTheirScene) {
         EXPECT_THAT(inTheLevel, Contains(HasSubstr("/pieces.")));
         EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/map."))));
         EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/decor."))));
+        // But for the light's, whose rays and glow are drawn far larger than their design.
         for (const auto& pages : {onTheMap, inTheLevel}) {
+            EXPECT_THAT(pages, Each(Not(HasSubstr("/light.0.half."))));
             if (size.half)
-                EXPECT_THAT(pages, Each(HasSubstr(".half.")));
+                EXPECT_THAT(pages, Each(AnyOf(HasSubstr(".half."), HasSubstr("/light.0."))));
             else
                 EXPECT_THAT(pages, Each(Not(HasSubstr(".half."))));
         }

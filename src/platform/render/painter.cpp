@@ -52,7 +52,7 @@ float letteringFactor(float scale) {
 // design. Each page is kept at one size, chosen by the window's scale: where a design pixel takes no more than one of
 // the window's, the half-size page draws as sharply as the whole one, in a quarter of the memory. A backdrop, which is
 // drawn at about the window's size whatever its design, takes its half-size copy while that is stretched by no more
-// than 1.15.
+// than 1.15. A folder whose sprites are drawn far larger than their design, such as the light's rays, is kept whole.
 constexpr float mostZoomOfHalfSize = 1.001f, mostMagnificationOfHalfBackdrop = 1.15f;
 
 void preferHalfSize(DrawList::Item& quad, float zoom) {
@@ -60,7 +60,7 @@ void preferHalfSize(DrawList::Item& quad, float zoom) {
     if (quad.image->spriteCount == 1) {
         const Vec2 magnification = quad.pose.scale() / (Vec2{right - left, bottom - top} / 2.f);
         if (std::max(magnification.x, magnification.y) > mostMagnificationOfHalfBackdrop) return;
-    } else if (zoom > mostZoomOfHalfSize) {
+    } else if (zoom > mostZoomOfHalfSize || quad.image->keptWhole) {
         return;
     }
     quad.image = quad.image->half.get();
@@ -69,7 +69,7 @@ void preferHalfSize(DrawList::Item& quad, float zoom) {
 
 // The size at which a page that holds many sprites is kept.
 const Image* sharedPageAt(const Image* page, float zoom) {
-    return zoom > mostZoomOfHalfSize ? page : page->half.get();
+    return zoom > mostZoomOfHalfSize || page->keptWhole ? page : page->half.get();
 }
 
 bool sameRegion(const Region& a, const Region& b) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/render/sprite_data.h"
 #include "platform/storage/assets.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int largestDecodedSide = 1024;
 
 using Atlas = std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>;
+
+std::set<std::string, std::less<>>& foldersKeptWhole() {
+    static std::set<std::string, std::less<>> folders;
+    return folders;
+}
 
 std::shared_ptr<Image> imageIn(const std::string& file) {
     auto image = std::make_shared<Image>();
@@ -34,6 +40,7 @@ Atlas readAtlas(const std::string& folder) {
         pages.push_back(imageIn(files.at("full")));
         halves.push_back(imageIn(files.at("half")));
         pages.back()->half = halves.back();
+        pages.back()->keptWhole = foldersKeptWhole().contains(folder);
     }
 
     Atlas atlas;
@@ -116,6 +123,10 @@ Sprite::Sprite(std::string_view name) {
     const auto found = atlas.find(name.substr(slash + 1));
     if (found == atlas.end()) throw std::runtime_error("the picture \"" + std::string(name) + "\" is missing");
     data_ = found->second;
+}
+
+void Sprite::keepWhole(std::string_view folder) {
+    foldersKeptWhole().emplace(folder);
 }
 
 Sprite Sprite::solid() {

@@ -18,6 +18,10 @@ public:
     // The art of that name ("pieces/fruit_0"). Throws an error that names it when there is none.
     explicit Sprite(std::string_view name);
 
+    // The pages of that art folder are kept whole on any window, since its sprites are drawn far larger than their
+    // design. Before any sprite of it is made.
+    static void keepWhole(std::string_view folder);
+
     // One white design pixel, to be stretched and tinted.
     static Sprite solid();
     // From the bytes of a PNG or JPEG file; nothing when they do not decode or the picture is more than 1024 pixels

@@ -21,6 +21,7 @@ struct Image : std::enable_shared_from_this<Image> {
     std::string file;
     Surface pixels;
     int spriteCount = 0;
+    bool keptWhole = false;  // Never taken at half size, since its sprites are drawn far larger than their design.
     std::shared_ptr<const Image> half;  // A page also comes at half its size.
 };
 
