@@ -87,28 +87,34 @@ TEST(Sound, AOneShotOutlastsStopButNotTheMutingOrHidingOfItsSource) {
     EXPECT_EQ(loudestOver(mixer), 0);
 }
 
-// A tune that stops, or gives way to the next, fades out over the crossfade instead of cutting off with a click.
+// A tune that stops, or gives way to the next, or pauses, as a level's does for the fanfare of its win, fades out over
+// the crossfade instead of cutting off with a click.
 TEST(Sound, ATuneFadesOutOverTheCrossfade) {
-    Stage stage;
-    Mixer& mixer = stage.runtime().mixer;
-    mixer.startRecording();
-    auto& source = sceneRoot().addChild("source").add<AudioSource>();
-    source.clip = AudioClip("music/map");
-    source.play();
-    mixer.advanceRecording(1);
-    source.stop();
-    mixer.takeRecording();
+    for (const bool pausing : {false, true}) {
+        Stage stage;
+        Mixer& mixer = stage.runtime().mixer;
+        mixer.startRecording();
+        auto& source = sceneRoot().addChild("source").add<AudioSource>();
+        source.clip = AudioClip("music/map");
+        source.play();
+        mixer.advanceRecording(1);
+        if (pausing)
+            source.pause();
+        else
+            source.stop();
+        mixer.takeRecording();
 
-    mixer.advanceRecording(Mixer::crossfade);
-    const std::vector<float> fading = mixer.takeRecording().tunes;
-    const auto loudest = [](std::span<const float> samples) {
-        return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
-    };
-    const std::size_t tenth = fading.size() / 4;
-    EXPECT_GT(loudest(std::span(fading).subspan(tenth, tenth)), 0.05f);
-    EXPECT_LT(loudest(std::span(fading).last(tenth)), loudest(std::span(fading).first(tenth)) / 2);
-    mixer.advanceRecording(0.1);
-    EXPECT_EQ(loudest(mixer.takeRecording().tunes), 0);
+        mixer.advanceRecording(Mixer::crossfade);
+        const std::vector<float> fading = mixer.takeRecording().tunes;
+        const auto loudest = [](std::span<const float> samples) {
+            return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+        };
+        const std::size_t quarter = fading.size() / 4;
+        EXPECT_GT(loudest(std::span(fading).subspan(quarter, quarter)), 0.05f) << (pausing ? "paused" : "stopped");
+        EXPECT_LT(loudest(std::span(fading).last(quarter)), loudest(std::span(fading).first(quarter)) / 2);
+        mixer.advanceRecording(0.1);
+        EXPECT_EQ(loudest(mixer.takeRecording().tunes), 0);
+    }
 }
 
 // A run of one effect, as pieces land one after another, is heard about as loud as one of them each half second.

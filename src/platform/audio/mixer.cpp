@@ -289,7 +289,8 @@ void Mixer::setPaused(int id, bool paused) {
     const std::lock_guard lock(playing_);
     if (Voice* voice = voiceOf(id)) {
         voice->paused = paused;
-        voice->glideTo(glide);
+        // A tune that pauses, as a level's does for the fanfare of its win, fades as it would if it stopped.
+        voice->glideTo(voice->clip->streamed ? crossfade : glide);
     }
 }
 
