@@ -21,7 +21,8 @@ std::vector<Uint8> pixelsOf(Window& window) {
 }
 
 // With the software renderer only what changed is drawn again. While the bot plays a square and a hexagonal level,
-// and on the map, what the window shows must stay what drawing it whole gives: nothing left behind, nothing missed.
+// and on the map and under its level-start popup, what the window shows must stay what drawing it whole gives: nothing
+// left behind, nothing missed.
 TEST(PartialDrawing, LeavesThePictureThatDrawingItWholeGives) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     Game game;
@@ -57,6 +58,11 @@ TEST(PartialDrawing, LeavesThePictureThatDrawingItWholeGives) {
     game.openMap();
     window.draw();
     EXPECT_GT(play(120), 0) << "the map was never drawn in part";
+    // The level-start popup, whose light turns over its sheet, the veil and the map's moving things.
+    game.click("Level1");
+    game.untilButton("TR_Play");
+    EXPECT_GT(play(240), 0) << "the popup was never drawn in part";
+    game.click("TR_Close");
     for (const int level : {15, 31}) {
         SCOPED_TRACE(level);
         turnOffHelp(game);

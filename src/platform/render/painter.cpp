@@ -499,8 +499,10 @@ void Painter::findStill(const Shown& now, const Shown& before, std::vector<bool>
 }
 
 // The rectangles of output pixels where `now` differs from `before` in any way, each joined with those that it
-// touches: none when the whole picture is to be drawn, and empty when nothing is. What came or went, or was drawn in
-// another order, is drawn again where it is and where it was.
+// overlaps where the two together take no more room than each apart: none when the whole picture is to be drawn, and
+// empty when nothing is. What came or went, or was drawn in another order, is drawn again where it is and where it
+// was. Rectangles that only touch, such as a turning light's and a swaying tree's at its corner, are drawn one after
+// the other, the pixels that they share twice, each time whole from the bottom up.
 std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, const Shown& before,
                                                             const std::vector<bool>& still) {
     // Beyond this share of the window, drawing it whole costs no more.
@@ -508,12 +510,16 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
     const std::optional<Match> match = matchBetween(now, before);
     if (!match) return {};
     std::vector<SDL_Rect> damage;
-    const auto add = [&damage](SDL_Rect area) {
+    const auto size = [](const SDL_Rect& area) { return static_cast<double>(area.w) * area.h; };
+    const auto add = [&damage, &size](SDL_Rect area) {
         for (bool joined = true; joined;) {
             joined = false;
             for (auto other = damage.begin(); other != damage.end(); ++other) {
+                SDL_Rect both{};
                 if (!SDL_HasIntersection(&area, &*other)) continue;
-                SDL_UnionRect(&area, &*other, &area);
+                SDL_UnionRect(&area, &*other, &both);
+                if (size(both) > size(area) + size(*other)) continue;
+                area = both;
                 damage.erase(other);
                 joined = true;
                 break;

@@ -1,12 +1,29 @@
 #include "scenes/ui/showcase.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/pose.h"
+#include "platform/time/clock.h"
 #include "platform/tween/tween.h"
 
 namespace tarnwick::ui {
 
+// The rays turn once in 14 s, by which their tips move less than a pixel in a step of the game. They turn on only when
+// the tips would have moved by some 2.5 design pixels, so that the window is drawn again there in so many fewer frames:
+// a popup's rays every third step, as slow decoration is drawn when nothing quicker moves, and larger ones more often.
 Object& turningRays(Object& parent, float diameter) {
+    constexpr float secondsATurn = 14, stepsATurn = secondsATurn * stepsPerSecond, tipMove = 2.5f;
     Object& rays = picture(parent, "light/rays", {}, diameter);
-    tween::rotateLocalTo(rays, {.z = -360}, 14).linear().loop();
+    const float tipMoveAStep = 360 / stepsATurn * radiansPerDegree * diameter / 2;
+    const float moves = std::round(stepsATurn / std::max(1.f, std::floor(tipMove / tipMoveAStep)));
+    tween::value(rays, 0, moves, secondsATurn,
+                 [&rays, moves](float done) {
+                     // A little over, so that a move that falls on a step is not put off by the rounding of its time.
+                     rays.localRotation.z = -360 * std::floor(done + 1e-3f) / moves;
+                 })
+        .linear()
+        .loop();
     return rays;
 }
 
