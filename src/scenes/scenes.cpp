@@ -18,7 +18,9 @@ std::vector<SceneDefinition> gameScenes() {
         {.name = "InGame",
          .build = buildLevelScene,
          .cameraHalfHeight = 21,
-         .art = {"ui", "light", "icons", "characters", "pieces", "panels", "effects"},
+         // Not the light: its rays and glow are drawn only on the pages that end a level or offer something, and are
+         // read when those first open.
+         .art = {"ui", "icons", "characters", "pieces", "panels", "effects"},
          .level = true},
         {.name = "Menu",
          .build = buildTitleScene,

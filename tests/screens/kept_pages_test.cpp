@@ -53,6 +53,9 @@ TEST(KeptPages, AreOfOneSizeForTheWindowAndLeaveWithTheirScene) {
         EXPECT_THAT(inTheLevel, Contains(HasSubstr("/pieces.")));
         EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/map."))));
         EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/decor."))));
+        // Nor the light's, which the map drew and a level at rest does not.
+        EXPECT_THAT(onTheMap, Contains(HasSubstr("/light.")));
+        EXPECT_THAT(inTheLevel, Each(Not(HasSubstr("/light."))));
         // But for the light's, whose rays and glow are drawn far larger than their design.
         for (const auto& pages : {onTheMap, inTheLevel}) {
             EXPECT_THAT(pages, Each(Not(HasSubstr("/light.0.half."))));

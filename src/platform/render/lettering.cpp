@@ -21,13 +21,19 @@ constexpr int measuringSize = 64;
 constexpr std::size_t mostOpenFonts = 48;
 constexpr std::size_t longestText = 2000;
 
+// The fonts opened so far, by size and outline in pixels: each holds its own glyphs, some 100 KB.
+std::map<std::pair<int, int>, std::shared_ptr<TTF_Font>>& openFonts() {
+    static std::map<std::pair<int, int>, std::shared_ptr<TTF_Font>> open;
+    return open;
+}
+
 // The game's font at a size and outline in pixels. It stays valid until the next call.
 TTF_Font* font(int size, int outline) {
     static const std::string file = [] {
         if (TTF_Init() != 0) throw std::runtime_error(SDL_GetError());
         return app::readAsset("fonts/main.otf");
     }();
-    static std::map<std::pair<int, int>, std::shared_ptr<TTF_Font>> open;
+    auto& open = openFonts();
 
     if (const auto found = open.find({size, outline}); found != open.end()) return found->second.get();
     if (open.size() == mostOpenFonts) open.clear();
@@ -143,6 +149,10 @@ Lettering letterText(const std::string& text, const TextStyle& style, float reso
         Vec2{middleOf(style.align, static_cast<float>(width)), anchor - static_cast<float>(height) / 2} * pixel,
         Vec2{canvas->w, canvas->h} * pixel};
     return {std::move(canvas), box};
+}
+
+void closeFonts() {
+    openFonts().clear();
 }
 
 }  // namespace tarnwick

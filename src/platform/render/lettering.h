@@ -31,4 +31,7 @@ Bounds measureText(const std::string& text, const TextStyle& style);
 // With `resolution` pixels to a design pixel.
 Lettering letterText(const std::string& text, const TextStyle& style, float resolution);
 
+// Lets go of the fonts that lettering has opened, at each size and outline; they are opened again as they are wanted.
+void closeFonts();
+
 }  // namespace tarnwick

@@ -127,7 +127,14 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
     for (const Image* image : wanted) prepare(*image);
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
-    if (newScene) std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    if (newScene) {
+        std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+        // The scene before opened fonts at the sizes of its own labels, and the heap holds what it freed.
+        closeFonts();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
     // What the first frame did not show is not wanted yet.
     readAhead_.clear();
     ++frame_;

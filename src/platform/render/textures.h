@@ -44,7 +44,8 @@ public:
     std::vector<std::string> pages() const;
 
     // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. After the first
-    // frame of a new scene, the pictures that it neither showed nor wants are let go.
+    // frame of a new scene, the pictures that it neither showed nor wants are let go, and so are the fonts of the
+    // scene before, and what the heap holds free goes back to the system.
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
