@@ -81,8 +81,29 @@ struct Stretch {
     }
 };
 
+// Each time that the tunes fall silent, how far the last 20 ms of them lie under what they played before the crossfade
+// that leads there, in dB. A tune that stops, pauses or gives way fades out over the crossfade; one that is cut off
+// is hardly softer at the end.
+std::vector<double> fallsToSilence(const std::vector<float>& tunes) {
+    std::vector<double> summed{0};  // of the squares of the samples before each
+    for (float sample : tunes) summed.push_back(summed.back() + sample * sample);
+    const auto power = [&](std::size_t from, std::size_t to) {
+        return (summed[to] - summed[from]) / static_cast<double>(to - from);
+    };
+    constexpr double silence = 1e-6;  // -60 dBFS
+    const std::size_t block = sound::samplesIn(0.005), end = sound::samplesIn(0.02), before = sound::samplesIn(0.5),
+                      fade = sound::samplesIn(Mixer::crossfade), after = sound::samplesIn(0.1);
+    std::vector<double> falls;
+    for (std::size_t at = before + fade + block; at + after <= tunes.size(); at += block) {
+        if (power(at, at + after) >= silence || power(at - block, at) < silence) continue;
+        falls.push_back(10 * std::log10(power(at - fade - before, at - fade) / std::max(power(at - end, at), 1e-12)));
+        at += after;
+    }
+    return falls;
+}
+
 // The map, the title, a level played to its end and its result page, recorded as the game mixes them: a level is as
-// loud as the pages around it, and no stretch of a few seconds stands far out over the tunes.
+// loud as the pages around it, no stretch of a few seconds stands far out over the tunes, and no tune is cut off.
 TEST(Mix, APlayedLevelIsAsLoudAsTheMapAndTheTitle) {
     // As the device gets it, after the headroom, no peak may pass -1 dBTP.
     const double highestTruePeak = -1 - 20 * std::log10(Mixer::headroom);
@@ -141,6 +162,14 @@ TEST(Mix, APlayedLevelIsAsLoudAsTheMapAndTheTitle) {
         EXPECT_LE(over, 3) << where << ", as these start:" << stretch.startedBefore(end);
         EXPECT_LT(stretch.truePeak(), highestTruePeak) << where;
     }
+
+    // The level's tune falls silent under the fanfare of the win, and every tune that does fades out as it goes.
+    std::vector<float> tunes;
+    for (const std::string& where : order)
+        tunes.insert(tunes.end(), heard[where].recording.tunes.begin(), heard[where].recording.tunes.end());
+    const std::vector<double> falls = fallsToSilence(tunes);
+    EXPECT_THAT(falls, testing::SizeIs(1));
+    EXPECT_THAT(falls, testing::Each(testing::Ge(12)));
 
     // The title tune of the result page waits for the fanfare to ring out.
     const std::vector<StartedClip>& result = heard["result"].started;
