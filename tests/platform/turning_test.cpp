@@ -98,5 +98,88 @@ TEST(Turning, BlendsEveryPixelAsSdlTurnsIt) {
     }
 }
 
+// A soft picture, as the light's rays and glow are: its colours and alpha change smoothly, and fade to nothing short of
+// its edges. Lopsided, so that a turn the wrong way or a mirroring missed would show.
+Pixels softPicture(int width, int height) {
+    Pixels picture{std::vector<Uint32>(static_cast<std::size_t>(width) * height), width, height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5) / width, v = (y + 0.5) / height;
+            const double edge = std::clamp(std::min({u, 1 - u, v, 1 - v}) * 6 - 0.3, 0.0, 1.0);
+            const auto alpha = static_cast<Uint32>(255 * edge * (0.4 + 0.6 * u * v));
+            const auto red = static_cast<Uint32>(255 * u), green = static_cast<Uint32>(255 * v * v);
+            picture.values[static_cast<std::size_t>(y) * width + x] = alpha << 24 | red << 16 | green << 8 | 160;
+        }
+    return picture;
+}
+
+// With a clear pixel all round.
+Pixels bordered(const Pixels& picture) {
+    Pixels framed{std::vector<Uint32>(static_cast<std::size_t>(picture.width + 2) * (picture.height + 2)),
+                  picture.width + 2, picture.height + 2};
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.values.begin() + static_cast<std::ptrdiff_t>(y) * picture.width, picture.width,
+                    framed.values.begin() + static_cast<std::ptrdiff_t>(y + 1) * framed.width + 1);
+    return framed;
+}
+
+// A picture stretched as it turns, in one pass, lands where SDL's software renderer puts it, turned the same way and
+// mirrored alike, and differs from SDL's stretching and then turning by what sampling once rather than twice makes of
+// soft colours (and SDL's smooth mirroring, which lies a pixel over): a few steps of 255. The window drawn in parts is
+// the window drawn whole.
+TEST(Turning, StretchesAsItTurnsWhereSdlWouldAndTheSameInParts) {
+    const Pixels picture = softPicture(40, 28), framed = bordered(picture);
+    struct Case {
+        SDL_Rect target;
+        double angle;
+        SDL_RendererFlip flip;
+        SDL_BlendMode blend;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {{40, 70, 240, 170}, 33.7, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND, {255, 255, 255, 255}},
+        {{-60, 20, 400, 280}, -151.2, SDL_FLIP_HORIZONTAL, SDL_BLENDMODE_BLEND, {138, 86, 224, 190}},
+        {{30, 60, 260, 190}, 250.4, SDL_FLIP_VERTICAL, SDL_BLENDMODE_ADD, {255, 200, 60, 255}},
+        {{60, 60, 200, 200}, 7.9, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND, {255, 255, 255, 31}},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.angle);
+            const SurfacePtr bySdl = windowOf(format), whole = windowOf(format), inParts = windowOf(format);
+            for (SDL_Surface* window : {bySdl.get(), whole.get(), inParts.get()}) paintUnder(*window);
+            const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{
+                SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer};
+            SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                     picture.width, picture.height);
+            SDL_UpdateTexture(texture, nullptr, picture.values.data(), picture.width * 4);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(texture, each.blend);
+            SDL_SetTextureColorMod(texture, each.tint.r, each.tint.g, each.tint.b);
+            SDL_SetTextureAlphaMod(texture, each.tint.a);
+            SDL_RenderCopyEx(sdl.get(), texture, nullptr, &each.target, each.angle, nullptr, each.flip);
+            SDL_RenderFlush(sdl.get());
+            SDL_DestroyTexture(texture);
+
+            const Turning turning{
+                .target = each.target, .angle = each.angle, .flip = each.flip, .blend = each.blend, .tint = each.tint};
+            ASSERT_TRUE(turnStretchedInto(*whole, {0, 0, 320, 320}, framed, turning));
+            for (int y = 0; y < 320; y += 70)
+                for (int x = 0; x < 320; x += 90)
+                    ASSERT_TRUE(turnStretchedInto(*inParts, {x, y, 90, 70}, framed, turning));
+
+            const auto* theirs = static_cast<const Uint32*>(bySdl->pixels);
+            const auto* ours = static_cast<const Uint32*>(whole->pixels);
+            const auto* parts = static_cast<const Uint32*>(inParts->pixels);
+            int worst = 0;
+            for (int i = 0; i < 320 * 320; ++i) {
+                ASSERT_EQ(ours[i] & 0xffffff, parts[i] & 0xffffff) << "at " << i % 320 << ", " << i / 320;
+                for (int shift = 0; shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>(theirs[i] >> shift & 0xff) -
+                                                     static_cast<int>(ours[i] >> shift & 0xff)));
+            }
+            EXPECT_LE(worst, 8);
+        }
+}
+
 }  // namespace
 }  // namespace tarnwick

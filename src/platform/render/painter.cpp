@@ -615,6 +615,7 @@ bool Painter::paint(Frames which) {
         tiles_.clear();
         underneath_.clear();
         stretched_.clear();
+        ownSize_.clear();
     }
     textures_.endFrame(wantedArt_, newScene);
     return true;
@@ -700,7 +701,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
-    if (!plain && !texture.opaque)
+    if (!plain && !texture.opaque) {
         if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
             SDL_ScaleMode scaling = SDL_ScaleModeLinear;
             SDL_GetTextureScaleMode(handle, &scaling);
@@ -711,7 +712,14 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
                                   .blend = blendModeOf(texture, quad),
                                   .tint = color};
             if (turnIntoWindow(*stretched, turning)) return static_cast<void>(++counts_.turnedFromKept);
+        } else if (static_cast<double>(target.w) * target.h > mostStretchedPixels) {
+            if (const Pixels* own = atOwnSize(texture, source)) {
+                const Turning turning{
+                    .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
+                if (turnStretchedIntoWindow(*own, turning)) return;
+            }
         }
+    }
     SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
 }
 
@@ -739,6 +747,14 @@ bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
     turning.target.x += window->offset.x;
     turning.target.y += window->offset.y;
     return turnInto(*window->surface, window->clip, picture, turning);
+}
+
+bool Painter::turnStretchedIntoWindow(const Pixels& picture, Turning turning) {
+    const std::optional<WindowPixels> window = windowPixels();
+    if (!window) return false;
+    turning.target.x += window->offset.x;
+    turning.target.y += window->offset.y;
+    return turnStretchedInto(*window->surface, window->clip, picture, turning);
 }
 
 // A backdrop drawn as it is, opaque and upright: SDL would stretch it whole into a picture of its own first, in every
@@ -818,7 +834,7 @@ bool Painter::copyTiled(const Textures::Texture& texture, const SDL_Rect& source
 // second time, so that a size seen once costs no more than SDL's own turning. Only pictures with an alpha channel:
 // SDL turns an opaque one by other means.
 const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
-    constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
+    constexpr double mostPixels = mostStretchedPixels;
     if (size.x <= 0 || size.y <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
@@ -861,6 +877,44 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
     SDL_RenderSetClipRect(renderer_, &clip_);
     if (!read) return nullptr;
     found->pixels = std::move(pixels);
+    return &found->pixels;
+}
+
+// A region too large to keep stretched, such as the opening's rays, at its own size with a clear pixel round it, read
+// once from its texture and kept while it is drawn, for `turnStretchedInto`.
+const Pixels* Painter::atOwnSize(const Textures::Texture& texture, const SDL_Rect& source) {
+    constexpr std::int64_t framesThatRegionsLinger = 90;
+    if (source.w <= 0 || source.h <= 0) return nullptr;
+    SDL_Texture* handle = texture.handle.get();
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h};
+    std::erase_if(ownSize_,
+                  [this](const OwnSize& each) { return counts_.frames - each.lastFrame > framesThatRegionsLinger; });
+    auto found = std::ranges::find(ownSize_, key, &OwnSize::key);
+    if (found == ownSize_.end()) {
+        const SDL_Point size{source.w + 2, source.h + 2};
+        const std::shared_ptr<SDL_Texture> made{
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            SDL_DestroyTexture};
+        if (!made) return nullptr;
+        const CopyLook look = CopyLook::of(handle);
+        CopyLook{}.applyTo(handle);
+        SDL_SetRenderTarget(renderer_, made.get());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect inside{1, 1, source.w, source.h};
+        SDL_RenderCopy(renderer_, handle, &source, &inside);
+        Pixels pixels{std::vector<Uint32>(static_cast<std::size_t>(size.x) * size.y), size.x, size.y};
+        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.values.data(),
+                                               size.x * static_cast<int>(sizeof(Uint32))) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &clip_);
+        look.applyTo(handle);
+        if (!read) return nullptr;
+        ownSize_.push_back({key, texture.handle, std::move(pixels), 0});
+        found = std::prev(ownSize_.end());
+    }
+    found->lastFrame = counts_.frames;
     return &found->pixels;
 }
 

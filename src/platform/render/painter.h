@@ -119,6 +119,8 @@ private:
     };
     std::optional<WindowPixels> windowPixels();
     bool turnIntoWindow(const Pixels& picture, Turning turning);
+    const Pixels* atOwnSize(const Textures::Texture& texture, const SDL_Rect& source);
+    bool turnStretchedIntoWindow(const Pixels& picture, Turning turning);
     bool stretchedIntoWindow(const SDL_Surface& picture, const DrawList::Item& quad);
 
     SDL_Renderer* renderer_;
@@ -173,6 +175,16 @@ private:
         std::int64_t lastFrame = 0;
     };
     std::vector<Stretched> stretched_;
+    // The most pixels of stretched copies kept at any one time, some 2.4 MB; a copy turned larger is turned from its
+    // region at its own size.
+    static constexpr double mostStretchedPixels = 0.6e6;
+    struct OwnSize {
+        std::tuple<SDL_Texture*, int, int, int, int> key;  // The picture and a region.
+        std::shared_ptr<SDL_Texture> source;
+        Pixels pixels;
+        std::int64_t lastFrame = 0;
+    };
+    std::vector<OwnSize> ownSize_;
 
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.

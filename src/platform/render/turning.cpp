@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -277,6 +279,89 @@ bool turnOwn(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, c
     return true;
 }
 
+// Where each pixel of the window samples a picture that is stretched over a target and turned about its centre: the
+// picture's point, in 65536ths of its pixels from the first pixel's centre, at the start of a row and the steps along
+// and down.
+struct Sampling {
+    double x, y;            // For the window's pixel (0, 0).
+    double alongX, alongY;  // For the next pixel of a row.
+    double downX, downY;    // For the next row.
+};
+
+Sampling samplingOf(const Pixels& picture, const Turning& turning) {
+    const SDL_Rect& target = turning.target;
+    const double radians = turning.angle * (M_PI / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    const double mirrorX = (turning.flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1;
+    const double mirrorY = (turning.flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1;
+    // A clear pixel lies round the picture.
+    const double acrossX = (picture.width - 2.0) / target.w, acrossY = (picture.height - 2.0) / target.h;
+    const double centreX = target.x + target.w / 2.0, centreY = target.y + target.h / 2.0;
+    // A window's pixel at (x, y) lies at (x + 0.5 - centre) from the centre, and is turned back by the angle: along
+    // the picture's rows by cosine x + sine y, down it by cosine y - sine x; mirrored; then stretched to the picture.
+    const auto at = [&](double x, double y) {
+        const double dx = x + 0.5 - centreX, dy = y + 0.5 - centreY;
+        const double along = (cosine * dx + sine * dy) * mirrorX, down = (cosine * dy - sine * dx) * mirrorY;
+        return std::pair{(along + target.w / 2.0) * acrossX + 0.5, (down + target.h / 2.0) * acrossY + 0.5};
+    };
+    const auto [x, y] = at(0, 0);
+    const auto [nextX, nextY] = at(1, 0);
+    const auto [belowX, belowY] = at(0, 1);
+    const double scale = 65536;
+    return {x * scale, y * scale, (nextX - x) * scale, (nextY - y) * scale, (belowX - x) * scale, (belowY - y) * scale};
+}
+
+// The columns, of `count` from `start` on, at which (origin + step * column) / 65536 may lie from 0 to `most`: a column
+// wide on either side, so that the test at each pixel decides.
+std::pair<int, int> columnsWithin(std::int64_t origin, std::int64_t step, int most, int start, int count) {
+    const double low = -static_cast<double>(origin), high = (most + 1) * 65536.0 - static_cast<double>(origin);
+    if (step == 0) return low <= 0 && high > 0 ? std::pair{0, count} : std::pair{0, 0};
+    const double one = low / static_cast<double>(step), other = high / static_cast<double>(step);
+    const double first = std::floor(std::min(one, other)) - 1 - start,
+                 last = std::ceil(std::max(one, other)) + 1 - start;
+    return {static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count))),
+            static_cast<int>(std::clamp(last, 0.0, static_cast<double>(count)))};
+}
+
+// The rows from `first` to `last` of the window's pixels in `shown`, each sampled between the four nearest pixels of
+// the picture. Where a pixel samples depends on its place in the window alone, not on the part drawn.
+template <class Blend>
+void sampleStretchedRows(SDL_Surface& window, const SDL_Rect& shown, int first, int last, const Pixels& picture,
+                         const Sampling& sampling, const Blend& blend) {
+    const int width = picture.width, height = picture.height;
+    const Uint32* from = picture.values.data();
+    const int pitch = window.pitch / 4;
+    const auto alongX = static_cast<std::int64_t>(std::llround(sampling.alongX)),
+               alongY = static_cast<std::int64_t>(std::llround(sampling.alongY));
+    for (int row = first; row < last; ++row) {
+        const int y = shown.y + row;
+        // At the window's first column.
+        const auto originX = static_cast<std::int64_t>(std::floor(sampling.x + sampling.downX * y));
+        const auto originY = static_cast<std::int64_t>(std::floor(sampling.y + sampling.downY * y));
+        const auto [firstX, lastX] = columnsWithin(originX, alongX, width - 2, shown.x, shown.w);
+        const auto [firstY, lastY] = columnsWithin(originY, alongY, height - 2, shown.x, shown.w);
+        const int begin = std::max(firstX, firstY), end = std::min(lastX, lastY);
+        if (begin >= end) continue;
+        Uint32* into = static_cast<Uint32*>(window.pixels) + static_cast<std::ptrdiff_t>(y) * pitch + shown.x;
+        // Within a column of the picture from here on, so that they fit.
+        auto sourceX = static_cast<int>(originX + alongX * (shown.x + begin));
+        auto sourceY = static_cast<int>(originY + alongY * (shown.x + begin));
+        const auto stepX = static_cast<int>(alongX), stepY = static_cast<int>(alongY);
+        for (int column = begin; column < end; ++column, sourceX += stepX, sourceY += stepY) {
+            const int x = sourceX >> 16, down = sourceY >> 16;
+            if (x < 0 || down < 0 || x >= width - 1 || down >= height - 1) continue;
+            const Uint32* at = from + static_cast<std::ptrdiff_t>(down) * width + x;
+            const Lanes topBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+            const Lanes bottomBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width));
+            const auto alphas = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(topBytes, bottomBytes)));
+            if ((alphas & 0xff000000'ff000000) == 0) continue;
+            const Lanes top = _mm_unpacklo_epi8(topBytes, _mm_setzero_si128());
+            const Lanes bottom = _mm_unpacklo_epi8(bottomBytes, _mm_setzero_si128());
+            blend.blend(into[column], between(top, bottom, sourceX & 0xffff, sourceY & 0xffff));
+        }
+    }
+}
+
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // A few copies of a small picture of clear, half-clear and opaque pixels, turned here and by SDL's software renderer
@@ -343,6 +428,43 @@ bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, 
     return matches && turnOwn(window, clip, picture, turning);
 }
 
+bool turnStretchedInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning) {
+    const Uint32 format = window.format->format;
+    const bool windowHasAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!windowHasAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    if (SDL_MUSTLOCK(&window)) return false;
+    if (turning.blend != SDL_BLENDMODE_BLEND && turning.blend != SDL_BLENDMODE_ADD) return false;
+    const SDL_Rect& target = turning.target;
+    if (target.w <= 0 || target.h <= 0 || picture.width < 3 || picture.height < 3) return false;
+    if (std::ssize(picture.values) != static_cast<std::ptrdiff_t>(picture.width) * picture.height) return false;
+
+    // The turned target's box, and a pixel more for the clear border.
+    const SDL_FPoint centre{static_cast<float>(target.w) / 2.0f, static_cast<float>(target.h) / 2.0f};
+    const Box box = boxOf(target.w, target.h, turning.angle, centre);
+    const SDL_Rect placed{target.x + box.place.x - 2, target.y + box.place.y - 2, box.place.w + 4, box.place.h + 4};
+    const SDL_Rect whole{0, 0, window.w, window.h};
+    SDL_Rect within{}, shown{};
+    if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&placed, &within, &shown)) return true;
+
+    const Sampling sampling = samplingOf(picture, turning);
+    const SDL_Color& tint = turning.tint;
+    const Blending blending{tint, tint.r != 255 || tint.g != 255 || tint.b != 255, tint.a != 255,
+                            turning.blend == SDL_BLENDMODE_ADD, windowHasAlpha};
+    // A large one is drawn in bands on several threads, each into rows of its own.
+    constexpr double pixelsABand = 250e3;
+    constexpr int mostBands = 4;
+    const int bands = std::clamp(static_cast<int>(static_cast<double>(shown.w) * shown.h / pixelsABand), 1, mostBands);
+    const auto band = [&](int index) {
+        sampleStretchedRows(window, shown, shown.h * index / bands, shown.h * (index + 1) / bands, picture, sampling,
+                            blending);
+    };
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < bands; ++index) others.push_back(std::async(std::launch::async, band, index));
+    band(0);
+    for (std::future<void>& other : others) other.get();
+    return true;
+}
+
 }  // namespace tarnwick
 
 #else
@@ -350,6 +472,10 @@ bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, 
 namespace tarnwick {
 
 bool turnInto(SDL_Surface&, const SDL_Rect&, const Pixels&, const Turning&) {
+    return false;
+}
+
+bool turnStretchedInto(SDL_Surface&, const SDL_Rect&, const Pixels&, const Turning&) {
     return false;
 }
 

@@ -35,4 +35,12 @@ inline constexpr int turningLeeway = 2;
 // without turning, windows whose pixels are not 32-bit RGB, and processors other than x86-64.
 bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning);
 
+// The same for a picture at its own size, which is stretched over the target as it is turned, in one pass and without
+// a stretched copy: each pixel of the window within `clip` is sampled between the four pixels of `picture` nearest to
+// where its centre falls, whatever part is drawn. `picture` has a clear pixel all round, which smooths its edges.
+// For copies so large that SDL's stretching of them in every frame, and a kept stretched copy, would cost too much:
+// it does not sample as SDL does. False, having drawn nothing, for blend modes other than blending and adding, and
+// windows whose pixels are not 32-bit RGB.
+bool turnStretchedInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning);
+
 }  // namespace tarnwick
