@@ -190,7 +190,16 @@ void Window::draw(bool always) {
                          : eagerFrames_ > 0                                          ? Frames::Changed
                                                                                      : Frames::Paced;
     eagerFrames_ = std::max(eagerFrames_ - 1, 0);
-    if (painter_->paint(which)) SDL_RenderPresent(renderer_.get());
+    if (!painter_->paint(which)) return;
+    // SDL's software renderer would send the window's whole picture to the display, some 33 MB on a 4K screen, however
+    // little of it was drawn again.
+    const std::vector<SDL_Rect>& drawn = painter_->drawnAreas();
+    if (SDL_RendererInfo info{}; !drawn.empty() && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !SDL_GetRenderTarget(renderer_.get())) {
+        SDL_RenderFlush(renderer_.get());
+        if (SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_.get());
 }
 
 std::pair<std::int64_t, double> Window::painted() const {

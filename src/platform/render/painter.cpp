@@ -584,6 +584,7 @@ bool Painter::paint(Frames which) {
     framesSincePainted_ = 0;
     ++counts_.frames;
 
+    drawnAreas_.clear();
     if (!damage) {
         underneath_.clear();
         const SDL_Rect whole{0, 0, shown_.output.x, shown_.output.y};
@@ -593,6 +594,10 @@ bool Painter::paint(Frames which) {
         std::vector<std::optional<std::size_t>> keep;
         const std::vector<SDL_Rect> areas = withUnderneath(std::move(*damage), keep);
         for (std::size_t i = 0; i < areas.size(); ++i) paintWithin(areas[i], toOutput, keep[i]);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(renderer_, &viewport);
+        for (const SDL_Rect& area : areas)
+            drawnAreas_.push_back({area.x + viewport.x, area.y + viewport.y, area.w, area.h});
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -702,7 +707,13 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
     if (!plain && !texture.opaque) {
-        if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
+        if (static_cast<double>(target.w) * target.h > largestKeptStretch) {
+            if (const Pixels* own = atOwnSize(texture, source)) {
+                const Turning turning{
+                    .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
+                if (turnStretchedIntoWindow(*own, turning)) return;
+            }
+        } else if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
             SDL_ScaleMode scaling = SDL_ScaleModeLinear;
             SDL_GetTextureScaleMode(handle, &scaling);
             const Turning turning{.target = target,
@@ -712,12 +723,6 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
                                   .blend = blendModeOf(texture, quad),
                                   .tint = color};
             if (turnIntoWindow(*stretched, turning)) return static_cast<void>(++counts_.turnedFromKept);
-        } else if (static_cast<double>(target.w) * target.h > mostStretchedPixels) {
-            if (const Pixels* own = atOwnSize(texture, source)) {
-                const Turning turning{
-                    .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
-                if (turnStretchedIntoWindow(*own, turning)) return;
-            }
         }
     }
     SDL_RenderCopyEx(renderer_, handle, &source, &target, angle, nullptr, flip);
@@ -834,7 +839,7 @@ bool Painter::copyTiled(const Textures::Texture& texture, const SDL_Rect& source
 // second time, so that a size seen once costs no more than SDL's own turning. Only pictures with an alpha channel:
 // SDL turns an opaque one by other means.
 const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
-    constexpr double mostPixels = mostStretchedPixels;
+    constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
     if (size.x <= 0 || size.y <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
@@ -880,8 +885,8 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
     return &found->pixels;
 }
 
-// A region too large to keep stretched, such as the opening's rays, at its own size with a clear pixel round it, read
-// once from its texture and kept while it is drawn, for `turnStretchedInto`.
+// A region turned too large to keep stretched, such as the opening's rays, at its own size with a clear pixel round it,
+// read once from its texture and kept while it is drawn, for `turnStretchedInto`.
 const Pixels* Painter::atOwnSize(const Textures::Texture& texture, const SDL_Rect& source) {
     constexpr std::int64_t framesThatRegionsLinger = 90;
     if (source.w <= 0 || source.h <= 0) return nullptr;

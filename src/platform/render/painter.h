@@ -32,6 +32,8 @@ public:
 
     // Draws the frame, if it is one of those asked for. Says whether it drew.
     bool paint(Frames which = Frames::All);
+    // Where the frame last drawn was drawn, in the window's pixels; none when it was drawn whole.
+    const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
     const Counts& counts() const { return counts_; }
     // The files of the pages kept as textures.
     std::vector<std::string> keptPages() const { return textures_.pages(); }
@@ -135,6 +137,7 @@ private:
     SDL_Rect clip_{};
     bool cutOut_ = false;           // The copy being drawn reaches out of the rectangle being drawn again.
     std::vector<bool> stillItems_;  // Of those shown, whether each is drawn as in the frame before.
+    std::vector<SDL_Rect> drawnAreas_;
     Counts counts_;
     int framesSincePainted_ = 0;
 
@@ -175,9 +178,9 @@ private:
         std::int64_t lastFrame = 0;
     };
     std::vector<Stretched> stretched_;
-    // The most pixels of stretched copies kept at any one time, some 2.4 MB; a copy turned larger is turned from its
-    // region at its own size.
-    static constexpr double mostStretchedPixels = 0.6e6;
+    // A copy turned larger than this, some 390 pixels a side, is turned from its region at its own size: four such
+    // would fill the room for stretched copies, and a pulsing one would find none.
+    static constexpr double largestKeptStretch = 0.15e6;
     struct OwnSize {
         std::tuple<SDL_Texture*, int, int, int, int> key;  // The picture and a region.
         std::shared_ptr<SDL_Texture> source;
