@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <numeric>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "driver/start_level.h"
 #include "level/mascots.h"
 #include "platform/host/app.h"
+#include "platform/time/clock.h"
 #include "rules/engine/board/board_cell.h"
 #include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/game_manager/game_manager.h"
@@ -72,11 +74,38 @@ std::vector<Bounds> boardMarks() {
     return marks;
 }
 
-// As they stand when the level opens; a jump takes the monkey behind the board.
+// The booster buttons along the bottom of the screen.
+std::vector<Bounds> boosterButtons() {
+    std::vector<Bounds> buttons;
+    for (const auto& button : findObject("Powers")->ownedChildren())
+        if (button->isShown()) buttons.push_back(drawnArea(*button));
+    return buttons;
+}
+
+// All that the captive's bubble covers while she calls for help once, at its largest as it pops up too.
+Bounds bubbleOverACall(Game& game) {
+    const Object& bubble = *findObject("Captive")->find("bubble");
+    Vec2 least{1e9f}, most{-1e9f};
+    for (int step = 0; step < 5 * stepsPerSecond; ++step) {
+        game.step();
+        if (bubble.opacity == 0) continue;
+        const Bounds drawn = drawnArea(bubble);
+        least = glm::min(least, drawn.min());
+        most = glm::max(most, drawn.max());
+    }
+    return {(least + most) / 2.f, most - least};
+}
+
+int overlapsWith(const Bounds& drawn, const std::vector<Bounds>& others) {
+    return static_cast<int>(std::ranges::count_if(others, [&](const Bounds& other) { return drawn.overlaps(other); }));
+}
+
+// As they stand when the level opens; a jump takes the monkey behind the board. The captive's bubble, as she calls
+// for help, keeps clear of the board and of the booster buttons too.
 TEST_P(BuiltInLevel, ItsCharactersStandClearOfTheBoardAndItsArrows) {
-    for (const int height : {960, 1260}) {
-        SCOPED_TRACE(testing::Message() << "at 540x" << height);
-        Game game({.width = 540, .height = height, .network = NetworkMode::Off});
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {540, 1260}, {720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << "at " << width << "x" << height);
+        Game game({.width = width, .height = height, .network = NetworkMode::Off});
         turnOffHelp(game);
         startLevel(game, GetParam());
         std::vector<const Object*> characters{&monkeyAnims::obj->object()};
@@ -84,11 +113,13 @@ TEST_P(BuiltInLevel, ItsCharactersStandClearOfTheBoardAndItsArrows) {
         for (const char* name : {"Captive", "Guard"})
             if (const Object* found = findObject(name)) characters.push_back(found);
         const std::vector<Bounds> marks = boardMarks();
-        for (const Object* character : characters) {
-            const Bounds drawn = drawnArea(*character);
-            EXPECT_EQ(std::ranges::count_if(marks, [&](const Bounds& mark) { return drawn.overlaps(mark); }), 0)
-                << character->name << " stands on the board";
-        }
+        for (const Object* character : characters)
+            EXPECT_EQ(overlapsWith(drawnArea(*character), marks), 0) << character->name << " stands on the board";
+        if (!findObject("Captive")) continue;
+        const Bounds bubble = bubbleOverACall(game);
+        ASSERT_GT(bubble.size.x, 0) << "the captive never calls for help";
+        EXPECT_EQ(overlapsWith(bubble, marks), 0) << "her bubble covers the board";
+        EXPECT_EQ(overlapsWith(bubble, boosterButtons()), 0) << "her bubble covers a booster button";
     }
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/characters/clip_writer.h"
 #include "scenes/characters/rig.h"
 #include "scenes/level/level_units.h"
+#include "scenes/level/power_strip.h"
 
 namespace tarnwick {
 namespace {
@@ -35,9 +36,8 @@ public:
           record_(KovoLevelParserXML::currentLevelVo),
           middleY_(level.engine.localPosition.y) {}
 
-    // Over the stretch of the stage from `left` to `right`.
-    float ceiling(float left, float right) const {
-        constexpr float clearance = 14;
+    // Over the stretch of the stage from `left` to `right`, leaving that much room below the cells.
+    float ceiling(float left, float right, float clearance = 14) const {
         const float pitch = gm_.size * (gm_.boardType == BoardType::Hexagon ? hexagonColumnPitch : 1);
         float lowest = std::numeric_limits<float>::max();
         const auto above = [&](float across, float width) {
@@ -142,6 +142,32 @@ void addGuard(const LevelAnchors& level) {
     addGuardBear(*gm.Fox, {0, -height / 2}, height);
 }
 
+// The bubble pops up from this size, past its full size for a moment.
+constexpr float bubbleFrom = 0.6f;
+constexpr float bubblePeak = 1 + 0.1f * (1 - bubbleFrom);
+
+// Her bubble stands just clear of the power buttons' rims, beside her, at its full size where the board leaves room
+// for it, even at the top of its pop; where it does not, it shrinks towards her as far as it must.
+void placeBubble(Object& bubble, const Object& stage, const RoomUnderBoard& room) {
+    // Nearer the board than a character may come, but still clear of its frame.
+    constexpr float step = 0.02f, clearance = 3, underBoard = 8;
+    bubble.opacity = 1;
+    const Bounds box = figureBox(bubble, stage);
+    bubble.opacity = 0;
+    const Vec2 half = box.size / 2.f;
+    const float left = box.min().x, bottom = powerButtonsTop + clearance;
+    float scale = 1;
+    const auto centre = [&] { return Vec2{left, bottom} + half * scale; };
+    const auto fits = [&] {
+        const Vec2 reach = half * scale * bubblePeak;
+        return centre().y + reach.y <= room.ceiling(centre().x - reach.x, centre().x + reach.x, underBoard);
+    };
+    while (scale > step && !fits()) scale -= step;
+    const float depth = stage.toLocal(bubble.position()).z;
+    bubble.setPosition(stage.toWorld({centre() * stage.unitsPerPixel(), depth}));
+    bubble.setScale(bubble.localScale.x * scale);
+}
+
 // On a rescue level the monkey leaves, and the chick that the bear keeps from home takes his place. She calls for
 // help, and rests for a while before she calls again.
 void addCaptive(Object& stage, const RoomUnderBoard& room) {
@@ -154,16 +180,17 @@ void addCaptive(Object& stage, const RoomUnderBoard& room) {
     bubble.get<SpriteRenderer>()->flipX = true;
     ui::label(bubble, "Help!", {0, 5}, ui::body(23));
     bubble.opacity = 0;
+    standUnder(captive, stage, room);
+    placeBubble(bubble, stage, room);
 
     auto& rest = captive.add<RescueObject>();
     captive.add<Animator>().addState(ClipWriter("CallForHelp", 2.4f)
                                          .keys(bubble, Opacity, {{0.1f, 0}, {0.3f, 1}, {1.9f, 1}, {2.3f, 0}})
-                                         .keys(bubble, Scale, {{0.1f, 0.6f}, {0.35f, 1, Ease::OutBack}})
+                                         .keys(bubble, Scale, {{0.1f, bubbleFrom}, {0.35f, 1, Ease::OutBack}})
                                          .hop(body, 60, 2, {0.2f, 1.6f})
                                          .swing(wings, 30, 105, 6, {0.2f, 1.6f})
                                          .blink(eyes, 2)
                                          .atEnd([&rest] { rest.RescueEnd(); }));
-    standUnder(captive, stage, room);
 }
 
 }  // namespace

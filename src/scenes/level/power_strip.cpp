@@ -18,7 +18,6 @@ namespace {
 
 constexpr float barZ = 55;
 constexpr float popupZ = -24;
-constexpr float rowY = -423;
 constexpr float buttonSize = 80;
 
 // By Power.
@@ -52,7 +51,7 @@ void addPowerButton(Object& row, Power power, BoosterStrip& strip, ExtraPack& st
     BoosterStrip::Slot& slot = strip.slots[indexOf(power)];
     slot.button = button;
     slot.highlight = addHighlight(button);
-    ui::picture(button, "ui/round_cream", {}, buttonSize + 4);
+    ui::picture(button, "ui/round_cream", {}, powerButtonRim);
     slot.icon = ui::picture(button, powerIcons[indexOf(power)], {0, 1}, 56);
     if (power == Power::ColourChanger)
         stocks.colorchangerPwr = ui::picture(*slot.icon, "pieces/fruit_0", {-20, 20}, 34).get<SpriteRenderer>();
@@ -148,7 +147,7 @@ void addLockPopup(Object& stage) {
 }  // namespace
 
 void addPowerStrip(Object& stage) {
-    Object& bar = ui::group(stage, "BoosterPanel", {0, rowY, barZ});
+    Object& bar = ui::group(stage, "BoosterPanel", {0, powerRowY, barZ});
     // A tall screen shows the bottom of the bar, and the posts that it stands on.
     for (const float x : {-190.f, 190.f}) ui::panel(bar, "ui/wood_bar", {54, 220}, {x, -140});
     ui::panel(bar, "ui/wood_bar", {590, 140}, {0, -12});
