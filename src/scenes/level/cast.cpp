@@ -147,24 +147,30 @@ constexpr float bubbleFrom = 0.6f;
 constexpr float bubblePeak = 1 + 0.1f * (1 - bubbleFrom);
 
 // Her bubble stands just clear of the power buttons' rims, beside her, at its full size where the board leaves room
-// for it, even at the top of its pop; where it does not, it shrinks towards her as far as it must.
+// for it, even at the top of its pop. Where it does not, the bubble moves a little away from her if that gives it more
+// room, and shrinks as far as it must.
 void placeBubble(Object& bubble, const Object& stage, const RoomUnderBoard& room) {
     // Nearer the board than a character may come, but still clear of its frame.
-    constexpr float step = 0.02f, clearance = 3, underBoard = 8;
+    constexpr float step = 0.02f, clearance = 3, underBoard = 8, mostShift = 24, shiftStep = 4;
     bubble.opacity = 1;
     const Bounds box = figureBox(bubble, stage);
     bubble.opacity = 0;
     const Vec2 half = box.size / 2.f;
-    const float left = box.min().x, bottom = powerButtonsTop + clearance;
-    float scale = 1;
-    const auto centre = [&] { return Vec2{left, bottom} + half * scale; };
-    const auto fits = [&] {
-        const Vec2 reach = half * scale * bubblePeak;
-        return centre().y + reach.y <= room.ceiling(centre().x - reach.x, centre().x + reach.x, underBoard);
+    const float bottom = powerButtonsTop + clearance;
+    const auto centre = [&](float shift, float scale) { return Vec2{box.min().x + shift, bottom} + half * scale; };
+    const auto largest = [&](float shift) {
+        float scale = 1;
+        for (;; scale -= step) {
+            const Vec2 middle = centre(shift, scale), reach = half * scale * bubblePeak;
+            if (scale <= step || middle.y + reach.y <= room.ceiling(middle.x - reach.x, middle.x + reach.x, underBoard))
+                return scale;
+        }
     };
-    while (scale > step && !fits()) scale -= step;
+    float shift = 0, scale = largest(0);
+    for (float further = shiftStep; further <= mostShift && scale < 1; further += shiftStep)
+        if (const float there = largest(further); there > scale + step / 2) shift = further, scale = there;
     const float depth = stage.toLocal(bubble.position()).z;
-    bubble.setPosition(stage.toWorld({centre() * stage.unitsPerPixel(), depth}));
+    bubble.setPosition(stage.toWorld({centre(shift, scale) * stage.unitsPerPixel(), depth}));
     bubble.setScale(bubble.localScale.x * scale);
 }
 
