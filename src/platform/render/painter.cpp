@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
@@ -335,70 +336,128 @@ bool Painter::coveredFirst(const SDL_Rect& area) {
     return false;
 }
 
-// Kept pictures of what lies under a change stay while everything that they hold is drawn as it was, where it was.
+// Kept pictures of what lies under a change stay while everything that they hold is drawn where it was, in the same
+// order. What moves under one, such as a balloon drifting behind a popup's corner, is drawn again in a place of its
+// own, and the kept picture is brought up to date there as it is drawn.
 void Painter::keepUnderneath(const std::optional<Match>& match) {
+    // Long enough for a light that turns on every third step.
+    constexpr std::int64_t framesThatCopiesLinger = 30;
     std::erase_if(underneath_, [&](const Underneath& each) {
-        if (!match || each.items > match->head) return true;
-        for (std::size_t i = 0; i < each.items; ++i)
-            if (!stillItems_[i] && (SDL_HasIntersection(&shown_.boxes[i], &each.area) ||
-                                    SDL_HasIntersection(&coming_.boxes[i], &each.area)))
-                return true;
-        return false;
+        return !match || each.items > match->head || counts_.frames - each.lastDrawn > framesThatCopiesLinger;
     });
+    for (Underneath& each : underneath_) each.patched.clear();
+}
+
+// Whether any of the first `items` of those shown has changed within `area` since the frame before, other than where a
+// place drawn already in this frame has brought `kept` up to date.
+bool Painter::changedUnder(std::size_t items, const SDL_Rect& area, const Underneath* kept) const {
+    for (std::size_t i = 0; i < items; ++i) {
+        if (stillItems_[i]) continue;
+        // Where it is, and where it was, if it was among those drawn before.
+        const SDL_Rect was = i < coming_.boxes.size() ? coming_.boxes[i] : shown_.boxes[i];
+        for (const SDL_Rect& box : {shown_.boxes[i], was}) {
+            SDL_Rect part{}, inside{};
+            if (!SDL_IntersectRect(&box, &area, &part)) continue;
+            if (kept && (!SDL_IntersectRect(&part, &kept->area, &part) ||
+                         std::ranges::any_of(kept->patched, [&](const SDL_Rect& done) {
+                             return SDL_IntersectRect(&done, &part, &inside) && inside == part;
+                         })))
+                continue;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A place drawn again in frame after frame, such as that of a turning light over a popup, is drawn from a kept picture
-// of what lies under its first change, where there is one that holds it. Otherwise, when more than a few still
-// pictures lie under that change, the place is drawn a little wider, and that picture kept. `keep` says, for each
-// place, after how many pictures it is to be kept.
+// of what lies under its change, where there is one that holds it. Otherwise, when more than a few still pictures lie
+// under that change, the place is drawn a little wider, and that picture kept. The change is the first that covers a
+// tenth of the place, or else the first of all: what moves at its edge under it, such as a swaying tree at the corner
+// of a popup over the map, is kept with it and brought up to date where it moves. `keep` says, for each place, after
+// how many pictures it is to be kept. The places that such a picture holds come last, once those of what moves under
+// them have brought it up to date.
 std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
                                               std::vector<std::optional<std::size_t>>& keep) {
     constexpr int margin = 16;
     constexpr std::size_t fewest = 4;
     constexpr double mostPixels = 0.3e6;  // Some 1.2 MB.
+    constexpr double leastShare = 0.1;
+    const auto size = [](const SDL_Rect& area) { return static_cast<double>(area.w) * area.h; };
     double kept = 0;
-    for (const Underneath& each : underneath_) kept += static_cast<double>(each.area.w) * each.area.h;
+    for (const Underneath& each : underneath_) kept += size(each.area);
     const SDL_Rect window{0, 0, shown_.output.x, shown_.output.y};
+    const auto heldBy = [this](const SDL_Rect& area) {
+        return std::ranges::any_of(underneath_, [&](const Underneath& each) {
+            SDL_Rect inside{};
+            return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
+        });
+    };
     bool madeOne = false;
     keep.assign(damage.size(), std::nullopt);
     for (std::size_t d = 0; d < damage.size(); ++d) {
         SDL_Rect& area = damage[d];
-        const bool held = std::ranges::any_of(underneath_, [&](const Underneath& each) {
-            SDL_Rect inside{};
-            return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
-        });
-        if (held || madeOne) continue;
+        if (heldBy(area) || madeOne) continue;
         SDL_Rect wider{area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
         if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
-        if (kept + static_cast<double>(wider.w) * wider.h > mostPixels) continue;
+        if (kept + size(wider) > mostPixels) continue;
         std::size_t under = 0, first = 0;
+        std::optional<std::pair<std::size_t, std::size_t>> firstChange;  // Its place, and the still ones under it.
         for (; first < shown_.items.size(); ++first) {
-            if (!SDL_HasIntersection(&shown_.boxes[first], &wider)) continue;
-            if (!stillItems_[first]) break;
-            ++under;
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&shown_.boxes[first], &wider, &part)) continue;
+            if (stillItems_[first]) {
+                ++under;
+                continue;
+            }
+            if (!firstChange) firstChange = {first, under};
+            if (size(part) >= leastShare * size(area)) break;
         }
-        if (first == shown_.items.size() || under < fewest) continue;
+        if (first == shown_.items.size()) {
+            if (!firstChange) continue;
+            std::tie(first, under) = *firstChange;
+        }
+        if (under < fewest) continue;
+        // A turning picture's box grows and shrinks with its angle: the copy holds the most that it may take.
+        if (const Placement& place = shown_.drawn[first].place; place.angle != 0) {
+            const int side = static_cast<int>(std::ceil(std::hypot(place.target.w, place.target.h))) + 2 * margin;
+            const SDL_Rect& box = shown_.boxes[first];
+            const SDL_Rect reach{box.x + box.w / 2 - side / 2, box.y + box.h / 2 - side / 2, side, side};
+            SDL_UnionRect(&wider, &reach, &wider);
+            if (!SDL_IntersectRect(&wider, &window, &wider) || kept + size(wider) > mostPixels) continue;
+        }
         area = wider;
         keep[d] = first;
         madeOne = true;
     }
-    return damage;
+    std::vector<std::size_t> order(damage.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_partition(order, [&](std::size_t i) { return !heldBy(damage[i]); });
+    std::vector<SDL_Rect> areas;
+    std::vector<std::optional<std::size_t>> keeps;
+    for (const std::size_t i : order) {
+        areas.push_back(damage[i]);
+        keeps.push_back(keep[i]);
+    }
+    keep = std::move(keeps);
+    return areas;
 }
 
 void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optional<std::size_t> keepUnder) {
     SDL_RenderSetClipRect(renderer_, &area);
     // Drawn from the first picture that the kept one does not hold.
     std::size_t from = 0;
-    const auto held = std::ranges::find_if(underneath_, [&](const Underneath& each) {
+    const auto held = keepUnder ? underneath_.end() : std::ranges::find_if(underneath_, [&](const Underneath& each) {
         SDL_Rect inside{};
-        return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
+        return SDL_IntersectRect(&each.area, &area, &inside) && inside == area &&
+               !changedUnder(each.items, area, &each);
     });
     bool covered = false;
-    if (held != underneath_.end() && !keepUnder) {
+    if (held != underneath_.end()) {
         const SDL_Rect part{area.x - held->area.x, area.y - held->area.y, area.w, area.h};
         SDL_RenderCopy(renderer_, held->picture.get(), &part, &area);
         counts_.pixels += static_cast<double>(area.w) * area.h;
         from = held->items;
+        held->lastDrawn = counts_.frames;
     } else {
         covered = software_ && coveredFirst(area);
         if (!covered) {
@@ -406,28 +465,61 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
             fill(area);
         }
     }
+    // The kept pictures to bring up to date where something under them has changed in this place, once what they hold
+    // is drawn: by index of the first picture that they do not hold, each the part of it in this place.
+    struct Due {
+        std::size_t items;
+        Underneath* kept;  // None for the picture being made.
+        SDL_Rect part;
+    };
+    std::vector<Due> due;
+    if (keepUnder) due.push_back({*keepUnder, nullptr, area});
+    const Underneath* base = held != underneath_.end() ? &*held : nullptr;
+    for (Underneath& each : underneath_) {
+        SDL_Rect part{};
+        if (&each == base || !SDL_IntersectRect(&each.area, &area, &part) || !changedUnder(each.items, part)) continue;
+        if (each.items >= from)
+            due.push_back({each.items, &each, part});
+        else
+            each.stale = true;
+    }
+    std::ranges::sort(due, {}, &Due::items);
+    std::size_t nextDue = 0;
+    std::vector<Underneath> made;
     const auto keepIfDue = [&](std::size_t next) {
-        if (!keepUnder || next < *keepUnder) return;
-        flush();
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * area.h);
-        const std::shared_ptr<SDL_Texture> picture{
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, area.w, area.h),
-            SDL_DestroyTexture};
-        if (picture &&
-            SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels.data(),
-                                 area.w * static_cast<int>(sizeof(Uint32))) == 0 &&
-            SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), area.w * static_cast<int>(sizeof(Uint32))) == 0) {
-            SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-            underneath_.push_back({area, *keepUnder, picture});
+        for (; nextDue < due.size() && due[nextDue].items <= next; ++nextDue) {
+            flush();
+            const Due& one = due[nextDue];
+            const SDL_Rect& part = one.part;
+            std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * part.h);
+            const int pitch = part.w * static_cast<int>(sizeof(Uint32));
+            if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0) {
+                if (one.kept) one.kept->stale = true;
+                continue;
+            }
+            if (one.kept) {
+                const SDL_Rect at{part.x - one.kept->area.x, part.y - one.kept->area.y, part.w, part.h};
+                if (SDL_UpdateTexture(one.kept->picture.get(), &at, pixels.data(), pitch) == 0)
+                    one.kept->patched.push_back(part);
+                else
+                    one.kept->stale = true;
+                continue;
+            }
+            const std::shared_ptr<SDL_Texture> picture{
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, part.w, part.h),
+                SDL_DestroyTexture};
+            if (picture && SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), pitch) == 0) {
+                SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+                made.push_back({part, one.items, picture, {part}, false, counts_.frames});
+            }
         }
-        keepUnder.reset();
     };
     std::size_t begin = 0;
     for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera) {
         const std::size_t end = shown_.ends[camera];
-        const bool held = end <= from;
-        if (held || !SDL_IntersectRect(&shown_.clips[camera], &area, &clip_)) {
-            if (!held && keepUnder && *keepUnder < end) keepIfDue(*keepUnder);
+        const bool heldHere = end <= from;
+        if (heldHere || !SDL_IntersectRect(&shown_.clips[camera], &area, &clip_)) {
+            if (!heldHere && end > 0) keepIfDue(end - 1);
             begin = end;
             continue;
         }
@@ -450,6 +542,8 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
         cutOut_ = false;
         flush();
     }
+    keepIfDue(std::numeric_limits<std::size_t>::max());
+    std::ranges::move(made, std::back_inserter(underneath_));
 }
 
 std::optional<Painter::Match> Painter::matchBetween(const Shown& now, const Shown& before) {
@@ -594,6 +688,7 @@ bool Painter::paint(Frames which) {
         std::vector<std::optional<std::size_t>> keep;
         const std::vector<SDL_Rect> areas = withUnderneath(std::move(*damage), keep);
         for (std::size_t i = 0; i < areas.size(); ++i) paintWithin(areas[i], toOutput, keep[i]);
+        std::erase_if(underneath_, [](const Underneath& each) { return each.stale; });
         SDL_Rect viewport{};
         SDL_RenderGetViewport(renderer_, &viewport);
         for (const SDL_Rect& area : areas)

@@ -102,6 +102,8 @@ private:
     bool coveredFirst(const SDL_Rect& area);
     void paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optional<std::size_t> keepUnder = {});
     void keepUnderneath(const std::optional<Match>& match);
+    struct Underneath;
+    bool changedUnder(std::size_t items, const SDL_Rect& area, const Underneath* kept = nullptr) const;
     std::vector<SDL_Rect> withUnderneath(std::vector<SDL_Rect> damage, std::vector<std::optional<std::size_t>>& keep);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);
@@ -166,6 +168,9 @@ private:
         SDL_Rect area;      // In output pixels.
         std::size_t items;  // How many of those shown it holds, from the first.
         std::shared_ptr<SDL_Texture> picture;
+        std::vector<SDL_Rect> patched;  // The places where it has been brought up to date in this frame.
+        bool stale = false;             // Something under it changed where it could not be brought up to date.
+        std::int64_t lastDrawn = 0;     // The frame in which a place was last drawn from it.
     };
     std::vector<Underneath> underneath_;
 
