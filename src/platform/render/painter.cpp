@@ -252,7 +252,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
                 quad.pose = quad.pose * Pose{{lettered.box.size.x, 0}, {0, lettered.box.size.y}, lettered.box.centre};
                 quad.region = {0, 0, lettered.size.x, lettered.size.y};
             }
-            frame.boxes.push_back(boxOf(quad.pose));
+            frame.boxes.push_back(item.label ? boxOf(quad.pose) : reachedBox(quad));
             frame.cutExactly.push_back(cutsExactly(quad, frame.output));
             frame.drawn.push_back({.picture = picture,
                                    .place = placementOf(quad),
@@ -716,6 +716,7 @@ bool Painter::paint(Frames which) {
         underneath_.clear();
         stretched_.clear();
         ownSize_.clear();
+        reaches_.clear();
     }
     textures_.endFrame(wantedArt_, newScene);
     return true;
@@ -809,6 +810,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
                 if (turnStretchedIntoWindow(*own, turning)) return;
             }
         } else if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
+            if (quad.image) learnReach(*quad.image, source, *stretched);
             SDL_ScaleMode scaling = SDL_ScaleModeLinear;
             SDL_GetTextureScaleMode(handle, &scaling);
             const Turning turning{.target = target,
@@ -926,6 +928,47 @@ bool Painter::copyTiled(const Textures::Texture& texture, const SDL_Rect& source
             SDL_RenderCopy(renderer_, tile, &from, &part);
         }
     return true;
+}
+
+void Painter::learnReach(const Image& image, const SDL_Rect& source, const Pixels& stretched) {
+    if (std::ranges::any_of(reaches_, [&](const Reach& each) {
+            return each.of == &image && !each.image.expired() && each.source == source;
+        }))
+        return;
+    const float halfWidth = static_cast<float>(stretched.width) / 2,
+                halfHeight = static_cast<float>(stretched.height) / 2;
+    float farthest = 0;
+    for (int y = 0; y < stretched.height; ++y)
+        for (int x = 0; x < stretched.width; ++x)
+            if (stretched.values[static_cast<std::size_t>(y) * stretched.width + x] >> 24 != 0) {
+                // To the pixel's far corner.
+                const float across = std::abs(static_cast<float>(x) + 0.5f - halfWidth) + 0.5f;
+                const float down = std::abs(static_cast<float>(y) + 0.5f - halfHeight) + 0.5f;
+                farthest = std::max(farthest, across * across + down * down);
+            }
+    std::erase_if(reaches_, [](const Reach& each) { return each.image.expired(); });
+    reaches_.push_back(
+        {image.weak_from_this(), &image, source, std::sqrt(farthest) / std::hypot(halfWidth, halfHeight)});
+}
+
+// The pixels that a copy may touch, the less where it is turned and known to reach less far than its frame's corners:
+// a few more than its reach, for the stretching of another size and the rounding of its place.
+SDL_Rect Painter::reachedBox(const DrawList::Item& quad) const {
+    constexpr float spare = 4;
+    const SDL_Rect box = boxOf(quad.pose);
+    if (isPlain(quad.pose) || !quad.image) return box;
+    const SDL_Rect source = placementOf(quad).source;
+    const auto known = std::ranges::find_if(reaches_, [&](const Reach& each) {
+        return each.of == quad.image && !each.image.expired() && each.source == source;
+    });
+    if (known == reaches_.end() || known->share >= 1) return box;
+    const Vec2 size = quad.pose.scale();
+    const float reach = known->share * std::hypot(size.x, size.y) / 2 + spare;
+    const Vec2 least = glm::floor(quad.pose.origin - reach), most = glm::ceil(quad.pose.origin + reach);
+    const SDL_Rect round{static_cast<int>(least.x), static_cast<int>(least.y), static_cast<int>(most.x - least.x),
+                         static_cast<int>(most.y - least.y)};
+    SDL_Rect both{};
+    return SDL_IntersectRect(&box, &round, &both) ? both : box;
 }
 
 // To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and

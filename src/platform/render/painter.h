@@ -194,6 +194,19 @@ private:
     };
     std::vector<OwnSize> ownSize_;
 
+    // How far from its centre a turned picture has pixels that are not clear, as a share of its half diagonal, learned
+    // from its stretched region: a round one, such as a light's rays, stays within its inscribed circle at any angle,
+    // so that it touches less than its turned frame's box.
+    struct Reach {
+        std::weak_ptr<const Image> image;
+        const Image* of;
+        SDL_Rect source;
+        float share;
+    };
+    std::vector<Reach> reaches_;
+    void learnReach(const Image& image, const SDL_Rect& source, const Pixels& stretched);
+    SDL_Rect reachedBox(const DrawList::Item& quad) const;
+
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.
 };
