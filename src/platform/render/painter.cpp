@@ -342,30 +342,41 @@ bool Painter::coveredFirst(const SDL_Rect& area) {
 void Painter::keepUnderneath(const std::optional<Match>& match) {
     // Long enough for a light that turns on every third step.
     constexpr std::int64_t framesThatCopiesLinger = 30;
+    const std::size_t now = shown_.items.size(), before = coming_.items.size();
+    match_ = match.value_or(Match{});
     std::erase_if(underneath_, [&](const Underneath& each) {
-        return !match || each.items > match->head || counts_.frames - each.lastDrawn > framesThatCopiesLinger;
+        return !match || counts_.frames - each.lastDrawn > framesThatCopiesLinger ||
+               (each.items > match->head && each.items < before - match->tail);
     });
-    for (Underneath& each : underneath_) each.patched.clear();
+    // What came or went below one that ends among those matched from the end moves its end along.
+    for (Underneath& each : underneath_) {
+        if (each.items > match_.head) each.items = each.items + now - before;
+        each.patched.clear();
+    }
 }
 
-// Whether any of the first `items` of those shown has changed within `area` since the frame before, other than where a
-// place drawn already in this frame has brought `kept` up to date.
+// Whether any of the first `items` of those shown has changed within `area` since the frame before, where it is or
+// where it was, other than where a place drawn already in this frame has brought `kept` up to date.
 bool Painter::changedUnder(std::size_t items, const SDL_Rect& area, const Underneath* kept) const {
+    const std::size_t now = shown_.items.size(), before = coming_.items.size();
+    const auto touches = [&](const SDL_Rect& box) {
+        SDL_Rect part{}, inside{};
+        if (!SDL_IntersectRect(&box, &area, &part)) return false;
+        return !kept || (SDL_IntersectRect(&part, &kept->area, &part) &&
+                         std::ranges::none_of(kept->patched, [&](const SDL_Rect& done) {
+                             return SDL_IntersectRect(&done, &part, &inside) && inside == part;
+                         }));
+    };
     for (std::size_t i = 0; i < items; ++i) {
         if (stillItems_[i]) continue;
-        // Where it is, and where it was, if it was among those drawn before.
-        const SDL_Rect was = i < coming_.boxes.size() ? coming_.boxes[i] : shown_.boxes[i];
-        for (const SDL_Rect& box : {shown_.boxes[i], was}) {
-            SDL_Rect part{}, inside{};
-            if (!SDL_IntersectRect(&box, &area, &part)) continue;
-            if (kept && (!SDL_IntersectRect(&part, &kept->area, &part) ||
-                         std::ranges::any_of(kept->patched, [&](const SDL_Rect& done) {
-                             return SDL_IntersectRect(&done, &part, &inside) && inside == part;
-                         })))
-                continue;
-            return true;
-        }
+        if (touches(shown_.boxes[i])) return true;
+        if (i < match_.head && touches(coming_.boxes[i])) return true;
+        if (i >= now - match_.tail && touches(coming_.boxes[i + before - now])) return true;
     }
+    // What went, or was drawn elsewhere in the order.
+    if (items > match_.head)
+        for (std::size_t j = match_.head; j < before - match_.tail; ++j)
+            if (touches(coming_.boxes[j])) return true;
     return false;
 }
 
@@ -419,7 +430,9 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
         if (under < fewest) continue;
         // A turning picture's box grows and shrinks with its angle: the copy holds the most that it may take.
         if (const Placement& place = shown_.drawn[first].place; place.angle != 0) {
-            const int side = static_cast<int>(std::ceil(std::hypot(place.target.w, place.target.h))) + 2 * margin;
+            const float across = reachOf(shown_.drawn[first].picture, place.source) *
+                                 std::hypot(static_cast<float>(place.target.w), static_cast<float>(place.target.h));
+            const int side = static_cast<int>(std::ceil(across)) + 2 * margin;
             const SDL_Rect& box = shown_.boxes[first];
             const SDL_Rect reach{box.x + box.w / 2 - side / 2, box.y + box.h / 2 - side / 2, side, side};
             SDL_UnionRect(&wider, &reach, &wider);
@@ -951,19 +964,23 @@ void Painter::learnReach(const Image& image, const SDL_Rect& source, const Pixel
         {image.weak_from_this(), &image, source, std::sqrt(farthest) / std::hypot(halfWidth, halfHeight)});
 }
 
+float Painter::reachOf(const void* picture, const SDL_Rect& source) const {
+    const auto known = std::ranges::find_if(reaches_, [&](const Reach& each) {
+        return each.of == picture && !each.image.expired() && each.source == source;
+    });
+    return known == reaches_.end() ? 1 : std::min(known->share, 1.f);
+}
+
 // The pixels that a copy may touch, the less where it is turned and known to reach less far than its frame's corners:
 // a few more than its reach, for the stretching of another size and the rounding of its place.
 SDL_Rect Painter::reachedBox(const DrawList::Item& quad) const {
     constexpr float spare = 4;
     const SDL_Rect box = boxOf(quad.pose);
     if (isPlain(quad.pose) || !quad.image) return box;
-    const SDL_Rect source = placementOf(quad).source;
-    const auto known = std::ranges::find_if(reaches_, [&](const Reach& each) {
-        return each.of == quad.image && !each.image.expired() && each.source == source;
-    });
-    if (known == reaches_.end() || known->share >= 1) return box;
+    const float share = reachOf(quad.image, placementOf(quad).source);
+    if (share >= 1) return box;
     const Vec2 size = quad.pose.scale();
-    const float reach = known->share * std::hypot(size.x, size.y) / 2 + spare;
+    const float reach = share * std::hypot(size.x, size.y) / 2 + spare;
     const Vec2 least = glm::floor(quad.pose.origin - reach), most = glm::ceil(quad.pose.origin + reach);
     const SDL_Rect round{static_cast<int>(least.x), static_cast<int>(least.y), static_cast<int>(most.x - least.x),
                          static_cast<int>(most.y - least.y)};

@@ -173,6 +173,7 @@ private:
         std::int64_t lastDrawn = 0;     // The frame in which a place was last drawn from it.
     };
     std::vector<Underneath> underneath_;
+    Match match_;  // Of the frame being drawn with the one drawn before.
 
     // A region of a picture stretched to a size, as SDL stretches it before it turns or mirrors it, which the painter
     // turns into the window itself.
@@ -206,6 +207,8 @@ private:
     std::vector<Reach> reaches_;
     void learnReach(const Image& image, const SDL_Rect& source, const Pixels& stretched);
     SDL_Rect reachedBox(const DrawList::Item& quad) const;
+    // The share of its half diagonal that a turned picture's region reaches: 1 unless it is known to reach less.
+    float reachOf(const void* picture, const SDL_Rect& source) const;
 
     std::vector<Batch> batches_;  // Kept from frame to frame for their memory;
     std::size_t batchCount_ = 0;  // so many are in use.
