@@ -21,6 +21,7 @@ namespace {
 struct Options {
     std::string levels = "1-105,1000-1019";
     int seeds = 40;
+    int firstSeed = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<bot::Player> players{bot::Player::Casual, bot::Player::Expert};
     std::string levelFile;
@@ -120,7 +121,7 @@ int balance(const Options& options) {
     for (const int level : parseLevels(options.levels)) {
         for (const bot::Player player : options.players) {
             unprinted[{level, player}];
-            for (int seed = 1; seed <= options.seeds; ++seed)
+            for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed)
                 trials.push_back({level, static_cast<unsigned>(seed), player});
         }
     }
@@ -158,6 +159,11 @@ int main(int argc, char** argv) {
     parser.add_option("--player", player, "casual or expert; both when it is left out")
         ->transform(CLI::CheckedTransformer(players));
     parser.add_option("--seeds", options.seeds, "Runs of each level")->check(CLI::Range(1, 100'000));
+    parser
+        .add_option("--first-seed", options.firstSeed,
+                    "The first seed of the runs, so that a check can play seeds that the tuning never saw")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     parser.add_option("--jobs", options.jobs, "Worker processes")->check(CLI::Range(1, 256));
     auto* file = parser.add_option("--file", options.levelFile, "A level file to play in place of the built-in one");
     parser.add_option("--data-dir", dataDir, "Play this folder's zeviraruv.xml")->excludes(file);

@@ -6,7 +6,8 @@ tarnwick-balance with the casual player and the bot. Only those numbers change; 
 
 A level is first played with room to spare, and the wins' move counts give the limit that wins the share
 wanted (play does not look at the moves left). A clock is searched for by playing a few lengths at once.
-Then every level is played once more as written, and the levels out of their band are listed."""
+Then every level is played once more as written, on the tuning's seeds and on seeds that it never played, and
+the levels out of their band on either are listed."""
 
 import argparse
 import json
@@ -37,6 +38,7 @@ def band(level):
 
 
 EXPERT_LEAST = 0.80
+UNSEEN = 100_001  # Far from the seeds that tuning plays.
 
 
 class LevelFile:
@@ -66,12 +68,13 @@ class LevelFile:
             f.write(self.text)
 
 
-def measure(args, document, levels, seeds=40, player=None):
-    """{(level, player): row of --json}."""
+def measure(args, document, levels, firstSeed=1, player=None):
+    """{(level, player): row of --json}, over args.seeds runs from firstSeed on."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'zeviraruv.xml')
         document.save(path)
-        command = [args.balance, '--json', '--seeds', str(seeds), '--jobs', str(args.jobs), '--file', path,
+        command = [args.balance, '--json', '--seeds', str(args.seeds), '--first-seed', str(firstSeed),
+                   '--jobs', str(args.jobs), '--file', path,
                    '--levels', ','.join(map(str, sorted(levels)))]
         if player:
             command += ['--player', player]
@@ -195,6 +198,9 @@ def main():
     parser.add_argument('--file', default='assets/levels/zeviraruv.xml')
     parser.add_argument('--levels', help='Only these, as 1,2,5-9')
     parser.add_argument('--jobs', type=int, default=6)
+    parser.add_argument('--seeds', type=int, default=200, help='Runs of each level, for the tuning and for the check')
+    parser.add_argument('--unseen', type=int, default=UNSEEN,
+                        help='The first seed of the check, which the tuning never plays')
     parser.add_argument('--check', action='store_true', help='Only measure and report')
     parser.add_argument('--stars', action='store_true', help='Set only the star scores, and keep the limits')
     args = parser.parse_args()
@@ -210,12 +216,15 @@ def main():
     if not args.check and not args.stars:
         setMoves(args, document, [level for level in levels if not document.timed(level)])
         setClocks(args, document, [level for level in levels if document.timed(level)])
-    rows = measure(args, document, levels)
     if not args.check:
-        setStars(document, rows, levels)
+        setStars(document, measure(args, document, levels), levels)
         document.save(args.file)
-        rows = measure(args, document, levels)
-    sys.exit(1 if report(document, rows, levels) else 0)
+    # The bands must hold on the seeds that the numbers were fitted to and on seeds that they never saw.
+    out = 0
+    for name, firstSeed in (('the tuning\'s seeds', 1), ('unseen seeds', args.unseen)):
+        print(f'On {name}, {firstSeed} to {firstSeed + args.seeds - 1}:')
+        out += report(document, measure(args, document, levels, firstSeed), levels)
+    sys.exit(1 if out else 0)
 
 
 if __name__ == '__main__':
