@@ -14,6 +14,7 @@
 #include "rules/engine/board/panel_kinds.h"
 #include "rules/engine/game_manager/game_manager.h"
 #include "rules/engine/level/level_document.h"
+#include "rules/engine/panel_rules.h"
 #include "rules/goals/goal_icons.h"
 #include "rules/goals/winning_conditions.h"
 #include "support/drawn_area.h"
@@ -39,6 +40,41 @@ TEST(BuiltInLevels, AllLoadAndNoTwoBoardsAreAlike) {
         document.readAttributes(level, record);
         const BoardColumns board = document.readBoard(record).columns;
         EXPECT_TRUE(boards.emplace(record.bwidth, board.panels, board.pieces).second) << "level " << level;
+    }
+}
+
+// A jar is collected on the lowest cell of its column, and waits on the cell above it for that cell's fruit to go.
+// The jar is in no line, so only a line across the bottom of the column frees it; and a jar that stops above a hole,
+// with its cell far below, shows the player no way home at all.
+TEST(BuiltInLevels, GiveEveryJarAWayHome) {
+    const LevelDocument document(app::readAsset("levels/zeviraruv.xml"));
+    for (const int level : everyLevel()) {
+        LevelVO record;
+        document.readAttributes(level, record);
+        if (record.treasuresCount == 0 || LevelDocument::isHexagonal(level)) continue;
+        const BoardColumns board = document.readBoard(record).columns;
+        const int width = record.bwidth, height = record.bheight;
+        // Counted from the bottom, as the board counts its cells.
+        const auto panel = [&](int x, int y) { return board.panels[(height - 1 - y) * width + x]; };
+        // Frost, locks, rocks and ice hold fruit once they break.
+        const auto holdsFruit = [&](int x, int y) {
+            const int kind = panel(x, y);
+            return kind != panelKind::empty && kind != panelKind::portalA && kind != panelKind::portalB;
+        };
+        for (int x = 0; x < width; ++x) {
+            int home = 0;
+            while (home + 1 < height && panel(x, home) == panelKind::empty) ++home;
+            if (!holdsFruit(x, home)) continue;
+            int above = home + 1;
+            while (above < height && panel(x, above) == panelKind::empty) ++above;
+            EXPECT_FALSE(above > home + 1 && above < height)
+                << "level " << level << ": a jar in column " << x << " stops on a ledge over its cell";
+            int left = x, right = x;
+            while (left > 0 && holdsFruit(left - 1, home)) --left;
+            while (right + 1 < width && holdsFruit(right + 1, home)) ++right;
+            EXPECT_GE(right - left + 1, 3)
+                << "level " << level << ": no line can free a jar over (" << x << "," << home << ")";
+        }
     }
 }
 
