@@ -39,6 +39,9 @@ def band(level):
 
 EXPERT_LEAST = 0.80
 UNSEEN = 100_001  # Far from the seeds that tuning plays.
+# A share measured over 200 seeds is off by some 0.03 either way: the tuning keeps this far inside the bands, so
+# that they hold on seeds that it never played.
+MARGIN = 0.05
 
 
 class LevelFile:
@@ -68,12 +71,12 @@ class LevelFile:
             f.write(self.text)
 
 
-def measure(args, document, levels, firstSeed=1, player=None):
-    """{(level, player): row of --json}, over args.seeds runs from firstSeed on."""
+def measure(args, document, levels, firstSeed=1, player=None, seeds=None):
+    """{(level, player): row of --json}, over args.seeds runs (or as many as seeds says) from firstSeed on."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'zeviraruv.xml')
         document.save(path)
-        command = [args.balance, '--json', '--seeds', str(args.seeds), '--first-seed', str(firstSeed),
+        command = [args.balance, '--json', '--seeds', str(seeds or args.seeds), '--first-seed', str(firstSeed),
                    '--jobs', str(args.jobs), '--file', path,
                    '--levels', ','.join(map(str, sorted(levels)))]
         if player:
@@ -101,9 +104,10 @@ def limitFor(level, casual, expert):
     for moves in range(1, ROOMY + 1):
         c = wonWithin(casual['wonIn'], casual['runs'], moves)
         e = wonWithin(expert['wonIn'], expert['runs'], moves)
-        miss = max(0, low - c) + max(0, c - high) + max(0, EXPERT_LEAST - e)
+        ceiling = high - MARGIN if high < 1 else high
+        miss = max(0, low + MARGIN - c) + max(0, c - ceiling) + max(0, EXPERT_LEAST + MARGIN - e)
         # A little room above the bot's least, for what the limit does to the end of play.
-        cost = (miss * 10, abs(c - aim) + max(0, EXPERT_LEAST + 0.05 - e))
+        cost = (miss * 10, abs(c - aim) + max(0, EXPERT_LEAST + MARGIN + 0.03 - e))
         if best is None or cost < best[0]:
             best = (cost, moves)
     return best[1]
@@ -198,9 +202,11 @@ def main():
     parser.add_argument('--file', default='assets/levels/zeviraruv.xml')
     parser.add_argument('--levels', help='Only these, as 1,2,5-9')
     parser.add_argument('--jobs', type=int, default=6)
-    parser.add_argument('--seeds', type=int, default=200, help='Runs of each level, for the tuning and for the check')
+    parser.add_argument('--seeds', type=int, default=200, help='Runs of each level that the numbers are fitted to')
     parser.add_argument('--unseen', type=int, default=UNSEEN,
                         help='The first seed of the check, which the tuning never plays')
+    parser.add_argument('--unseen-seeds', type=int, default=400,
+                        help='Runs of each level on unseen seeds: more than the tuning, so that the check is the surer')
     parser.add_argument('--check', action='store_true', help='Only measure and report')
     parser.add_argument('--stars', action='store_true', help='Set only the star scores, and keep the limits')
     args = parser.parse_args()
@@ -221,9 +227,10 @@ def main():
         document.save(args.file)
     # The bands must hold on the seeds that the numbers were fitted to and on seeds that they never saw.
     out = 0
-    for name, firstSeed in (('the tuning\'s seeds', 1), ('unseen seeds', args.unseen)):
-        print(f'On {name}, {firstSeed} to {firstSeed + args.seeds - 1}:')
-        out += report(document, measure(args, document, levels, firstSeed), levels)
+    for name, firstSeed, seeds in (('the tuning\'s seeds', 1, args.seeds),
+                                   ('unseen seeds', args.unseen, args.unseen_seeds)):
+        print(f'On {name}, {firstSeed} to {firstSeed + seeds - 1}:')
+        out += report(document, measure(args, document, levels, firstSeed, seeds=seeds), levels)
     sys.exit(1 if out else 0)
 
 
