@@ -381,16 +381,17 @@ bool Painter::changedUnder(std::size_t items, const SDL_Rect& area, const Undern
 }
 
 // A place drawn again in frame after frame, such as that of a turning light over a popup, is drawn from a kept picture
-// of what lies under its change, where there is one that holds it. Otherwise, when more than a few still pictures lie
-// under that change, the place is drawn a little wider, and that picture kept. The change is the first that covers a
-// tenth of the place, or else the first of all: what moves at its edge under it, such as a swaying tree at the corner
-// of a popup over the map, is kept with it and brought up to date where it moves. `keep` says, for each place, after
-// how many pictures it is to be kept. The places that such a picture holds come last, once those of what moves under
-// them have brought it up to date.
+// of what lies under its change, where there is one that holds it. Otherwise, when two or more still pictures lie under
+// that change, such as the map's backdrop and what lies on it under the challenges button's light, the place is drawn a
+// little wider, and that picture kept: copied, it costs less than the backdrop stretched again. The change is the first
+// that covers a tenth of the place, or else the first of all: what moves at its edge under it, such as a swaying tree
+// at the corner of a popup over the map, is kept with it and brought up to date where it moves. `keep` says, for each
+// place, after how many pictures it is to be kept. The places that such a picture holds come last, once those of what
+// moves under them have brought it up to date.
 std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
                                               std::vector<std::optional<std::size_t>>& keep) {
     constexpr int margin = 16;
-    constexpr std::size_t fewest = 4;
+    constexpr std::size_t fewest = 2;
     constexpr double mostPixels = 0.3e6;  // Some 1.2 MB.
     constexpr double leastShare = 0.1;
     const auto size = [](const SDL_Rect& area) { return static_cast<double>(area.w) * area.h; };
