@@ -169,6 +169,23 @@ TEST(GoalPieces, TheMoveThatMeetsTheGoalsWinsThoughItSetsOffATimerBombOrLetsACli
     }
 }
 
+TEST(Climber, ThatEscapesEndsPlayAsATimerBombDoesWithNoRefillNorPointsAfterTheLoss) {
+    // Of two colours, whatever came into the climber's cell would make a line: red across, or orange down. The climber
+    // wears a third, so that it lies in neither.
+    Level level({.colours = 2, .characters = 1}, {"r r yC r r", "r o o r o", "o r o o r", "r o r r o"});
+    const Cell top{2, 3};
+    Zar_charpiece::ReadyForDie = true;  // The climber has had its move of grace.
+    Zar_charpiece::switchChar = true;   // And the player has made another.
+    ASSERT_EQ(level.kind(top), Kind::Climber);
+    level.cell(top).pd()->onBoardStabilize(level.cell(top));
+    ASSERT_TRUE(level.referee().ZarCharEscaped);
+    const int scoreAtTheLoss = level.gm().score;
+
+    untilLost(level);
+    EXPECT_EQ(level.gm().score, scoreAtTheLoss);
+    EXPECT_EQ(level.kind(top), Kind::Climber) << "The escaped climber's cell is neither set off nor refilled.";
+}
+
 TEST(StandingCharacter, LosesTheLevelASecondAfterItRestsInTheTopRow) {
     Level level({}, boardWith({}));
     auto& kind = level.gm().object().add<SpecialCharPiece>();

@@ -53,6 +53,8 @@ void Zar_charpiece::checkTocallFail(Board& board) {
     referee.allowedMoves = 0;
     referee.TimeGiven = 0;
     referee.ZarCharEscaped = true;
+    // Lost as a timer bomb's level is: the board stops where it is, and the climber left in its cell is not set off.
+    LevelGoals::levelForfeited = true;
 
     constexpr float hopTime = 0.8f;
     Object& character = *board.piece()->thisPiece;
