@@ -40,18 +40,25 @@ TEST(Stretching, DrawnInPartsGivesThePictureDrawnWhole) {
     const Surface picture = randomPicture(61, 47, random);
     struct Case {
         SDL_Rect source, target;
+        SDL_Point size{80, 60};  // Of the window.
     };
     const std::vector<Case> cases{
-        {{0, 0, 61, 47}, {0, 0, 61, 47}},   {{0, 0, 61, 47}, {-1, -3, 63, 51}},     {{5, 4, 30, 20}, {-7, 2, 97, 71}},
-        {{0, 0, 61, 47}, {10, 10, 33, 21}}, {{3, 0, 58, 47}, {-40, -20, 160, 130}},
+        {{0, 0, 61, 47}, {0, 0, 61, 47}},
+        {{0, 0, 61, 47}, {-1, -3, 63, 51}},
+        {{5, 4, 30, 20}, {-7, 2, 97, 71}},
+        {{0, 0, 61, 47}, {10, 10, 33, 21}},
+        {{3, 0, 58, 47}, {-40, -20, 160, 130}},
+        // Drawn whole on several threads.
+        {{3, 0, 58, 47}, {-50, -30, 740, 560}, {640, 480}},
     };
     for (const Case& each : cases) {
-        const Surface whole = window(80, 60), parts = window(80, 60);
-        ASSERT_TRUE(stretchInto(*whole, {0, 0, 80, 60}, *picture, each.source, each.target));
+        const auto [w, h] = each.size;
+        const Surface whole = window(w, h), parts = window(w, h);
+        ASSERT_TRUE(stretchInto(*whole, {0, 0, w, h}, *picture, each.source, each.target));
         // Rectangles of random sizes that tile the window.
-        for (int y = 0, height = 0; y < 60; y += height) {
+        for (int y = 0, height = 0; y < h; y += height) {
             height = 1 + static_cast<int>(random() % 13);
-            for (int x = 0, width = 0; x < 80; x += width) {
+            for (int x = 0, width = 0; x < w; x += width) {
                 width = 1 + static_cast<int>(random() % 17);
                 stretchInto(*parts, {x, y, width, height}, *picture, each.source, each.target);
             }

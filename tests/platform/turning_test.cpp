@@ -12,8 +12,8 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-SurfacePtr windowOf(Uint32 format) {
-    return {SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, format), SDL_FreeSurface};
+SurfacePtr windowOf(Uint32 format, int side = 320) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format), SDL_FreeSurface};
 }
 
 // The same noise under both, alpha and all.
@@ -129,6 +129,8 @@ Pixels bordered(const Pixels& picture) {
 // the window drawn whole.
 TEST(Turning, StretchesAsItTurnsWhereSdlWouldAndTheSameInParts) {
     const Pixels picture = softPicture(40, 28), framed = bordered(picture);
+    // Large enough that the window drawn whole is drawn on more than one thread.
+    constexpr int side = 400;
     struct Case {
         SDL_Rect target;
         double angle;
@@ -145,7 +147,8 @@ TEST(Turning, StretchesAsItTurnsWhereSdlWouldAndTheSameInParts) {
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
         for (const Case& each : cases) {
             SCOPED_TRACE(each.angle);
-            const SurfacePtr bySdl = windowOf(format), whole = windowOf(format), inParts = windowOf(format);
+            const SurfacePtr bySdl = windowOf(format, side), whole = windowOf(format, side),
+                             inParts = windowOf(format, side);
             for (SDL_Surface* window : {bySdl.get(), whole.get(), inParts.get()}) paintUnder(*window);
             const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{
                 SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer};
@@ -162,17 +165,17 @@ TEST(Turning, StretchesAsItTurnsWhereSdlWouldAndTheSameInParts) {
 
             const Turning turning{
                 .target = each.target, .angle = each.angle, .flip = each.flip, .blend = each.blend, .tint = each.tint};
-            ASSERT_TRUE(turnStretchedInto(*whole, {0, 0, 320, 320}, framed, turning));
-            for (int y = 0; y < 320; y += 70)
-                for (int x = 0; x < 320; x += 90)
+            ASSERT_TRUE(turnStretchedInto(*whole, {0, 0, side, side}, framed, turning));
+            for (int y = 0; y < side; y += 70)
+                for (int x = 0; x < side; x += 90)
                     ASSERT_TRUE(turnStretchedInto(*inParts, {x, y, 90, 70}, framed, turning));
 
             const auto* theirs = static_cast<const Uint32*>(bySdl->pixels);
             const auto* ours = static_cast<const Uint32*>(whole->pixels);
             const auto* parts = static_cast<const Uint32*>(inParts->pixels);
             int worst = 0;
-            for (int i = 0; i < 320 * 320; ++i) {
-                ASSERT_EQ(ours[i] & 0xffffff, parts[i] & 0xffffff) << "at " << i % 320 << ", " << i / 320;
+            for (int i = 0; i < side * side; ++i) {
+                ASSERT_EQ(ours[i] & 0xffffff, parts[i] & 0xffffff) << "at " << i % side << ", " << i / side;
                 for (int shift = 0; shift < 24; shift += 8)
                     worst = std::max(worst, std::abs(static_cast<int>(theirs[i] >> shift & 0xff) -
                                                      static_cast<int>(ours[i] >> shift & 0xff)));

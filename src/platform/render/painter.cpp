@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
 #include <tuple>
 
+#include "platform/render/bands.h"
 #include "platform/render/stretching.h"
 #include "platform/render/turning.h"
 #include "platform/scene/scene_loader.h"
@@ -15,6 +17,9 @@ namespace tarnwick {
 namespace {
 
 constexpr Color barColor = rgb(0x1d1230);
+
+// The most pixels of kept pictures of what lies under a change, some 1.2 MB, besides one under a large turning light.
+constexpr double mostPixelsKeptUnder = 0.3e6;
 
 SDL_Color toSdl(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -392,17 +397,23 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
                                               std::vector<std::optional<std::size_t>>& keep) {
     constexpr int margin = 16;
     constexpr std::size_t fewest = 2;
-    constexpr double mostPixels = 0.3e6;  // Some 1.2 MB.
+    constexpr double mostPixels = mostPixelsKeptUnder;
     constexpr double leastShare = 0.1;
     const auto size = [](const SDL_Rect& area) { return static_cast<double>(area.w) * area.h; };
     double kept = 0;
-    for (const Underneath& each : underneath_) kept += size(each.area);
+    for (const Underneath& each : underneath_)
+        if (!each.large) kept += size(each.area);
     const SDL_Rect window{0, 0, shown_.output.x, shown_.output.y};
     const auto heldBy = [this](const SDL_Rect& area) {
         return std::ranges::any_of(underneath_, [&](const Underneath& each) {
             SDL_Rect inside{};
             return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
         });
+    };
+    const auto hasBackgroundAt = [this](const SDL_Rect& area) {
+        for (std::size_t camera = 0; camera < shown_.ends.size(); ++camera)
+            if (SDL_HasIntersection(&shown_.clips[camera], &area)) return shown_.backgrounds[camera].has_value();
+        return false;
     };
     bool madeOne = false;
     keep.assign(damage.size(), std::nullopt);
@@ -411,8 +422,8 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
         if (heldBy(area) || madeOne) continue;
         SDL_Rect wider{area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
         if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
-        if (kept + size(wider) > mostPixels) continue;
-        std::size_t under = 0, first = 0;
+        // The camera's colour, where it is drawn, counts as a picture under the change.
+        std::size_t under = hasBackgroundAt(wider) && !coveredFirst(wider) ? 1 : 0, first = 0;
         std::optional<std::pair<std::size_t, std::size_t>> firstChange;  // Its place, and the still ones under it.
         for (; first < shown_.items.size(); ++first) {
             SDL_Rect part{};
@@ -429,16 +440,23 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
             std::tie(first, under) = *firstChange;
         }
         if (under < fewest) continue;
-        // A turning picture's box grows and shrinks with its angle: the copy holds the most that it may take.
-        if (const Placement& place = shown_.drawn[first].place; place.angle != 0) {
+        // A turning picture's box grows and shrinks with its angle: the copy holds the most that it may take. One that
+        // turns over a large part of the window, such as the opening's rays, has what lies under it kept whatever its
+        // size, one such at a time: it would otherwise be drawn whole in every frame.
+        const Placement& place = shown_.drawn[first].place;
+        if (place.angle != 0) {
             const float across = reachOf(shown_.drawn[first].picture, place.source) *
                                  std::hypot(static_cast<float>(place.target.w), static_cast<float>(place.target.h));
             const int side = static_cast<int>(std::ceil(across)) + 2 * margin;
             const SDL_Rect& box = shown_.boxes[first];
             const SDL_Rect reach{box.x + box.w / 2 - side / 2, box.y + box.h / 2 - side / 2, side, side};
             SDL_UnionRect(&wider, &reach, &wider);
-            if (!SDL_IntersectRect(&wider, &window, &wider) || kept + size(wider) > mostPixels) continue;
+            if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
         }
+        const bool largeLight = place.angle != 0 && size(wider) > mostPixels;
+        if (largeLight ? std::ranges::any_of(underneath_, [&](const Underneath& each) { return each.large; })
+                       : kept + size(wider) > mostPixels)
+            continue;
         area = wider;
         keep[d] = first;
         madeOne = true;
@@ -467,8 +485,7 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
     });
     bool covered = false;
     if (held != underneath_.end()) {
-        const SDL_Rect part{area.x - held->area.x, area.y - held->area.y, area.w, area.h};
-        SDL_RenderCopy(renderer_, held->picture.get(), &part, &area);
+        copyKept(*held, area);
         counts_.pixels += static_cast<double>(area.w) * area.h;
         from = held->items;
         held->lastDrawn = counts_.frames;
@@ -505,27 +522,30 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
             flush();
             const Due& one = due[nextDue];
             const SDL_Rect& part = one.part;
+            const SDL_Surface* window = windowSurface();
             std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * part.h);
             const int pitch = part.w * static_cast<int>(sizeof(Uint32));
-            if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0) {
+            if (!window || SDL_RenderReadPixels(renderer_, &part, window->format->format, pixels.data(), pitch) != 0) {
                 if (one.kept) one.kept->stale = true;
                 continue;
             }
             if (one.kept) {
-                const SDL_Rect at{part.x - one.kept->area.x, part.y - one.kept->area.y, part.w, part.h};
-                if (SDL_UpdateTexture(one.kept->picture.get(), &at, pixels.data(), pitch) == 0)
-                    one.kept->patched.push_back(part);
-                else
-                    one.kept->stale = true;
+                Underneath& kept = *one.kept;
+                for (int row = 0; row < part.h; ++row)
+                    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * part.w, part.w,
+                                kept.pixels.begin() +
+                                    static_cast<std::ptrdiff_t>(part.y - kept.area.y + row) * kept.area.w +
+                                    (part.x - kept.area.x));
+                kept.patched.push_back(part);
                 continue;
             }
-            const std::shared_ptr<SDL_Texture> picture{
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, part.w, part.h),
-                SDL_DestroyTexture};
-            if (picture && SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), pitch) == 0) {
-                SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-                made.push_back({part, one.items, picture, {part}, false, counts_.frames});
-            }
+            made.push_back({part,
+                            one.items,
+                            std::move(pixels),
+                            {part},
+                            false,
+                            counts_.frames,
+                            static_cast<double>(part.w) * part.h > mostPixelsKeptUnder});
         }
     };
     std::size_t begin = 0;
@@ -613,8 +633,9 @@ void Painter::findStill(const Shown& now, const Shown& before, std::vector<bool>
 // the other, the pixels that they share twice, each time whole from the bottom up.
 std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, const Shown& before,
                                                             const std::vector<bool>& still) {
-    // Beyond this share of the window, drawing it whole costs no more.
-    constexpr double mostShare = 0.6;
+    // Beyond this share of the window, drawing it whole costs no more, unless a light turns over a third of it or more,
+    // such as the opening's rays: the place that it turns in is drawn from a kept picture of what lies under it.
+    constexpr double mostShare = 0.6, largeLight = 0.3;
     const std::optional<Match> match = matchBetween(now, before);
     if (!match) return {};
     std::vector<SDL_Rect> damage;
@@ -655,7 +676,16 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
         area += static_cast<double>(each.w) * each.h;
     }
     std::erase_if(damage, [](const SDL_Rect& each) { return each.w <= 0 || each.h <= 0; });
-    if (area > mostShare * window.w * window.h) return {};
+    const double windowSize = static_cast<double>(window.w) * window.h;
+    const auto largeTurningLight = [&](std::size_t i) {
+        SDL_Rect inside{};
+        return !still[i] && now.drawn[i].place.angle != 0 && SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
+               static_cast<double>(inside.w) * inside.h >= largeLight * windowSize;
+    };
+    bool turnsOverHalf = false;
+    for (std::size_t i = 0; i < n && !turnsOverHalf; ++i)
+        turnsOverHalf = (i < match->head || i >= n - match->tail) && largeTurningLight(i);
+    if (area > mostShare * windowSize && !turnsOverHalf) return {};
     return damage;
 }
 
@@ -813,17 +843,27 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
         if (copyTiled(texture, source, target)) return;
     }
     const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
+    const bool resized = source.w != target.w || source.h != target.h;
+    // A large copy with an alpha channel that is turned, mirrored or stretched, such as the opening's rays and the
+    // glow behind them, is stretched and turned straight into the window from its region at its own size. SDL would
+    // stretch it whole into a picture of its own first, and kept, that of the glow would take 77 MB on a 4K screen;
+    // and it would blend that tinted by its slowest sums, on one thread.
+    if (!texture.opaque && (!plain || resized) && static_cast<double>(target.w) * target.h > largestKeptStretch)
+        if (const Pixels* own = atOwnSize(texture, source)) {
+            const Turning turning{
+                .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
+            // An upright one keeps within its target, as SDL's copy does and as far as its place is drawn again.
+            const SDL_Rect within = clip_;
+            if (plain && !SDL_IntersectRect(&within, &target, &clip_)) return static_cast<void>(clip_ = within);
+            const bool drawn = turnStretchedIntoWindow(*own, turning);
+            clip_ = within;
+            if (drawn) return;
+        }
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));
-    if (!plain && !texture.opaque) {
-        if (static_cast<double>(target.w) * target.h > largestKeptStretch) {
-            if (const Pixels* own = atOwnSize(texture, source)) {
-                const Turning turning{
-                    .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
-                if (turnStretchedIntoWindow(*own, turning)) return;
-            }
-        } else if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
+    if (!plain && !texture.opaque && static_cast<double>(target.w) * target.h <= largestKeptStretch) {
+        if (const Pixels* stretched = stretchedForTurning(texture, source, {target.w, target.h})) {
             if (quad.image) learnReach(*quad.image, source, *stretched);
             SDL_ScaleMode scaling = SDL_ScaleModeLinear;
             SDL_GetTextureScaleMode(handle, &scaling);
@@ -855,6 +895,33 @@ std::optional<Painter::WindowPixels> Painter::windowPixels() {
     pixels.offset = {viewport.x, viewport.y};
     SDL_RenderFlush(renderer_);
     return pixels;
+}
+
+// The window's own pixels where the software renderer draws straight into them, in 32 bits each; null otherwise.
+const SDL_Surface* Painter::windowSurface() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    const SDL_Surface* window = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    return window && window->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(window) ? window : nullptr;
+}
+
+// The part of a kept picture that lies in `area` copied into the window's pixels, in bands on several threads.
+void Painter::copyKept(const Underneath& kept, const SDL_Rect& area) {
+    clip_ = area;
+    const std::optional<WindowPixels> window = windowPixels();
+    if (!window || window->surface->format->BytesPerPixel != 4) return;
+    const SDL_Rect& into = window->clip;
+    auto* pixels = static_cast<Uint8*>(window->surface->pixels);
+    const int pitch = window->surface->pitch;
+    drawInBands(into.h, into.w, [&](int first, int last) {
+        for (int row = first; row < last; ++row) {
+            const int y = into.y + row;
+            const std::ptrdiff_t keptRow = y - window->offset.y - kept.area.y,
+                                 keptColumn = into.x - window->offset.x - kept.area.x;
+            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(into.x) * 4,
+                        kept.pixels.data() + keptRow * kept.area.w + keptColumn,
+                        static_cast<std::size_t>(into.w) * sizeof(Uint32));
+        }
+    });
 }
 
 bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {
@@ -992,8 +1059,8 @@ SDL_Rect Painter::reachedBox(const DrawList::Item& quad) const {
 // To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and
 // blends the result, in every frame. A swaying or pulsing picture comes back to the same sizes, so a stretched region
 // that is wanted again is kept, while it is: long enough for a sway to return, and while there is room. It is made the
-// second time, so that a size seen once costs no more than SDL's own turning. Only pictures with an alpha channel:
-// SDL turns an opaque one by other means.
+// second time, in a later frame, so that a size seen once costs no more than SDL's own turning. Only pictures with an
+// alpha channel: SDL turns an opaque one by other means.
 const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
     constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
     if (size.x <= 0 || size.y <= 0) return nullptr;
@@ -1001,11 +1068,14 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
     auto found = std::ranges::find(stretched_, key, &Stretched::key);
     if (found == stretched_.end()) {
-        stretched_.push_back({key, texture.handle, {}, counts_.frames});
+        stretched_.push_back({key, texture.handle, {}, counts_.frames, counts_.frames});
         return nullptr;
     }
     found->lastFrame = counts_.frames;
     if (!found->pixels.values.empty()) return &found->pixels;
+    // Wanted again in the frame in which it was first, where two places drawn again overlap it, it is turned by SDL
+    // again, as it is in a frame drawn whole.
+    if (found->firstFrame == counts_.frames) return nullptr;
     if (static_cast<double>(size.x) * size.y > mostPixels) return nullptr;
 
     // Room is made by letting go of those drawn longest ago, but not of any drawn in this frame.

@@ -122,6 +122,8 @@ private:
         SDL_Point offset{};
     };
     std::optional<WindowPixels> windowPixels();
+    const SDL_Surface* windowSurface() const;
+    void copyKept(const Underneath& kept, const SDL_Rect& area);
     bool turnIntoWindow(const Pixels& picture, Turning turning);
     const Pixels* atOwnSize(const Textures::Texture& texture, const SDL_Rect& source);
     bool turnStretchedIntoWindow(const Pixels& picture, Turning turning);
@@ -165,12 +167,13 @@ private:
     // What a place of the window shows of the pictures drawn before the first that changes there, such as the map,
     // its veil and a popup's sheet under a turning light, read back once and copied while they stay as they are.
     struct Underneath {
-        SDL_Rect area;      // In output pixels.
-        std::size_t items;  // How many of those shown it holds, from the first.
-        std::shared_ptr<SDL_Texture> picture;
+        SDL_Rect area;                  // In output pixels.
+        std::size_t items;              // How many of those shown it holds, from the first.
+        std::vector<Uint32> pixels;     // In rows of the area's width, as the window keeps them.
         std::vector<SDL_Rect> patched;  // The places where it has been brought up to date in this frame.
         bool stale = false;             // Something under it changed where it could not be brought up to date.
         std::int64_t lastDrawn = 0;     // The frame in which a place was last drawn from it.
+        bool large = false;             // Larger than the room for the others, under a large turning light.
     };
     std::vector<Underneath> underneath_;
     Match match_;  // Of the frame being drawn with the one drawn before.
@@ -180,12 +183,13 @@ private:
     struct Stretched {
         std::tuple<SDL_Texture*, int, int, int, int, int, int> key;  // The picture, a region and a size.
         std::shared_ptr<SDL_Texture> source;
-        Pixels pixels;  // None while wanted once, or when there was no room.
+        Pixels pixels;  // None while wanted in one frame only, or when there was no room.
         std::int64_t lastFrame = 0;
+        std::int64_t firstFrame = 0;
     };
     std::vector<Stretched> stretched_;
-    // A copy turned larger than this, some 390 pixels a side, is turned from its region at its own size: four such
-    // would fill the room for stretched copies, and a pulsing one would find none.
+    // A copy turned or stretched larger than this, some 390 pixels a side, is drawn from its region at its own size:
+    // four such would fill the room for stretched copies, and a pulsing one would find none.
     static constexpr double largestKeptStretch = 0.15e6;
     struct OwnSize {
         std::tuple<SDL_Texture*, int, int, int, int> key;  // The picture and a region.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/render/bands.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -90,38 +92,44 @@ bool stretchInto(SDL_Surface& window, const SDL_Rect& clip, const SDL_Surface& p
     SDL_Rect area{}, inWindow{};
     if (!SDL_IntersectRect(&target, &clip, &area) || !SDL_IntersectRect(&area, &bounds, &inWindow)) return true;
 
-    thread_local std::vector<Sample> columns, rows;
+    // Kept from call to call for their memory, and named here so that the bands on other threads read these.
+    thread_local std::vector<Sample> keptColumns, keptRows;
+    std::vector<Sample>&columns = keptColumns, &rows = keptRows;
     sampleAlong(inWindow.x - target.x, inWindow.w, target.w, source.w, columns);
     sampleAlong(inWindow.y - target.y, inWindow.h, target.h, source.h, rows);
-    // Each row of the region that is sampled, stretched across once for all the rows of the window that take it.
-    thread_local std::vector<Spread> across[2];
-    int rowAcross[2] = {-1, -1};
-    const auto stretchedRow = [&](int row) -> const Spread* {
-        for (int kept = 0; kept < 2; ++kept)
-            if (rowAcross[kept] == row) return across[kept].data();
-        const int into = rowAcross[0] < rowAcross[1] ? 0 : 1;
-        rowAcross[into] = row;
-        std::vector<Spread>& stretched = across[into];
-        stretched.resize(columns.size());
-        const Uint8* pixels = static_cast<const Uint8*>(picture.pixels) +
-                              static_cast<std::ptrdiff_t>(source.y + row) * picture.pitch + source.x * 3;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const Sample column = columns[i];
-            const Uint8* left = pixels + column.at * 3;
-            stretched[i] = column.weight == 0 ? spread(left) : between(spread(left), spread(left + 3), column.weight);
-        }
-        return stretched.data();
-    };
     const Uint32 opaque = format.Amask;
-    for (int y = 0; y < inWindow.h; ++y) {
-        const Sample row = rows[static_cast<std::size_t>(y)];
-        const Spread* upper = stretchedRow(row.at);
-        const Spread* lower = row.weight == 0 ? upper : stretchedRow(row.at + 1);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(window.pixels) +
-                                              static_cast<std::ptrdiff_t>(inWindow.y + y) * window.pitch) +
-                    inWindow.x;
-        blendRows(upper, lower, row.weight, columns.size(), opaque, out);
-    }
+    // In bands of rows, each of which stretches every row of the region that it samples across once, for all the rows
+    // of the window that take it.
+    drawInBands(inWindow.h, inWindow.w, [&](int first, int last) {
+        std::vector<Spread> across[2];
+        int rowAcross[2] = {-1, -1};
+        const auto stretchedRow = [&](int row) -> const Spread* {
+            for (int kept = 0; kept < 2; ++kept)
+                if (rowAcross[kept] == row) return across[kept].data();
+            const int into = rowAcross[0] < rowAcross[1] ? 0 : 1;
+            rowAcross[into] = row;
+            std::vector<Spread>& stretched = across[into];
+            stretched.resize(columns.size());
+            const Uint8* pixels = static_cast<const Uint8*>(picture.pixels) +
+                                  static_cast<std::ptrdiff_t>(source.y + row) * picture.pitch + source.x * 3;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const Sample column = columns[i];
+                const Uint8* left = pixels + column.at * 3;
+                stretched[i] =
+                    column.weight == 0 ? spread(left) : between(spread(left), spread(left + 3), column.weight);
+            }
+            return stretched.data();
+        };
+        for (int y = first; y < last; ++y) {
+            const Sample row = rows[static_cast<std::size_t>(y)];
+            const Spread* upper = stretchedRow(row.at);
+            const Spread* lower = row.weight == 0 ? upper : stretchedRow(row.at + 1);
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(window.pixels) +
+                                                  static_cast<std::ptrdiff_t>(inWindow.y + y) * window.pitch) +
+                        inWindow.x;
+            blendRows(upper, lower, row.weight, columns.size(), opaque, out);
+        }
+    });
     return true;
 }
 

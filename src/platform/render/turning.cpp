@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 #include <utility>
 #include <vector>
+
+#include "platform/render/bands.h"
 
 namespace tarnwick {
 namespace {
@@ -323,42 +325,137 @@ std::pair<int, int> columnsWithin(std::int64_t origin, std::int64_t step, int mo
             static_cast<int>(std::clamp(last, 0.0, static_cast<double>(count)))};
 }
 
-// The rows from `first` to `last` of the window's pixels in `shown`, each sampled between the four nearest pixels of
-// the picture. Where a pixel samples depends on its place in the window alone, not on the part drawn.
-template <class Blend>
-void sampleStretchedRows(SDL_Surface& window, const SDL_Rect& shown, int first, int last, const Pixels& picture,
-                         const Sampling& sampling, const Blend& blend) {
+// The colours of `count` of the window's pixels along row `y`, from column `x` on, every `stride`th: each straight, in
+// 16-bit lanes, sampled between the four pixels of the picture nearest to where its centre falls, and none where all
+// four are clear or it falls outside. Where a pixel samples depends on its place in the window alone.
+void sampleRow(const Pixels& picture, const Sampling& sampling, int y, int x, int count, int stride,
+               std::uint64_t* into) {
     const int width = picture.width, height = picture.height;
     const Uint32* from = picture.values.data();
-    const int pitch = window.pitch / 4;
     const auto alongX = static_cast<std::int64_t>(std::llround(sampling.alongX)),
                alongY = static_cast<std::int64_t>(std::llround(sampling.alongY));
+    // At the window's first column.
+    const auto originX = static_cast<std::int64_t>(std::floor(sampling.x + sampling.downX * y));
+    const auto originY = static_cast<std::int64_t>(std::floor(sampling.y + sampling.downY * y));
+    const std::int64_t startX = originX + alongX * x, startY = originY + alongY * x;
+    const std::int64_t stepX = alongX * stride, stepY = alongY * stride;
+    const auto [firstX, lastX] = columnsWithin(startX, stepX, width - 2, 0, count);
+    const auto [firstY, lastY] = columnsWithin(startY, stepY, height - 2, 0, count);
+    const int begin = std::max(firstX, firstY), end = std::max(begin, std::min(lastX, lastY));
+    std::fill(into, into + begin, 0);
+    std::fill(into + end, into + count, 0);
+    // Within a column of the picture from here on, so that they fit.
+    auto sourceX = static_cast<int>(startX + stepX * begin), sourceY = static_cast<int>(startY + stepY * begin);
+    const auto stepsX = static_cast<int>(stepX), stepsY = static_cast<int>(stepY);
+    for (int column = begin; column < end; ++column, sourceX += stepsX, sourceY += stepsY) {
+        into[column] = 0;
+        const int across = sourceX >> 16, down = sourceY >> 16;
+        if (across < 0 || down < 0 || across >= width - 1 || down >= height - 1) continue;
+        const Uint32* at = from + static_cast<std::ptrdiff_t>(down) * width + across;
+        const Lanes topBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+        const Lanes bottomBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width));
+        const auto alphas = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(topBytes, bottomBytes)));
+        if ((alphas & 0xff000000'ff000000) == 0) continue;
+        const Lanes top = _mm_unpacklo_epi8(topBytes, _mm_setzero_si128());
+        const Lanes bottom = _mm_unpacklo_epi8(bottomBytes, _mm_setzero_si128());
+        into[column] =
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(between(top, bottom, sourceX & 0xffff, sourceY & 0xffff)));
+    }
+}
+
+// `count` straight colours in 16-bit lanes blended into the window's pixels from `under` on, two at a time, by the
+// same sums as `Blending::blend`; none, or a clear one, leaves its pixel as it is.
+void blendRow(const Blending& blending, const std::uint64_t* colours, int count, Uint32* under) {
+    const SDL_Color& tint = blending.tint;
+    const Lanes zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const Lanes tints = _mm_set_epi16(0, tint.r, tint.g, tint.b, 0, tint.r, tint.g, tint.b);
+    const Lanes fade = _mm_set1_epi16(tint.a), alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Lanes pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
+        Lanes alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        if (blending.faded) alpha = dividedBy255(_mm_mullo_epi16(alpha, fade));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xffff) continue;
+        Lanes colour = pixels;
+        if (blending.tinted) colour = dividedBy255(_mm_mullo_epi16(colour, tints));
+        colour = dividedBy255(_mm_mullo_epi16(colour, alpha));
+        auto* into = reinterpret_cast<__m128i*>(under + i);
+        const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(into), zero);
+        Lanes out;
+        if (blending.adds) {
+            out = _mm_min_epi16(_mm_add_epi16(colour, below), full);
+            out = _mm_or_si128(_mm_andnot_si128(alphaLanes, out), _mm_and_si128(alphaLanes, below));
+        } else {
+            colour = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, alpha));
+            out = _mm_add_epi16(colour, dividedBy255(_mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+        }
+        if (!blending.windowHasAlpha) out = _mm_andnot_si128(alphaLanes, out);
+        _mm_storel_epi64(into, _mm_packus_epi16(out, out));
+    }
+    for (; i < count; ++i)
+        if (colours[i] != 0) blending.blend(under[i], _mm_cvtsi64_si128(static_cast<long long>(colours[i])));
+}
+
+// A picture magnified this much or more along both of the window's axes is sampled at every other pixel of every other
+// row, and the pixels between take the mean of the samples on either side. Between the picture's own pixels, three or
+// more of the window's apart, its colours change almost as a straight line does, so that the two differ by a few steps
+// of 255 where they bend, for a quarter of the sampling.
+constexpr double leastMagnificationSampledByHalves = 3;
+
+bool sampledByHalves(const Sampling& sampling) {
+    constexpr double most = 65536 / leastMagnificationSampledByHalves;
+    return std::hypot(sampling.alongX, sampling.alongY) <= most && std::hypot(sampling.downX, sampling.downY) <= most;
+}
+
+// The rows from `first` to `last` of the window's pixels in `shown`, sampled and blended.
+void sampleStretchedRows(SDL_Surface& window, const SDL_Rect& shown, int first, int last, const Pixels& picture,
+                         const Sampling& sampling, const Blending& blending) {
+    const int pitch = window.pitch / 4;
+    const auto rowOf = [&](int y) {
+        return static_cast<Uint32*>(window.pixels) + static_cast<std::ptrdiff_t>(y) * pitch + shown.x;
+    };
+    std::vector<std::uint64_t> colours;
+    if (!sampledByHalves(sampling)) {
+        colours.resize(static_cast<std::size_t>(shown.w));
+        for (int row = first; row < last; ++row) {
+            sampleRow(picture, sampling, shown.y + row, shown.x, shown.w, 1, colours.data());
+            blendRow(blending, colours.data(), shown.w, rowOf(shown.y + row));
+        }
+        return;
+    }
+    // Samples at the window's even columns, from the even one at or before the first, to the one after the last.
+    const int firstEven = shown.x & ~1, samples = (shown.x + shown.w - firstEven) / 2 + 1;
+    std::vector<std::uint64_t> kept[2], mean(static_cast<std::size_t>(samples));
+    int keptRow[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    const auto evenRow = [&](int y) -> const std::uint64_t* {
+        for (int slot = 0; slot < 2; ++slot)
+            if (keptRow[slot] == y) return kept[slot].data();
+        const int into = keptRow[0] < keptRow[1] ? 0 : 1;
+        keptRow[into] = y;
+        kept[into].resize(static_cast<std::size_t>(samples));
+        sampleRow(picture, sampling, y, firstEven, samples, 2, kept[into].data());
+        return kept[into].data();
+    };
+    const auto meanOf = [](std::uint64_t a, std::uint64_t b) {
+        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(
+            _mm_avg_epu16(_mm_cvtsi64_si128(static_cast<long long>(a)), _mm_cvtsi64_si128(static_cast<long long>(b)))));
+    };
+    colours.resize(2 * static_cast<std::size_t>(samples));
     for (int row = first; row < last; ++row) {
         const int y = shown.y + row;
-        // At the window's first column.
-        const auto originX = static_cast<std::int64_t>(std::floor(sampling.x + sampling.downX * y));
-        const auto originY = static_cast<std::int64_t>(std::floor(sampling.y + sampling.downY * y));
-        const auto [firstX, lastX] = columnsWithin(originX, alongX, width - 2, shown.x, shown.w);
-        const auto [firstY, lastY] = columnsWithin(originY, alongY, height - 2, shown.x, shown.w);
-        const int begin = std::max(firstX, firstY), end = std::min(lastX, lastY);
-        if (begin >= end) continue;
-        Uint32* into = static_cast<Uint32*>(window.pixels) + static_cast<std::ptrdiff_t>(y) * pitch + shown.x;
-        // Within a column of the picture from here on, so that they fit.
-        auto sourceX = static_cast<int>(originX + alongX * (shown.x + begin));
-        auto sourceY = static_cast<int>(originY + alongY * (shown.x + begin));
-        const auto stepX = static_cast<int>(alongX), stepY = static_cast<int>(alongY);
-        for (int column = begin; column < end; ++column, sourceX += stepX, sourceY += stepY) {
-            const int x = sourceX >> 16, down = sourceY >> 16;
-            if (x < 0 || down < 0 || x >= width - 1 || down >= height - 1) continue;
-            const Uint32* at = from + static_cast<std::ptrdiff_t>(down) * width + x;
-            const Lanes topBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
-            const Lanes bottomBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width));
-            const auto alphas = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(topBytes, bottomBytes)));
-            if ((alphas & 0xff000000'ff000000) == 0) continue;
-            const Lanes top = _mm_unpacklo_epi8(topBytes, _mm_setzero_si128());
-            const Lanes bottom = _mm_unpacklo_epi8(bottomBytes, _mm_setzero_si128());
-            blend.blend(into[column], between(top, bottom, sourceX & 0xffff, sourceY & 0xffff));
+        const std::uint64_t* even = evenRow(y & ~1);
+        if ((y & 1) != 0) {
+            const std::uint64_t* below = evenRow(y + 1);
+            for (int k = 0; k < samples; ++k) mean[static_cast<std::size_t>(k)] = meanOf(even[k], below[k]);
+            even = mean.data();
         }
+        for (int k = 0; k + 1 < samples; ++k) {
+            colours[2 * static_cast<std::size_t>(k)] = even[k];
+            colours[2 * static_cast<std::size_t>(k) + 1] = meanOf(even[k], even[k + 1]);
+        }
+        colours[2 * static_cast<std::size_t>(samples - 1)] = even[samples - 1];
+        blendRow(blending, colours.data() + (shown.x - firstEven), shown.w, rowOf(y));
     }
 }
 
@@ -450,18 +547,9 @@ bool turnStretchedInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& 
     const SDL_Color& tint = turning.tint;
     const Blending blending{tint, tint.r != 255 || tint.g != 255 || tint.b != 255, tint.a != 255,
                             turning.blend == SDL_BLENDMODE_ADD, windowHasAlpha};
-    // A large one is drawn in bands on several threads, each into rows of its own.
-    constexpr double pixelsABand = 250e3;
-    constexpr int mostBands = 4;
-    const int bands = std::clamp(static_cast<int>(static_cast<double>(shown.w) * shown.h / pixelsABand), 1, mostBands);
-    const auto band = [&](int index) {
-        sampleStretchedRows(window, shown, shown.h * index / bands, shown.h * (index + 1) / bands, picture, sampling,
-                            blending);
-    };
-    std::vector<std::future<void>> others;
-    for (int index = 1; index < bands; ++index) others.push_back(std::async(std::launch::async, band, index));
-    band(0);
-    for (std::future<void>& other : others) other.get();
+    drawInBands(shown.h, shown.w, [&](int first, int last) {
+        sampleStretchedRows(window, shown, first, last, picture, sampling, blending);
+    });
     return true;
 }
 
