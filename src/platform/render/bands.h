@@ -1,28 +1,26 @@
 #pragma once
 
 #include <algorithm>
-#include <future>
-#include <thread>
-#include <vector>
+#include <functional>
 
 namespace tarnwick {
 
-// Draws `rows` rows of `pixelsARow` pixels each in bands of rows on as many threads as the processor runs at once, up
-// to eight, when there are enough pixels for threads to be worth their start: `band(first, last)` draws the rows from
-// `first` to before `last`, each band into pixels of its own.
+// Runs `each(0)` to `each(bands - 1)`, the first on this thread and the others at once on threads kept for the purpose.
+void runBands(int bands, const std::function<void(int)>& each);
+
+// The most bands that `drawInBands` draws at once: as many as the processor runs at a time, up to eight.
+int mostBands();
+
+// Draws `rows` rows of `pixelsARow` pixels each in bands of rows on several threads, when there are enough pixels for
+// threads to be worth waking: `band(first, last)` draws the rows from `first` to before `last`, each band into pixels
+// of its own.
 template <class Band>
 void drawInBands(int rows, int pixelsARow, const Band& band) {
-    constexpr double pixelsABand = 100e3;
-    static const int mostBands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    constexpr double pixelsABand = 50e3;
     const double pixels = static_cast<double>(rows) * pixelsARow;
-    const int bands = std::clamp(static_cast<int>(pixels / pixelsABand), 1, std::min(mostBands, std::max(rows, 1)));
-    std::vector<std::future<void>> others;
-    for (int index = 1; index < bands; ++index)
-        others.push_back(std::async(std::launch::async, [&band, index, rows, bands] {
-            band(rows * index / bands, rows * (index + 1) / bands);
-        }));
-    band(0, rows / bands);
-    for (std::future<void>& other : others) other.get();
+    const int bands = std::clamp(static_cast<int>(pixels / pixelsABand), 1, std::min(mostBands(), std::max(rows, 1)));
+    if (bands == 1) return band(0, rows);
+    runBands(bands, [&](int index) { band(rows * index / bands, rows * (index + 1) / bands); });
 }
 
 }  // namespace tarnwick

@@ -474,6 +474,59 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
     return areas;
 }
 
+// The places within `area` where any of the first `items` of those shown has changed since the frame before, where it
+// is and where it was.
+std::vector<SDL_Rect> Painter::changesUnder(std::size_t items, const SDL_Rect& area) const {
+    const std::size_t now = shown_.items.size(), before = coming_.items.size();
+    std::vector<SDL_Rect> found;
+    const auto add = [&](const SDL_Rect& box) {
+        if (SDL_Rect part{}; SDL_IntersectRect(&box, &area, &part)) found.push_back(part);
+    };
+    for (std::size_t i = 0; i < items; ++i) {
+        if (stillItems_[i]) continue;
+        add(shown_.boxes[i]);
+        if (i < match_.head) add(coming_.boxes[i]);
+        if (i >= now - match_.tail) add(coming_.boxes[i + before - now]);
+    }
+    if (items > match_.head)
+        for (std::size_t j = match_.head; j < before - match_.tail; ++j) add(coming_.boxes[j]);
+    return found;
+}
+
+// A place held by a kept picture, such as the loading screen's under its turning rays, where something small under
+// the picture has changed, such as the windmill's sails, would be drawn whole from the bottom up. The places of those
+// changes are drawn first instead, each bringing the kept picture up to date there, so that the rest of the place is
+// then drawn from it.
+void Painter::splitAroundChangesUnder(std::vector<SDL_Rect>& areas,
+                                      std::vector<std::optional<std::size_t>>& keep) const {
+    constexpr double mostShare = 0.25;
+    constexpr std::size_t mostPlaces = 8;
+    const auto size = [](const SDL_Rect& area) { return static_cast<double>(area.w) * area.h; };
+    std::vector<SDL_Rect> split;
+    std::vector<std::optional<std::size_t>> splitKeep;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const SDL_Rect& area = areas[i];
+        const auto held = std::ranges::find_if(underneath_, [&](const Underneath& each) {
+            SDL_Rect inside{};
+            return SDL_IntersectRect(&each.area, &area, &inside) && inside == area;
+        });
+        if (!keep[i] && held != underneath_.end()) {
+            const std::vector<SDL_Rect> changes = changesUnder(held->items, area);
+            double changed = 0;
+            for (const SDL_Rect& each : changes) changed += size(each);
+            if (!changes.empty() && changes.size() <= mostPlaces && changed <= mostShare * size(area))
+                for (const SDL_Rect& each : changes) {
+                    split.push_back(each);
+                    splitKeep.emplace_back();
+                }
+        }
+        split.push_back(area);
+        splitKeep.push_back(keep[i]);
+    }
+    areas = std::move(split);
+    keep = std::move(splitKeep);
+}
+
 void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optional<std::size_t> keepUnder) {
     SDL_RenderSetClipRect(renderer_, &area);
     // Drawn from the first picture that the kept one does not hold.
@@ -730,7 +783,8 @@ bool Painter::paint(Frames which) {
     } else {
         keepUnderneath(match);
         std::vector<std::optional<std::size_t>> keep;
-        const std::vector<SDL_Rect> areas = withUnderneath(std::move(*damage), keep);
+        std::vector<SDL_Rect> areas = withUnderneath(std::move(*damage), keep);
+        splitAroundChangesUnder(areas, keep);
         for (std::size_t i = 0; i < areas.size(); ++i) paintWithin(areas[i], toOutput, keep[i]);
         std::erase_if(underneath_, [](const Underneath& each) { return each.stale; });
         SDL_Rect viewport{};

@@ -104,6 +104,8 @@ private:
     void keepUnderneath(const std::optional<Match>& match);
     struct Underneath;
     bool changedUnder(std::size_t items, const SDL_Rect& area, const Underneath* kept = nullptr) const;
+    std::vector<SDL_Rect> changesUnder(std::size_t items, const SDL_Rect& area) const;
+    void splitAroundChangesUnder(std::vector<SDL_Rect>& areas, std::vector<std::optional<std::size_t>>& keep) const;
     std::vector<SDL_Rect> withUnderneath(std::vector<SDL_Rect> damage, std::vector<std::optional<std::size_t>>& keep);
     void fill(const SDL_Rect& area);
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& area);

@@ -122,6 +122,40 @@ struct Blending {
     }
 };
 
+// `count` straight colours in 16-bit lanes blended into the window's pixels from `under` on, two at a time, by the
+// same sums as `Blending::blend`; none, or a clear one, leaves its pixel as it is.
+void blendRow(const Blending& blending, const std::uint64_t* colours, int count, Uint32* under) {
+    const SDL_Color& tint = blending.tint;
+    const Lanes zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const Lanes tints = _mm_set_epi16(0, tint.r, tint.g, tint.b, 0, tint.r, tint.g, tint.b);
+    const Lanes fade = _mm_set1_epi16(tint.a), alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Lanes pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
+        Lanes alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        if (blending.faded) alpha = dividedBy255(_mm_mullo_epi16(alpha, fade));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xffff) continue;
+        Lanes colour = pixels;
+        if (blending.tinted) colour = dividedBy255(_mm_mullo_epi16(colour, tints));
+        colour = dividedBy255(_mm_mullo_epi16(colour, alpha));
+        auto* into = reinterpret_cast<__m128i*>(under + i);
+        const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(into), zero);
+        Lanes out;
+        if (blending.adds) {
+            out = _mm_min_epi16(_mm_add_epi16(colour, below), full);
+            out = _mm_or_si128(_mm_andnot_si128(alphaLanes, out), _mm_and_si128(alphaLanes, below));
+        } else {
+            colour = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, alpha));
+            out = _mm_add_epi16(colour, dividedBy255(_mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+        }
+        if (!blending.windowHasAlpha) out = _mm_andnot_si128(alphaLanes, out);
+        _mm_storel_epi64(into, _mm_packus_epi16(out, out));
+    }
+    for (; i < count; ++i)
+        if (colours[i] != 0) blending.blend(under[i], _mm_cvtsi64_si128(static_cast<long long>(colours[i])));
+}
+
 // (difference * fraction) / 65536, rounded down, in each lane, for a fraction from 0 to 65535. SSE2 multiplies only
 // signed halves, so a fraction of a half or more is taken as that less 65536, and the difference added back.
 Lanes scaledBy(Lanes difference, int fraction) {
@@ -161,14 +195,15 @@ struct Covered {
 };
 
 // Sampled at each pixel of the box, from the nearest pixel or between four.
-template <bool smooth, class Blend>
+template <bool smooth>
 void sampleInto(const Covered& covered, const Box& box, const Pixels& picture, SDL_FPoint centre, bool mirrorX,
-                bool mirrorY, const Blend& blend) {
+                bool mirrorY, const Blending& blend) {
     const int sine = static_cast<int>(box.sine * 65536.0), cosine = static_cast<int>(box.cosine * 65536.0);
     const int centreX = static_cast<int>(centre.x * 65536.0), centreY = static_cast<int>(centre.y * 65536.0);
     constexpr int half = 1 << 15;
     const int width = picture.width, height = picture.height;
     const Uint32* from = picture.values.data();
+    std::vector<std::uint64_t> colours;
     for (int row = 0; row < covered.shown.h; ++row) {
         const int boxRow = covered.shown.y + row;
         const double fromX = box.place.x + 0.5 - centre.x;
@@ -179,7 +214,9 @@ void sampleInto(const Covered& covered, const Box& box, const Pixels& picture, S
         const auto [firstX, lastX] = stepsWithin(startX, cosine, -1, width, covered.shown.w);
         const auto [firstY, lastY] = stepsWithin(startY, sine, -1, height, covered.shown.w);
         const int first = std::max(firstX, firstY), last = std::min(lastX, lastY);
-        Uint32* into = covered.firstRow + static_cast<std::ptrdiff_t>(row) * covered.pitch;
+        if (first >= last) continue;
+        // Sampled along the row first, then blended two pixels at a time.
+        colours.assign(static_cast<std::size_t>(last - first), 0);
         int sourceX = startX + cosine * first, sourceY = startY + sine * first;
         for (int column = first; column < last; ++column, sourceX += cosine, sourceY += sine) {
             int x = sourceX >> 16, y = sourceY >> 16;
@@ -199,16 +236,20 @@ void sampleInto(const Covered& covered, const Box& box, const Pixels& picture, S
                     bottom = swappedPair(bottom);
                 }
                 if (mirrorY) std::swap(top, bottom);
-                blend.blend(into[column], between(top, bottom, sourceX & 0xffff, sourceY & 0xffff));
+                colours[static_cast<std::size_t>(column - first)] = static_cast<std::uint64_t>(
+                    _mm_cvtsi128_si64(between(top, bottom, sourceX & 0xffff, sourceY & 0xffff)));
             } else {
                 if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
                     static_cast<unsigned>(y) >= static_cast<unsigned>(height))
                     continue;
                 if (mirrorX) x = width - 1 - x;
                 if (mirrorY) y = height - 1 - y;
-                blend.blend(into[column], widen(from[static_cast<std::ptrdiff_t>(y) * width + x]));
+                colours[static_cast<std::size_t>(column - first)] = static_cast<std::uint64_t>(
+                    _mm_cvtsi128_si64(widen(from[static_cast<std::ptrdiff_t>(y) * width + x])));
             }
         }
+        blendRow(blend, colours.data(), last - first,
+                 covered.firstRow + static_cast<std::ptrdiff_t>(row) * covered.pitch + first);
     }
 }
 
@@ -276,8 +317,14 @@ bool turnOwn(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, c
 
     const SDL_Color& tint = turning.tint;
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
-    turnWith(covered, box, picture, turning, centre,
-             Blending{tint, tinted, faded, turning.blend == SDL_BLENDMODE_ADD, windowHasAlpha});
+    const Blending blending{tint, tinted, faded, turning.blend == SDL_BLENDMODE_ADD, windowHasAlpha};
+    // A large one, such as a character on a 4K screen, in bands of its rows on several threads.
+    drawInBands(covered.shown.h, covered.shown.w, [&](int first, int last) {
+        const Covered band{covered.firstRow + static_cast<std::ptrdiff_t>(first) * pitch,
+                           pitch,
+                           {covered.shown.x, covered.shown.y + first, covered.shown.w, last - first}};
+        turnWith(band, box, picture, turning, centre, blending);
+    });
     return true;
 }
 
@@ -361,40 +408,6 @@ void sampleRow(const Pixels& picture, const Sampling& sampling, int y, int x, in
         into[column] =
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(between(top, bottom, sourceX & 0xffff, sourceY & 0xffff)));
     }
-}
-
-// `count` straight colours in 16-bit lanes blended into the window's pixels from `under` on, two at a time, by the
-// same sums as `Blending::blend`; none, or a clear one, leaves its pixel as it is.
-void blendRow(const Blending& blending, const std::uint64_t* colours, int count, Uint32* under) {
-    const SDL_Color& tint = blending.tint;
-    const Lanes zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const Lanes tints = _mm_set_epi16(0, tint.r, tint.g, tint.b, 0, tint.r, tint.g, tint.b);
-    const Lanes fade = _mm_set1_epi16(tint.a), alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    int i = 0;
-    for (; i + 2 <= count; i += 2) {
-        const Lanes pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
-        Lanes alpha =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        if (blending.faded) alpha = dividedBy255(_mm_mullo_epi16(alpha, fade));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xffff) continue;
-        Lanes colour = pixels;
-        if (blending.tinted) colour = dividedBy255(_mm_mullo_epi16(colour, tints));
-        colour = dividedBy255(_mm_mullo_epi16(colour, alpha));
-        auto* into = reinterpret_cast<__m128i*>(under + i);
-        const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(into), zero);
-        Lanes out;
-        if (blending.adds) {
-            out = _mm_min_epi16(_mm_add_epi16(colour, below), full);
-            out = _mm_or_si128(_mm_andnot_si128(alphaLanes, out), _mm_and_si128(alphaLanes, below));
-        } else {
-            colour = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, alpha));
-            out = _mm_add_epi16(colour, dividedBy255(_mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
-        }
-        if (!blending.windowHasAlpha) out = _mm_andnot_si128(alphaLanes, out);
-        _mm_storel_epi64(into, _mm_packus_epi16(out, out));
-    }
-    for (; i < count; ++i)
-        if (colours[i] != 0) blending.blend(under[i], _mm_cvtsi64_si128(static_cast<long long>(colours[i])));
 }
 
 // A picture magnified this much or more along both of the window's axes is sampled at every other pixel of every other
