@@ -531,14 +531,14 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
     SDL_RenderSetClipRect(renderer_, &area);
     // Drawn from the first picture that the kept one does not hold.
     std::size_t from = 0;
-    const auto held = keepUnder ? underneath_.end() : std::ranges::find_if(underneath_, [&](const Underneath& each) {
+    auto held = keepUnder ? underneath_.end() : std::ranges::find_if(underneath_, [&](const Underneath& each) {
         SDL_Rect inside{};
         return SDL_IntersectRect(&each.area, &area, &inside) && inside == area &&
                !changedUnder(each.items, area, &each);
     });
+    if (held != underneath_.end() && !copyKept(*held, area)) held = underneath_.end();
     bool covered = false;
     if (held != underneath_.end()) {
-        copyKept(*held, area);
         counts_.pixels += static_cast<double>(area.w) * area.h;
         from = held->items;
         held->lastDrawn = counts_.frames;
@@ -735,10 +735,10 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
         return !still[i] && now.drawn[i].place.angle != 0 && SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
                static_cast<double>(inside.w) * inside.h >= largeLight * windowSize;
     };
-    bool turnsOverHalf = false;
-    for (std::size_t i = 0; i < n && !turnsOverHalf; ++i)
-        turnsOverHalf = (i < match->head || i >= n - match->tail) && largeTurningLight(i);
-    if (area > mostShare * windowSize && !turnsOverHalf) return {};
+    bool largeLightTurns = false;
+    for (std::size_t i = 0; i < n && !largeLightTurns; ++i)
+        largeLightTurns = (i < match->head || i >= n - match->tail) && largeTurningLight(i);
+    if (area > mostShare * windowSize && !largeLightTurns) return {};
     return damage;
 }
 
@@ -958,11 +958,12 @@ const SDL_Surface* Painter::windowSurface() const {
     return window && window->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(window) ? window : nullptr;
 }
 
-// The part of a kept picture that lies in `area` copied into the window's pixels, in bands on several threads.
-void Painter::copyKept(const Underneath& kept, const SDL_Rect& area) {
+// The part of a kept picture that lies in `area` copied into the window's pixels, in bands on several threads. False,
+// having copied nothing, where the window's pixels cannot be reached.
+bool Painter::copyKept(const Underneath& kept, const SDL_Rect& area) {
     clip_ = area;
     const std::optional<WindowPixels> window = windowPixels();
-    if (!window || window->surface->format->BytesPerPixel != 4) return;
+    if (!window || window->surface->format->BytesPerPixel != 4) return false;
     const SDL_Rect& into = window->clip;
     auto* pixels = static_cast<Uint8*>(window->surface->pixels);
     const int pitch = window->surface->pitch;
@@ -976,6 +977,7 @@ void Painter::copyKept(const Underneath& kept, const SDL_Rect& area) {
                         static_cast<std::size_t>(into.w) * sizeof(Uint32));
         }
     });
+    return true;
 }
 
 bool Painter::turnIntoWindow(const Pixels& picture, Turning turning) {

@@ -125,7 +125,7 @@ private:
     };
     std::optional<WindowPixels> windowPixels();
     const SDL_Surface* windowSurface() const;
-    void copyKept(const Underneath& kept, const SDL_Rect& area);
+    bool copyKept(const Underneath& kept, const SDL_Rect& area);
     bool turnIntoWindow(const Pixels& picture, Turning turning);
     const Pixels* atOwnSize(const Textures::Texture& texture, const SDL_Rect& source);
     bool turnStretchedIntoWindow(const Pixels& picture, Turning turning);
