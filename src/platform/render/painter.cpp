@@ -415,11 +415,12 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
             if (SDL_HasIntersection(&shown_.clips[camera], &area)) return shown_.backgrounds[camera].has_value();
         return false;
     };
-    bool madeOne = false;
+    // One copy is made in a frame, and one under a large light besides.
+    bool madeOne = false, madeLarge = false;
     keep.assign(damage.size(), std::nullopt);
     for (std::size_t d = 0; d < damage.size(); ++d) {
         SDL_Rect& area = damage[d];
-        if (heldBy(area) || madeOne) continue;
+        if (heldBy(area) || (madeOne && madeLarge)) continue;
         SDL_Rect wider{area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
         if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
         // The camera's colour, where it is drawn, counts as a picture under the change.
@@ -454,12 +455,13 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
             if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
         }
         const bool largeLight = place.angle != 0 && size(wider) > mostPixels;
-        if (largeLight ? std::ranges::any_of(underneath_, [&](const Underneath& each) { return each.large; })
-                       : kept + size(wider) > mostPixels)
+        if (largeLight
+                ? madeLarge || std::ranges::any_of(underneath_, [&](const Underneath& each) { return each.large; })
+                : madeOne || kept + size(wider) > mostPixels)
             continue;
         area = wider;
         keep[d] = first;
-        madeOne = true;
+        (largeLight ? madeLarge : madeOne) = true;
     }
     std::vector<std::size_t> order(damage.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
