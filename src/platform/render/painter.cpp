@@ -905,7 +905,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     // stretch it whole into a picture of its own first, and kept, that of the glow would take 77 MB on a 4K screen;
     // and it would blend that tinted by its slowest sums, on one thread.
     if (!texture.opaque && (!plain || resized) && static_cast<double>(target.w) * target.h > largestKeptStretch)
-        if (const Pixels* own = atOwnSize(texture, source)) {
+        if (const Pixels* own = atOwnSize(texture, source, plain)) {
             const Turning turning{
                 .target = target, .angle = angle, .flip = flip, .blend = blendModeOf(texture, quad), .tint = color};
             // An upright one keeps within its target, as SDL's copy does and as far as its place is drawn again.
@@ -1169,13 +1169,15 @@ const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, con
     return &found->pixels;
 }
 
-// A region turned too large to keep stretched, such as the opening's rays, at its own size with a clear pixel round it,
-// read once from its texture and kept while it is drawn, for `turnStretchedInto`.
-const Pixels* Painter::atOwnSize(const Textures::Texture& texture, const SDL_Rect& source) {
+// A region turned or stretched too large to keep stretched, such as the opening's rays, at its own size with a pixel
+// round it, read once from its texture and kept while it is drawn, for `turnStretchedInto`. The pixel round a turned
+// one is clear, which smooths its edges; round an upright one it is the edge's own, as SDL stretches a region within
+// it, so that the pieces of a panel stretched side by side meet without a seam.
+const Pixels* Painter::atOwnSize(const Textures::Texture& texture, const SDL_Rect& source, bool edgesRepeated) {
     constexpr std::int64_t framesThatRegionsLinger = 90;
     if (source.w <= 0 || source.h <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
-    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h};
+    const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, edgesRepeated};
     std::erase_if(ownSize_,
                   [this](const OwnSize& each) { return counts_.frames - each.lastFrame > framesThatRegionsLinger; });
     auto found = std::ranges::find(ownSize_, key, &OwnSize::key);
@@ -1200,6 +1202,20 @@ const Pixels* Painter::atOwnSize(const Textures::Texture& texture, const SDL_Rec
         SDL_RenderSetClipRect(renderer_, &clip_);
         look.applyTo(handle);
         if (!read) return nullptr;
+        if (edgesRepeated) {
+            const auto at = [&](int x, int y) -> Uint32& {
+                return pixels.values[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) +
+                                     static_cast<std::size_t>(x)];
+            };
+            for (int y = 1; y <= source.h; ++y) {
+                at(0, y) = at(1, y);
+                at(size.x - 1, y) = at(size.x - 2, y);
+            }
+            for (int x = 0; x < size.x; ++x) {
+                at(x, 0) = at(x, 1);
+                at(x, size.y - 1) = at(x, size.y - 2);
+            }
+        }
         ownSize_.push_back({key, texture.handle, std::move(pixels), 0});
         found = std::prev(ownSize_.end());
     }

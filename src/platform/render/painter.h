@@ -127,7 +127,7 @@ private:
     const SDL_Surface* windowSurface() const;
     bool copyKept(const Underneath& kept, const SDL_Rect& area);
     bool turnIntoWindow(const Pixels& picture, Turning turning);
-    const Pixels* atOwnSize(const Textures::Texture& texture, const SDL_Rect& source);
+    const Pixels* atOwnSize(const Textures::Texture& texture, const SDL_Rect& source, bool edgesRepeated);
     bool turnStretchedIntoWindow(const Pixels& picture, Turning turning);
     bool stretchedIntoWindow(const SDL_Surface& picture, const DrawList::Item& quad);
 
@@ -194,7 +194,7 @@ private:
     // four such would fill the room for stretched copies, and a pulsing one would find none.
     static constexpr double largestKeptStretch = 0.15e6;
     struct OwnSize {
-        std::tuple<SDL_Texture*, int, int, int, int> key;  // The picture and a region.
+        std::tuple<SDL_Texture*, int, int, int, int, bool> key;  // The picture, a region, and whether edges repeat.
         std::shared_ptr<SDL_Texture> source;
         Pixels pixels;
         std::int64_t lastFrame = 0;

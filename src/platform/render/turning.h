@@ -38,10 +38,11 @@ bool turnInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, 
 // The same for a picture at its own size, which is stretched over the target as it is turned, in one pass and without
 // a stretched copy: each pixel of the window within `clip` is sampled between the four pixels of `picture` nearest to
 // where its centre falls, whatever part is drawn; where the picture is magnified three times or more, every other pixel
-// of every other row is, and those between take the mean of their neighbours. `picture` has a clear pixel all round,
-// which smooths its edges. For copies so large that SDL's stretching of them in every frame, and a kept stretched copy,
-// would cost too much, drawn on several threads: it does not sample as SDL does. False, having drawn nothing, for blend
-// modes other than blending and adding, and windows whose pixels are not 32-bit RGB.
+// of every other row is, and those between take the mean of their neighbours. `picture` has a pixel all round, clear
+// to smooth the edges of a turned copy, or its edges' own to keep an upright one sharp to its target. For copies so
+// large that SDL's stretching of them in every frame, and a kept stretched copy, would cost too much, drawn on several
+// threads: it does not sample as SDL does. False, having drawn nothing, for blend modes other than blending and adding,
+// and windows whose pixels are not 32-bit RGB.
 bool turnStretchedInto(SDL_Surface& window, const SDL_Rect& clip, const Pixels& picture, const Turning& turning);
 
 }  // namespace tarnwick
