@@ -236,6 +236,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     frame.boxes.clear();
     frame.cutExactly.clear();
     frame.drawn.clear();
+    pictures_.clear();
     for (const Camera* camera : DrawList::cameras()) {
         const Bounds area = toOutput.apply(camera->screenArea());
         frame.clips.push_back(toSdl(area.min(), area.max()));
@@ -258,6 +259,8 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
                 quad.region = {0, 0, lettered.size.x, lettered.size.y};
             }
             frame.boxes.push_back(item.label ? boxOf(quad.pose) : reachedBox(quad));
+            if (quad.image && SDL_HasIntersection(&frame.boxes.back(), &frame.clips.back()))
+                pictures_.push_back(quad.image);
             frame.cutExactly.push_back(cutsExactly(quad, frame.output));
             frame.drawn.push_back({.picture = picture,
                                    .place = placementOf(quad),
@@ -265,6 +268,7 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
                                    .full = quad.color.a >= 1});
         }
     }
+    textures_.readAll(pictures_);
 }
 
 // Slow decoration, whose corners have moved by less than a pixel a frame, or whose centre and size have and which has
@@ -745,8 +749,39 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
 }
 
 void Painter::fill(const SDL_Rect& area) {
-    SDL_RenderFillRect(renderer_, &area);
     counts_.pixels += static_cast<double>(area.w) * area.h;
+    // A large opaque one, such as the camera's colour behind a frame drawn whole, is filled in bands on several
+    // threads, which on a 4K screen also share the first touch of the window's 33 MB.
+    SDL_Color color{};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer_, &color.r, &color.g, &color.b, &color.a);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    if (static_cast<double>(area.w) * area.h > largestKeptStretch &&
+        (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && color.a == 255)))
+        if (const std::optional<WindowPixels> window = windowPixels()) {
+            // Within the renderer's clip, as SDL fills it, which need not be the place being drawn.
+            SDL_Rect inside = area, clip{};
+            SDL_RenderGetClipRect(renderer_, &clip);
+            if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&area, &clip, &inside)) return;
+            SDL_Rect viewport{};
+            SDL_RenderGetViewport(renderer_, &viewport);
+            const SDL_Rect moved{inside.x + viewport.x, inside.y + viewport.y, inside.w, inside.h};
+            SDL_Rect filled{};
+            if (!SDL_IntersectRect(&moved, &viewport, &filled)) return;
+            SDL_Surface& surface = *window->surface;
+            const Uint32 pixel = SDL_MapRGBA(surface.format, color.r, color.g, color.b, color.a);
+            // The window's own clip is the renderer's of the last thing it drew.
+            SDL_Rect surfaceClip{};
+            SDL_GetClipRect(&surface, &surfaceClip);
+            SDL_SetClipRect(&surface, &filled);
+            drawInBands(filled.h, filled.w, [&](int first, int last) {
+                SDL_Rect band{filled.x, filled.y + first, filled.w, last - first};
+                SDL_FillRect(&surface, &band, pixel);
+            });
+            SDL_SetClipRect(&surface, &surfaceClip);
+            return;
+        }
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 // A frame that has changed by less than a third of a pixel and a step and a half of 255 in colour looks the same. Slow
@@ -1117,17 +1152,28 @@ SDL_Rect Painter::reachedBox(const DrawList::Item& quad) const {
 // To turn or mirror a copy, SDL stretches its region to the target's size in a picture of its own, turns that, and
 // blends the result, in every frame. A swaying or pulsing picture comes back to the same sizes, so a stretched region
 // that is wanted again is kept, while it is: long enough for a sway to return, and while there is room. It is made the
-// second time, in a later frame, so that a size seen once costs no more than SDL's own turning. Only pictures with an
-// alpha channel: SDL turns an opaque one by other means.
+// second time, in a later frame, so that a size seen once costs no more than SDL's own turning; or at once where the
+// region was drawn at another size in the frame before. Only pictures with an alpha channel: SDL turns an opaque one
+// by other means.
 const Pixels* Painter::stretchedForTurning(const Textures::Texture& texture, const SDL_Rect& source, SDL_Point size) {
-    constexpr double mostPixels = 0.6e6;  // Kept at any one time, some 2.4 MB.
+    // Kept at any one time: some 2.4 MB, or on a large window a tenth of its pixels.
+    const double mostPixels = std::max(0.6e6, 0.1 * shown_.output.x * shown_.output.y);
     if (size.x <= 0 || size.y <= 0) return nullptr;
     SDL_Texture* handle = texture.handle.get();
     const auto key = std::tuple{handle, source.x, source.y, source.w, source.h, size.x, size.y};
     auto found = std::ranges::find(stretched_, key, &Stretched::key);
     if (found == stretched_.end()) {
-        stretched_.push_back({key, texture.handle, {}, counts_.frames, counts_.frames});
-        return nullptr;
+        // A region drawn at another size in the frame before, such as a limb's as the mascot squashes and stretches,
+        // comes in sizes that may not come back: it is stretched and kept at once, and turned by the game as it is in
+        // the frames after, rather than by SDL on one thread in every frame of the change.
+        const bool resizing = std::ranges::any_of(stretched_, [&](const Stretched& each) {
+            const auto& [picture, x, y, w, h, width, height] = each.key;
+            return picture == handle && x == source.x && y == source.y && w == source.w && h == source.h &&
+                   each.lastFrame == counts_.frames - 1;
+        });
+        stretched_.push_back({key, texture.handle, {}, counts_.frames, counts_.frames - (resizing ? 1 : 0)});
+        if (!resizing) return nullptr;
+        found = std::prev(stretched_.end());
     }
     found->lastFrame = counts_.frames;
     if (!found->pixels.values.empty()) return &found->pixels;

@@ -139,6 +139,7 @@ private:
     const SceneDefinition* artScene_ = nullptr;
     float artZoom_ = 0;
     std::vector<const Image*> wantedArt_;
+    std::vector<const Image*> pictures_;  // Those shown in the frame being collected.
     Shown shown_, coming_;
     SDL_Rect clip_{};
     bool cutOut_ = false;           // The copy being drawn reaches out of the rectangle being drawn again.

@@ -101,6 +101,14 @@ void Textures::prepare(const Image& image) {
     of(image);
 }
 
+void Textures::readAll(const std::vector<const Image*>& images) {
+    for (const Image* image : images)
+        if (!image->pixels && !images_.contains(image) && !readAhead_.contains(image)) {
+            std::future<Surface>& pixels = reading_[image];
+            if (!pixels.valid()) pixels = std::async(std::launch::async, decode, std::cref(*image));
+        }
+}
+
 const Textures::Texture& Textures::of(const Label& label, float resolution) {
     key_.assign(reinterpret_cast<const char*>(&label.style), sizeof label.style);
     key_.append(reinterpret_cast<const char*>(&resolution), sizeof resolution);

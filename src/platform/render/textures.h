@@ -40,6 +40,11 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
+    // Starts to read those of `images` that are neither textures nor being read, each on a thread of its own, so that a
+    // frame that shows several pictures for the first time, such as a scene's first, waits for the slowest of them
+    // rather than for each in turn.
+    void readAll(const std::vector<const Image*>& images);
+
     // The files of the pages that are kept as textures.
     std::vector<std::string> pages() const;
 
