@@ -581,23 +581,18 @@ void Painter::paintWithin(const SDL_Rect& area, const Pose& toOutput, std::optio
             flush();
             const Due& one = due[nextDue];
             const SDL_Rect& part = one.part;
-            const SDL_Surface* window = windowSurface();
-            std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * part.h);
-            const int pitch = part.w * static_cast<int>(sizeof(Uint32));
-            if (!window || SDL_RenderReadPixels(renderer_, &part, window->format->format, pixels.data(), pitch) != 0) {
-                if (one.kept) one.kept->stale = true;
-                continue;
-            }
             if (one.kept) {
                 Underneath& kept = *one.kept;
-                for (int row = 0; row < part.h; ++row)
-                    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * part.w, part.w,
-                                kept.pixels.begin() +
-                                    static_cast<std::ptrdiff_t>(part.y - kept.area.y + row) * kept.area.w +
-                                    (part.x - kept.area.x));
-                kept.patched.push_back(part);
+                Uint32* corner = kept.pixels.data() + static_cast<std::ptrdiff_t>(part.y - kept.area.y) * kept.area.w +
+                                 (part.x - kept.area.x);
+                if (readWindow(part, corner, kept.area.w))
+                    kept.patched.push_back(part);
+                else
+                    kept.stale = true;
                 continue;
             }
+            WindowCopy pixels(static_cast<std::size_t>(part.w) * part.h);
+            if (!readWindow(part, pixels.data(), part.w)) continue;
             made.push_back({part,
                             one.items,
                             std::move(pixels),
@@ -997,6 +992,26 @@ const SDL_Surface* Painter::windowSurface() const {
 
 // The part of a kept picture that lies in `area` copied into the window's pixels, in bands on several threads. False,
 // having copied nothing, where the window's pixels cannot be reached.
+bool Painter::readWindow(const SDL_Rect& part, Uint32* into, int width) {
+    const SDL_Surface* window = windowSurface();
+    if (!window) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect moved{part.x + viewport.x, part.y + viewport.y, part.w, part.h}, whole{0, 0, window->w, window->h};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&moved, &whole, &inside) || !(inside == moved)) return false;
+    const auto* pixels = static_cast<const Uint8*>(window->pixels);
+    drawInBands(part.h, part.w, [&](int first, int last) {
+        for (int row = first; row < last; ++row)
+            std::memcpy(into + static_cast<std::ptrdiff_t>(row) * width,
+                        pixels + static_cast<std::ptrdiff_t>(moved.y + row) * window->pitch +
+                            static_cast<std::ptrdiff_t>(moved.x) * 4,
+                        static_cast<std::size_t>(part.w) * sizeof(Uint32));
+    });
+    return true;
+}
+
 bool Painter::copyKept(const Underneath& kept, const SDL_Rect& area) {
     clip_ = area;
     const std::optional<WindowPixels> window = windowPixels();

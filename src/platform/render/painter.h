@@ -167,12 +167,37 @@ private:
     };
     std::vector<Tile> tiles_;
 
+    // Made with its pixels unset, for pixels read into it at once: setting each first, on one thread, would take longer
+    // than reading the window's 33 MB on several on a 4K screen.
+    template <class T>
+    struct LeftUnset : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = LeftUnset<U>;
+        };
+        LeftUnset() = default;
+        template <class U>
+        explicit LeftUnset(const LeftUnset<U>&) noexcept {}
+        template <class U, class... With>
+        void construct(U* at, With&&... with) {
+            if constexpr (sizeof...(With) == 0)
+                ::new (static_cast<void*>(at)) U;
+            else
+                ::new (static_cast<void*>(at)) U(std::forward<With>(with)...);
+        }
+    };
+    using WindowCopy = std::vector<Uint32, LeftUnset<Uint32>>;
+    // Reads `part` of the window, in output pixels, into rows of `into` that are `width` wide, straight from the
+    // window's pixels and in bands on several threads. False, having read nothing, where SDL does not draw into the
+    // window itself.
+    bool readWindow(const SDL_Rect& part, Uint32* into, int width);
+
     // What a place of the window shows of the pictures drawn before the first that changes there, such as the map,
     // its veil and a popup's sheet under a turning light, read back once and copied while they stay as they are.
     struct Underneath {
         SDL_Rect area;                  // In output pixels.
         std::size_t items;              // How many of those shown it holds, from the first.
-        std::vector<Uint32> pixels;     // In rows of the area's width, as the window keeps them.
+        WindowCopy pixels;              // In rows of the area's width, as the window keeps them.
         std::vector<SDL_Rect> patched;  // The places where it has been brought up to date in this frame.
         bool stale = false;             // Something under it changed where it could not be brought up to date.
         std::int64_t lastDrawn = 0;     // The frame in which a place was last drawn from it.
