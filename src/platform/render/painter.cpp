@@ -20,6 +20,9 @@ constexpr Color barColor = rgb(0x1d1230);
 
 // The most pixels of kept pictures of what lies under a change, some 1.2 MB, besides one under a large turning light.
 constexpr double mostPixelsKeptUnder = 0.3e6;
+// A light that turns, or a veil that fades, over this share of the window or more has what lies under it kept whatever
+// its size, where it lies over pictures that stay as they are.
+constexpr double largeShareOfTheWindow = 0.3;
 
 SDL_Color toSdl(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -446,8 +449,9 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
         }
         if (under < fewest) continue;
         // A turning picture's box grows and shrinks with its angle: the copy holds the most that it may take. One that
-        // turns over a large part of the window, such as the opening's rays, has what lies under it kept whatever its
-        // size, one such at a time: it would otherwise be drawn whole in every frame.
+        // turns over a large part of the window, such as the opening's rays, or a veil that fades over it, such as a
+        // level's while its goals come, has what lies under it kept whatever its size, one such at a time: it would
+        // otherwise be drawn whole in every frame.
         const Placement& place = shown_.drawn[first].place;
         if (place.angle != 0) {
             const float across = reachOf(shown_.drawn[first].picture, place.source) *
@@ -458,14 +462,16 @@ std::vector<SDL_Rect> Painter::withUnderneath(std::vector<SDL_Rect> damage,
             SDL_UnionRect(&wider, &reach, &wider);
             if (!SDL_IntersectRect(&wider, &window, &wider)) continue;
         }
-        const bool largeLight = place.angle != 0 && size(wider) > mostPixels;
-        if (largeLight
-                ? madeLarge || std::ranges::any_of(underneath_, [&](const Underneath& each) { return each.large; })
-                : madeOne || kept + size(wider) > mostPixels)
+        SDL_Rect shown{};
+        const bool covers = SDL_IntersectRect(&shown_.boxes[first], &window, &shown) &&
+                            size(shown) >= largeShareOfTheWindow * size(window);
+        const bool large = (place.angle != 0 || covers) && size(wider) > mostPixels;
+        if (large ? madeLarge || std::ranges::any_of(underneath_, [&](const Underneath& each) { return each.large; })
+                  : madeOne || kept + size(wider) > mostPixels)
             continue;
         area = wider;
         keep[d] = first;
-        (largeLight ? madeLarge : madeOne) = true;
+        (large ? madeLarge : madeOne) = true;
     }
     std::vector<std::size_t> order(damage.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -689,7 +695,7 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
                                                             const std::vector<bool>& still) {
     // Beyond this share of the window, drawing it whole costs no more, unless a light turns over a third of it or more,
     // such as the opening's rays: the place that it turns in is drawn from a kept picture of what lies under it.
-    constexpr double mostShare = 0.6, largeLight = 0.3;
+    constexpr double mostShare = 0.6;
     const std::optional<Match> match = matchBetween(now, before);
     if (!match) return {};
     std::vector<SDL_Rect> damage;
@@ -731,15 +737,20 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
     }
     std::erase_if(damage, [](const SDL_Rect& each) { return each.w <= 0 || each.h <= 0; });
     const double windowSize = static_cast<double>(window.w) * window.h;
-    const auto largeTurningLight = [&](std::size_t i) {
+    // A light that turns, or a veil that fades, over a third of the window or more, over pictures that stay as they
+    // are, such as a level's board under the veil while its goals come and go.
+    std::size_t stillUnder = 0;
+    const auto largeChangeOverStill = [&](std::size_t i) {
         SDL_Rect inside{};
-        return !still[i] && now.drawn[i].place.angle != 0 && SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
-               static_cast<double>(inside.w) * inside.h >= largeLight * windowSize;
+        return !still[i] && stillUnder >= 2 && SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
+               static_cast<double>(inside.w) * inside.h >= largeShareOfTheWindow * windowSize;
     };
-    bool largeLightTurns = false;
-    for (std::size_t i = 0; i < n && !largeLightTurns; ++i)
-        largeLightTurns = (i < match->head || i >= n - match->tail) && largeTurningLight(i);
-    if (area > mostShare * windowSize && !largeLightTurns) return {};
+    bool largeChange = false;
+    for (std::size_t i = 0; i < n && !largeChange; ++i) {
+        largeChange = (i < match->head || i >= n - match->tail) && largeChangeOverStill(i);
+        if (still[i]) ++stillUnder;
+    }
+    if (area > mostShare * windowSize && !largeChange) return {};
     return damage;
 }
 
@@ -922,12 +933,7 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
     SDL_SetTextureBlendMode(handle, blendModeOf(texture, quad));
 
     auto [source, target, angle, flip] = placementOf(quad);
-    // One pixel stretched is that pixel everywhere, so a veil over the whole window is drawn only as far as the place
-    // being drawn, and not first stretched to its whole size as SDL would.
-    if (source.w == 1 && source.h == 1 && angle == 0) {
-        if (!SDL_IntersectRect(&target, &clip_, &target)) return;
-        if (copyTiled(texture, source, target)) return;
-    }
+    if (source.w == 1 && source.h == 1) flip = SDL_FLIP_NONE;  // A pixel mirrored is the same pixel.
     const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
     const bool resized = source.w != target.w || source.h != target.h;
     // A large copy with an alpha channel that is turned, mirrored or stretched, such as the opening's rays and the
@@ -945,6 +951,13 @@ void Painter::copy(const Textures::Texture& texture, const DrawList::Item& quad)
             clip_ = within;
             if (drawn) return;
         }
+    // One pixel stretched is that pixel everywhere, so a veil over the whole window is drawn only as far as the place
+    // being drawn, and not first stretched to its whole size as SDL would. (A large one with alpha, such as the veil
+    // over a level while its goals come and go, is blended as above, on several threads.)
+    if (source.w == 1 && source.h == 1 && angle == 0) {
+        if (!SDL_IntersectRect(&target, &clip_, &target)) return;
+        if (copyTiled(texture, source, target)) return;
+    }
     if (plain)
         if (SDL_Texture* scaled = prescaled(texture, source, target, cutOut_))
             return static_cast<void>(SDL_RenderCopy(renderer_, scaled, nullptr, &target));

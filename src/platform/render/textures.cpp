@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "platform/render/lettering.h"
@@ -137,6 +139,11 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
     if (newScene) {
         std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+        // A picture read for a frame in which it was not drawn after all, such as one that came and went at once.
+        std::erase_if(reading_, [&wanted](const auto& entry) {
+            return std::ranges::count(wanted, entry.first) == 0 &&
+                   entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
         // The scene before opened fonts at the sizes of its own labels, and the heap holds what it freed.
         closeFonts();
 #ifdef __GLIBC__
