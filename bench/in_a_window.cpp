@@ -81,8 +81,9 @@ void needDisplay(benchmark::State& state) {
     if (!SDL_getenv("DISPLAY")) state.SkipWithError("needs a display; bench/run starts one");
 }
 
-// How long a player looks at a level before it is measured, once it has come from the map: its goals shown and gone.
-constexpr double levelSettlesSeconds = 4;
+// How long a player looks at a level before it is measured, once it has come from the map: its goals shown and gone,
+// which takes some five and a half seconds.
+constexpr double levelSettlesSeconds = 6.5;
 
 // The real main loop, in a real window of `size`, in whatever the driver has brought up. `busy` keeps the bot moving.
 // `fromMap` shows the map first and then goes into the level that the driver has chosen, as a player goes.
