@@ -737,12 +737,13 @@ std::optional<std::vector<SDL_Rect>> Painter::damageBetween(const Shown& now, co
     }
     std::erase_if(damage, [](const SDL_Rect& each) { return each.w <= 0 || each.h <= 0; });
     const double windowSize = static_cast<double>(window.w) * window.h;
-    // A light that turns, or a veil that fades, over a third of the window or more, over pictures that stay as they
-    // are, such as a level's board under the veil while its goals come and go.
+    // A light that turns over a third of the window or more, such as the opening's rays, or a veil that fades over as
+    // much over pictures that stay as they are, such as a level's board under the veil while its goals come and go.
     std::size_t stillUnder = 0;
     const auto largeChangeOverStill = [&](std::size_t i) {
         SDL_Rect inside{};
-        return !still[i] && stillUnder >= 2 && SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
+        return !still[i] && (now.drawn[i].place.angle != 0 || stillUnder >= 2) &&
+               SDL_IntersectRect(&now.boxes[i], &window, &inside) &&
                static_cast<double>(inside.w) * inside.h >= largeShareOfTheWindow * windowSize;
     };
     bool largeChange = false;
