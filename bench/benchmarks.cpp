@@ -82,7 +82,7 @@ void BusiestStep(benchmark::State& state) {
         for (int step = 0; step < 8 * stepsPerSecond; ++step) {
             worst = std::max(worst, millisecondsOf([&] {
                                  level.step();
-                                 for (const Camera* camera : DrawList::cameras()) list.collect(*camera);
+                                 list.collect(DrawList::cameras());
                              }));
             list.collect(*Camera::main());
             sprites = std::max(sprites, static_cast<double>(list.items().size()));

@@ -66,6 +66,44 @@ TEST(Drawing, AFrameIsDrawnWhenItWouldLookDifferent) {
     }
 }
 
+// What moves under a veil that darkens the whole window by half is drawn every third frame, as slow decoration is;
+// what moves over it, or under a lighter one, in every frame.
+TEST(Drawing, WhatMovesUnderADarkVeilIsDrawnEveryThirdFrame) {
+    Object *under = nullptr, *over = nullptr, *veil = nullptr;
+    Stage stage([&](Object& root) {
+        under = &root.addChild("Under", {0, 0, 1});
+        under->add<SpriteRenderer>(Sprite::solid()).size = Vec2{1, 1};
+        veil = &root.addChild("Veil");
+        over = &root.addChild("Over", {0, 0, -1});
+        over->add<SpriteRenderer>(Sprite::solid()).size = Vec2{1, 1};
+    });
+    const float pixel = 2 * Camera::main()->orthographicSize / screenSize().y;
+    auto& dark = veil->add<SpriteRenderer>(Sprite::solid());
+    dark.size = screenSize() * 3.f * pixel;
+    Window window(stage.runtime(), Window::Kind::Offscreen);
+
+    const struct {
+        const char* change;
+        Object* moved;
+        float darkness;
+        std::vector<bool> drawn;
+    } cases[]{
+        {"under a dark veil", under, 0.65f, {false, false, true, false, false, true}},
+        {"over a dark veil", over, 0.65f, {true, true, true}},
+        {"under a light veil", under, 0.3f, {true, true, true}},
+    };
+    for (const auto& each : cases) {
+        dark.color = rgb(0x160b26, each.darkness);
+        window.draw();
+        for (std::size_t frame = 0; frame < each.drawn.size(); ++frame) {
+            each.moved->localPosition.x += 3 * pixel;
+            const std::int64_t before = window.painted().first;
+            window.draw(false);
+            EXPECT_EQ(window.painted().first > before, each.drawn[frame]) << each.change << ", frame " << frame;
+        }
+    }
+}
+
 // Two runs of a column with a gap between them, and a picture two units high that moves down past them.
 TEST(Drawing, AClipAreaCutsEachPictureToTheNearestRunAcrossFromIt) {
     Object* picture = nullptr;

@@ -416,5 +416,32 @@ TEST(LevelMap, EachPageThatHoldsItLeavesNothingBehindWhenItCloses) {
     }
 }
 
+// The map with a level's popup open has several cameras, among them the scenery's and the overlays'. Walked
+// once for all of them, each sees just what it sees when it is collected alone, to the last bit of each place.
+TEST(LevelMap, EachCameraSeesTheSameInOneWalkForAll) {
+    MapGame game({{unlockedKey, 5}});
+    game.openMap();
+    game.tap("Level2");
+    for (int frame = 0; frame < 30; ++frame) game.step();
+    const std::vector<const Camera*> cameras = DrawList::cameras();
+    ASSERT_GE(cameras.size(), 3u);
+    DrawList all;
+    all.collect(cameras);
+    const auto same = [](const DrawList::Item& a, const DrawList::Item& b) {
+        return a.pose.xAxis == b.pose.xAxis && a.pose.yAxis == b.pose.yAxis && a.pose.origin == b.pose.origin &&
+               a.pose.z == b.pose.z && a.color == b.color && a.image == b.image && a.region.left == b.region.left &&
+               a.region.top == b.region.top && a.region.right == b.region.right && a.region.bottom == b.region.bottom &&
+               a.blend == b.blend && a.label == b.label && a.sortingOrder == b.sortingOrder;
+    };
+    int seeing = 0;
+    for (std::size_t camera = 0; camera < cameras.size(); ++camera) {
+        DrawList alone;
+        alone.collect(*cameras[camera]);
+        EXPECT_TRUE(std::ranges::equal(all.items(camera), alone.items(), same)) << "camera " << camera;
+        seeing += !alone.items().empty();
+    }
+    EXPECT_GE(seeing, 2);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -211,6 +211,8 @@ Answer runCommand(Driver& driver, const std::string& line) {
         // A recording can start with the first scene's tune.
         if (name != "setpref" && name != "record") driver.launch();
         command->second(driver, args, answer);
+        // What a command leaves on the display is what the game has come to, whatever pacing has put off.
+        driver.catchUp();
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }

@@ -50,6 +50,10 @@ void Driver::launch() {
     if (!runtime_->launched()) runtime_->launch();
 }
 
+void Driver::catchUp() {
+    if (window_) window_->catchUp();
+}
+
 void Driver::step() {
     launch();
     // A server lives in real time; at full speed the game would be minutes on before it could answer.

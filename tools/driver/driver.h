@@ -43,6 +43,8 @@ public:
     void launch();
     void step();
     void wait(float duration);
+    // Brings the window, if there is one, up to the game's last step.
+    void catchUp();
     // Runs until the condition holds. `what` names it in the error when it does not within `limit` seconds.
     void until(const std::function<bool()>& condition, const std::string& what, float limit = 120);
     void untilScene(const std::string& name);

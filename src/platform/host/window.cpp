@@ -202,6 +202,11 @@ void Window::draw(bool always) {
     SDL_RenderPresent(renderer_.get());
 }
 
+void Window::catchUp() {
+    eagerFrames_ = std::max(eagerFrames_, 1);
+    draw(false);
+}
+
 std::pair<std::int64_t, double> Window::painted() const {
     return {painter_->counts().frames, painter_->counts().pixels};
 }

@@ -28,6 +28,8 @@ public:
     bool visible() const;
     // Draws the frame and shows it; unless `always`, only when it would look different from the one on show.
     void draw(bool always = true);
+    // Draws at once whatever pacing would leave for a later frame, as the driver does at the end of each command.
+    void catchUp();
     void saveScreenshot(const std::string& file);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }

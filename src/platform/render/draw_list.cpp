@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "platform/render/clip_area.h"
 #include "platform/scene/world.h"
@@ -47,49 +48,77 @@ std::vector<const Camera*> DrawList::cameras() {
 }
 
 void DrawList::collect(const Camera& camera) {
-    items_.clear();
-    camera_ = &camera;
-    area_ = camera.screenArea();
-    const float zoom = area_.size.y / (2 * camera.orthographicSize);
-    const Vec2 eye = camera.object().position() + camera.object().jolt.position;
-    const Pose view{{zoom, 0}, {0, zoom}, area_.centre - eye * zoom};
-    visit(World::current().sceneRoot(), view, 1);
-    visit(World::current().keptRoot(), view, 1);
-
-    std::ranges::stable_sort(items_, [](const Item& a, const Item& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.pose.z > b.pose.z;
-    });
+    const Camera* const one[] = {&camera};
+    collect(one);
 }
 
-void DrawList::visit(const Object& object, const Pose& above, float opacity) {
+void DrawList::collect(std::span<const Camera* const> cameras) {
+    eyes_.resize(cameras.size());
+    poses_.resize(cameras.size());
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        const Camera& camera = *cameras[c];
+        Eye& eye = eyes_[c];
+        eye.camera = &camera;
+        eye.area = camera.screenArea();
+        eye.items.clear();
+        eye.clip = nullptr;
+        const float zoom = eye.area.size.y / (2 * camera.orthographicSize);
+        const Vec2 at = camera.object().position() + camera.object().jolt.position;
+        poses_[c] = Pose{{zoom, 0}, {0, zoom}, eye.area.centre - at * zoom};
+    }
+    if (cameras.empty()) return;
+    visit(World::current().sceneRoot(), 0, 1);
+    visit(World::current().keptRoot(), 0, 1);
+
+    for (Eye& eye : eyes_)
+        std::ranges::stable_sort(eye.items, [](const Item& a, const Item& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.pose.z > b.pose.z;
+        });
+}
+
+void DrawList::visit(const Object& object, std::size_t depth, float opacity) {
     opacity *= object.opacity;
     if (!object.isShown() || opacity < leastVisibleAlpha) return;
     // A popup put away at scale zero stays away, even if the button that closed it is still being punched.
     if (object.localScale.x == 0 || object.localScale.y == 0) return;
-    const Pose pose =
-        above * Pose::of(object.localPosition + object.jolt.position, object.localScale + object.jolt.scale,
-                         object.localRotation + object.jolt.rotation);
+    const Pose local = Pose::of(object.localPosition + object.jolt.position, object.localScale + object.jolt.scale,
+                                object.localRotation + object.jolt.rotation);
+    const std::size_t count = eyes_.size(), here = (depth + 1) * count;
+    if (poses_.size() < here + count) poses_.resize(here + count);
+    for (std::size_t c = 0; c < count; ++c) poses_[here + c] = poses_[depth * count + c] * local;
 
-    const Clip* outer = clip_;
-    Clip own;
+    std::vector<const Clip*> outer;
+    std::vector<Clip> own;
     const auto& components = object.components();
     const auto clips = [](const auto& component) { return component->role() == Component::Role::Clips; };
     if (const auto found = std::ranges::find_if(components, clips); found != components.end() && (*found)->enabled()) {
         const auto& area = static_cast<const ClipArea&>(**found);
-        for (const Bounds& box : area.boxes) own.boxes.push_back(pose.apply(box));
-        own.sideReach = std::abs(pose.xAxis.x) * area.sideReach;
-        clip_ = &own;
+        own.resize(count);
+        for (std::size_t c = 0; c < count; ++c) {
+            const Pose& pose = poses_[here + c];
+            for (const Bounds& box : area.boxes) own[c].boxes.push_back(pose.apply(box));
+            own[c].sideReach = std::abs(pose.xAxis.x) * area.sideReach;
+            outer.push_back(std::exchange(eyes_[c].clip, &own[c]));
+        }
     }
     for (const auto& component : components) {
         if (component->role() != Component::Role::Draws) continue;
         renderer_ = static_cast<const Renderer*>(component.get());
-        if (!renderer_->enabled() || !camera_->sees(object)) continue;
-        pose_ = pose;
-        opacity_ = opacity;
-        renderer_->draw(*this);
+        if (!renderer_->enabled()) continue;
+        for (std::size_t c = 0; c < count; ++c) {
+            Eye& eye = eyes_[c];
+            if (!eye.camera->sees(object)) continue;
+            camera_ = eye.camera;
+            area_ = eye.area;
+            items_ = &eye.items;
+            clip_ = eye.clip;
+            pose_ = poses_[here + c];
+            opacity_ = opacity;
+            renderer_->draw(*this);
+        }
     }
-    for (const auto& child : object.ownedChildren()) visit(*child, pose, opacity);
-    clip_ = outer;
+    for (const auto& child : object.ownedChildren()) visit(*child, depth + 1, opacity);
+    for (std::size_t c = 0; c < outer.size(); ++c) eyes_[c].clip = outer[c];
 }
 
 Color DrawList::colorWith(Color tint) const {
@@ -164,7 +193,7 @@ void DrawList::addQuarterTurnedQuad(const Pose& pose, const Bounds& box, const I
 
 void DrawList::push(const Pose& pose, const Image& image, Region region, Blend blend, Color color) {
     if (!area_.overlaps(pose.apply(Bounds{{}, {1, 1}}))) return;
-    items_.push_back({pose, color, &image, region, blend, nullptr, renderer_->sortingOrder});
+    items_->push_back({pose, color, &image, region, blend, nullptr, renderer_->sortingOrder});
 }
 
 void DrawList::addLabel(const Label& label, float pixelSize) {
@@ -172,7 +201,7 @@ void DrawList::addLabel(const Label& label, float pixelSize) {
     const Color color = colorWith({});
     // No label is wider or higher than the screen, which is all that can be said without measuring it.
     if (color.a < leastVisibleAlpha || pose.collapsed() || !area_.overlaps(pose.apply(Bounds{{}, designSize}))) return;
-    items_.push_back({pose, color, nullptr, {}, Blend::Normal, &label, renderer_->sortingOrder});
+    items_->push_back({pose, color, nullptr, {}, Blend::Normal, &label, renderer_->sortingOrder});
 }
 
 }  // namespace tarnwick

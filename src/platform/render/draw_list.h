@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -11,7 +12,7 @@ namespace tarnwick {
 
 class Label;
 
-// What one camera shows, in drawing order and in design pixels of the screen. It knows nothing of the display.
+// What each camera shows, in drawing order and in design pixels of the screen. It knows nothing of the display.
 class DrawList {
 public:
     // A region of an image, or a label, on the unit square (-0.5 to 0.5) that `pose` puts on the screen. A label's
@@ -29,8 +30,11 @@ public:
     // The live cameras, in the order in which they draw.
     static std::vector<const Camera*> cameras();
 
+    // The scene is walked once for all of them, each object's place worked out once and then seen by each camera.
+    void collect(std::span<const Camera* const> cameras);
     void collect(const Camera& camera);
-    const std::vector<Item>& items() const { return items_; }
+    // The `camera`th's, of those collected for.
+    const std::vector<Item>& items(std::size_t camera = 0) const { return eyes_[camera].items; }
 
     // For Renderer::draw. `place` is in the coordinates of the renderer's object.
     void addQuad(const Pose& place, const Image& image, Region region, Blend blend, Color tint = {});
@@ -43,14 +47,25 @@ private:
         float sideReach = 0;
     };
 
-    void visit(const Object& object, const Pose& above, float opacity);
+    // A camera's part of the walk: what it shows so far, and where the object above lies on its screen.
+    struct Eye {
+        const Camera* camera = nullptr;
+        Bounds area;
+        std::vector<Item> items;
+        const Clip* clip = nullptr;
+    };
+
+    // The poses above an object, one for each camera, lie at `depth` in `poses_`.
+    void visit(const Object& object, std::size_t depth, float opacity);
     static bool quarterTurned(const Pose& pose);
     void addQuarterTurnedQuad(const Pose& pose, const Bounds& box, const Image& image, Region region, Blend blend,
                               Color color);
     void push(const Pose& pose, const Image& image, Region region, Blend blend, Color color);
     Color colorWith(Color tint) const;
 
-    std::vector<Item> items_;
+    std::vector<Eye> eyes_;
+    std::vector<Pose> poses_;
+    std::vector<Item>* items_ = nullptr;
     const Camera* camera_ = nullptr;
     Bounds area_;
     const Renderer* renderer_ = nullptr;

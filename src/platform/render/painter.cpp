@@ -192,9 +192,10 @@ Textures::Reading Painter::readArtInSight(SDL_Point output) {
     const Pose toOutput = screenToOutput(output);
     DrawList list;
     std::vector<const Image*> images;
-    for (const Camera* camera : DrawList::cameras()) {
-        list.collect(*camera);
-        for (const DrawList::Item& item : list.items()) {
+    const std::vector<const Camera*> cameras = DrawList::cameras();
+    list.collect(cameras);
+    for (std::size_t camera = 0; camera < cameras.size(); ++camera) {
+        for (const DrawList::Item& item : list.items(camera)) {
             if (!item.image || item.image->pixels) continue;
             DrawList::Item quad = item;
             quad.pose = toOutput * item.pose;
@@ -240,14 +241,16 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     frame.cutExactly.clear();
     frame.drawn.clear();
     pictures_.clear();
-    for (const Camera* camera : DrawList::cameras()) {
-        const Bounds area = toOutput.apply(camera->screenArea());
+    const std::vector<const Camera*> cameras = DrawList::cameras();
+    list_.collect(cameras);
+    for (std::size_t camera = 0; camera < cameras.size(); ++camera) {
+        const Bounds area = toOutput.apply(cameras[camera]->screenArea());
         frame.clips.push_back(toSdl(area.min(), area.max()));
-        frame.backgrounds.push_back(camera->background);
-        list_.collect(*camera);
-        std::ranges::copy(list_.items(), std::back_inserter(frame.items));
+        frame.backgrounds.push_back(cameras[camera]->background);
+        const std::vector<DrawList::Item>& items = list_.items(camera);
+        std::ranges::copy(items, std::back_inserter(frame.items));
         frame.ends.push_back(frame.items.size());
-        for (const DrawList::Item& item : list_.items()) {
+        for (const DrawList::Item& item : items) {
             std::string& text = frame.texts.emplace_back();
             DrawList::Item quad = item;
             quad.pose = toOutput * item.pose;
@@ -274,9 +277,29 @@ void Painter::collect(Shown& frame, const Pose& toOutput) {
     textures_.readAll(pictures_);
 }
 
+// How many of a frame's first items lie under a veil that darkens the whole window by half or more, such as the map's
+// under a popup: the veil's place among them, or none.
+std::size_t Painter::veiledIn(const Shown& frame) {
+    constexpr Uint8 halfDark = 128;
+    const SDL_Rect window{0, 0, frame.output.x, frame.output.y};
+    for (std::size_t i = frame.items.size(), camera = frame.ends.size(); i-- > 0;) {
+        while (camera > 0 && frame.ends[camera - 1] > i) --camera;
+        const Drawn& drawn = frame.drawn[i];
+        if (drawn.place.source.w != 1 || drawn.place.source.h != 1 || drawn.place.angle != 0 ||
+            drawn.color.a < halfDark || frame.items[i].blend != Blend::Normal)
+            continue;
+        SDL_Rect covered{}, seen{};
+        if (SDL_IntersectRect(&frame.boxes[i], &window, &covered) && covered == window &&
+            SDL_IntersectRect(&frame.clips[camera], &window, &seen) && seen == window)
+            return i;
+    }
+    return 0;
+}
+
 // Slow decoration, whose corners have moved by less than a pixel a frame, or whose centre and size have and which has
 // turned by less than a degree a frame, such as a drifting cloud or a slowly turning light, may be drawn at a third of
-// the rate; anything quicker, and anything new, is drawn in every frame.
+// the rate; so may whatever moves under a veil that darkens the window by half, such as the map's figures behind a
+// popup, where the eye is on the popup. Anything quicker over it, and anything new, is drawn in every frame.
 //
 // How far the picture has come from another: the most that any corner of anything drawn has moved, in output pixels,
 // and the most that any colour has changed. Infinite when a text or a region differs, and the whole picture when what
@@ -295,14 +318,17 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b, float fra
         }))
         return whole;
     Change change;
+    const std::size_t veiled = veiledIn(a);
+    float quickColor = 0;
     for (std::size_t i = 0; i < a.items.size(); ++i) {
         const DrawList::Item &p = a.items[i], &q = b.items[i];
         if (p.image != q.image || p.label != q.label || p.blend != q.blend || p.sortingOrder != q.sortingOrder)
             return whole;
+        const bool underVeil = i < veiled;
         // A new text, or a picture cut anew by a clip.
         if (a.texts[i] != b.texts[i] || !sameRegion(p.region, q.region)) {
             change.motion = std::numeric_limits<float>::infinity();
-            change.slow = false;
+            change.slow = change.slow && underVeil;
             continue;
         }
         const Vec2 reach = p.label ? labelReach : Vec2{0.5f};
@@ -316,13 +342,15 @@ Painter::Change Painter::changeBetween(const Shown& a, const Shown& b, float fra
         }
         change.motion = std::max(change.motion, cornerMotion);
         const float drift = std::max(drifted.x, drifted.y) * a.zoom;
-        change.slow = change.slow && (cornerMotion < slowMotion * frames ||
+        change.slow = change.slow && (underVeil || cornerMotion < slowMotion * frames ||
                                       (drift < slowMotion * frames && turned < slowTurn * frames));
         const Color c = p.color, d = q.color;
-        change.color = std::max(
-            {change.color, std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b), std::abs(c.a - d.a)});
+        const float colorChange =
+            std::max({std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b), std::abs(c.a - d.a)});
+        change.color = std::max(change.color, colorChange);
+        if (!underVeil) quickColor = std::max(quickColor, colorChange);
     }
-    change.slow = change.slow && change.color < slowColorChange * frames;
+    change.slow = change.slow && quickColor < slowColorChange * frames;
     return change;
 }
 

@@ -86,6 +86,7 @@ private:
     };
 
     void collect(Shown& frame, const Pose& toOutput);
+    static std::size_t veiledIn(const Shown& frame);
     static Change changeBetween(const Shown& a, const Shown& b, float frames);
     // Which items of a frame are those of another: the first `head` and the last `tail` of each. Those between came,
     // went or changed places.
