@@ -133,6 +133,9 @@ Window::Window(Runtime& runtime, Kind kind)
     firstArt_.reset();
 
     if (const Surface icon{IMG_Load(assetPath("icon.png").c_str())}) SDL_SetWindowIcon(window, icon.get());
+    // The first picture is on the display as the window opens, so that the first steps of its scene do not wait for
+    // it: on a 4K screen the display's first copy of the window takes some 40 ms.
+    if (onDisplay) draw();
 }
 
 Window::~Window() = default;
@@ -156,7 +159,7 @@ void Window::pollEvents() {
             eagerFrames_ = eagerFramesAfterInput;
         switch (event.type) {
             case SDL_QUIT: runtime_.quitRequested = true; break;
-            case SDL_WINDOWEVENT: damaged_ = true; break;
+            case SDL_WINDOWEVENT: heed(event.window.event); break;
             case SDL_MOUSEMOTION: runtime_.input.report(Action::Move, toScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -184,18 +187,41 @@ bool Window::visible() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+// A window shown again or uncovered needs only its picture sent again where its own pixels keep it; focus, the pointer
+// coming and going and moves change nothing in it; anything else, such as a new size, has it drawn whole.
+void Window::heed(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: uncovered_ = true; break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_ENTER:
+        case SDL_WINDOWEVENT_LEAVE:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_TAKE_FOCUS: break;
+        default: damaged_ = true;
+    }
+}
+
+// Where SDL's software renderer draws straight into the window's pixels, which keep the last frame.
+bool Window::keepsItsPicture() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           !SDL_GetRenderTarget(renderer_.get());
+}
+
 void Window::draw(bool always) {
     using Frames = Painter::Frames;
-    const Frames which = std::exchange(damaged_, false) || always || drawEveryFrame_ ? Frames::All
-                         : eagerFrames_ > 0                                          ? Frames::Changed
-                                                                                     : Frames::Paced;
+    const bool keeps = keepsItsPicture(), uncovered = std::exchange(uncovered_, false);
+    const bool whole = std::exchange(damaged_, false) || always || drawEveryFrame_ || (uncovered && !keeps);
+    const Frames which = whole ? Frames::All : eagerFrames_ > 0 ? Frames::Changed : Frames::Paced;
     eagerFrames_ = std::max(eagerFrames_ - 1, 0);
-    if (!painter_->paint(which)) return;
+    if (!painter_->paint(which) && !uncovered) return;
     // SDL's software renderer would send the window's whole picture to the display, some 33 MB on a 4K screen, however
     // little of it was drawn again.
     const std::vector<SDL_Rect>& drawn = painter_->drawnAreas();
-    if (SDL_RendererInfo info{}; !drawn.empty() && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !SDL_GetRenderTarget(renderer_.get())) {
+    if (keeps && !uncovered && !drawn.empty()) {
         SDL_RenderFlush(renderer_.get());
         if (SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size())) == 0) return;
     }

@@ -50,6 +50,8 @@ public:
     };
 
 private:
+    void heed(std::uint8_t windowEvent);
+    bool keepsItsPicture() const;
     Vec2 toScreen(int x, int y) const;
 
     Runtime& runtime_;
@@ -59,9 +61,10 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<Painter> painter_;
-    bool damaged_ = true;  // What the window shows may have been lost.
-    bool drawEveryFrame_;  // Whole, as a yardstick for what leaving frames and places out saves.
-    int eagerFrames_ = 0;  // Drawn without pacing, since the player did something.
+    bool damaged_ = true;     // What the window shows may have been lost, or is of another size: it is drawn whole.
+    bool uncovered_ = false;  // The display may have lost what the window shows, which the window's pixels still hold.
+    bool drawEveryFrame_;     // Whole, as a yardstick for what leaving frames and places out saves.
+    int eagerFrames_ = 0;     // Drawn without pacing, since the player did something.
 };
 
 }  // namespace tarnwick

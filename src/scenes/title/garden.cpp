@@ -1,6 +1,10 @@
 #include "scenes/title/garden.h"
 
+#include <cmath>
+
 #include "platform/render/particles.h"
+#include "platform/time/clock.h"
+#include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 #include "presentation/decorations.h"
 #include "presentation/event_bus.h"
@@ -70,8 +74,17 @@ void addGarden(Object& root) {
 Object& addGameTitle(Object& parent) {
     Object& title = ui::group(parent, "Tittle", {0, screenSize().y * 0.27f});
     ui::turningRays(title, 620).opacity = 0.5f;
+    // The lettering bobs over the rays, moving on only in the steps in which they may turn, every other one, by at most
+    // a third of a design pixel: on a large window the frames between have little to draw again.
     Object& lettering = ui::picture(title, "brand/title");
-    tween::moveLocalBy(lettering, {0, 12 * title.unitsPerPixel(), 0}, 1.8f).ease(Ease::InOutSine).pingPong();
+    constexpr float bobSeconds = 1.8f, moves = bobSeconds * stepsPerSecond / 2;
+    const float rest = lettering.localPosition.y, rise = 12 * title.unitsPerPixel();
+    tween::value(lettering, 0, moves, bobSeconds,
+                 [&lettering, rest, rise](float done) {
+                     lettering.localPosition.y = rest + rise * eased(Ease::InOutSine, std::floor(done + 1e-3f) / moves);
+                 })
+        .linear()
+        .pingPong();
     return title;
 }
 
