@@ -29,6 +29,12 @@ void readyForThreads() {
     SDL_HasSSE2();
 }
 
+void giveBackFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Textures::Reading Textures::read(const std::vector<const Image*>& images) {
@@ -138,6 +144,7 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
     if (newScene) {
+        sceneFrame_ = frame_;
         std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
         // A picture read for a frame in which it was not drawn after all, such as one that came and went at once.
         std::erase_if(reading_, [&wanted](const auto& entry) {
@@ -146,9 +153,11 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
         });
         // The scene before opened fonts at the sizes of its own labels, and the heap holds what it freed.
         closeFonts();
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        giveBackFreeHeap();
+    } else if (frame_ == sceneFrame_ + framesThatLabelsLinger + 1) {
+        // The last labels of the scene before have gone now, and the new scene's first frames have made and let go of
+        // what they needed once, each a small block amid blocks still held: on a 4K window some 8 MB in all.
+        giveBackFreeHeap();
     }
     // What the first frame did not show is not wanted yet.
     readAhead_.clear();

@@ -50,7 +50,8 @@ public:
 
     // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. After the first
     // frame of a new scene, the pictures that it neither showed nor wants are let go, and so are the fonts of the
-    // scene before, and what the heap holds free goes back to the system.
+    // scene before, and what the heap holds free goes back to the system; so it does again once the last labels of
+    // the scene before have been let go.
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
@@ -66,6 +67,7 @@ private:
     Reading readAhead_;
     std::string key_;
     int frame_ = 0;
+    int sceneFrame_ = 0;  // The first of the scene's frames.
     int lastLoadFrame_ = -1;
 };
 
