@@ -12,6 +12,7 @@ using testing::Contains;
 using testing::Each;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 // Each page is kept at the one size that the window draws sharply, and what the map drew alone is let go as a level
@@ -65,6 +66,37 @@ TEST(KeptPages, AreOfOneSizeForTheWindowAndLeaveWithTheirScene) {
                 EXPECT_THAT(pages, Each(Not(HasSubstr(".half."))));
         }
     }
+}
+
+// A backdrop that has gone out of sight, as the map's do while it is scrolled, is let go a little later.
+TEST(KeptPages, BackdropsScrolledOutOfSightAreLetGo) {
+    Game game;
+    Window window(game.runtime(), Window::Kind::Offscreen);
+    const auto drawFor = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            game.step();
+            window.draw(false);
+        }
+    };
+    const auto mapTiles = [&] {
+        std::vector<std::string> tiles;
+        for (const std::string& page : window.keptPages())
+            if (page.find("/map.") != std::string::npos) tiles.push_back(page);
+        return tiles;
+    };
+    game.openMap();
+    drawFor(60);
+    const std::vector<std::string> atFirst = mapTiles();
+    ASSERT_THAT(atFirst, Not(IsEmpty()));
+    for (int notch = 0; notch < 60; ++notch) {
+        game.wheel(-3);
+        drawFor(2);
+    }
+    drawFor(150);
+    const std::vector<std::string> scrolled = mapTiles();
+    EXPECT_THAT(scrolled, Not(IsEmpty()));
+    EXPECT_LE(scrolled.size(), 3u);
+    for (const std::string& tile : atFirst) EXPECT_THAT(scrolled, Not(Contains(tile)));
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ void Textures::prepare(const Image& image) {
 
 void Textures::readAll(const std::vector<const Image*>& images) {
     for (const Image* image : images)
-        if (!image->pixels && !images_.contains(image) && !readAhead_.contains(image)) {
+        if (const auto kept = images_.find(image); kept != images_.end()) {
+            kept->second.lastFrame = frame_;
+        } else if (!image->pixels && !readAhead_.contains(image)) {
             std::future<Surface>& pixels = reading_[image];
             if (!pixels.valid()) pixels = std::async(std::launch::async, decode, std::cref(*image));
         }
@@ -143,6 +145,11 @@ void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) 
     for (const Image* image : wanted) prepare(*image);
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
+    // A backdrop out of sight, such as one of the map's scrolled away, is let go as long after as a label: each of
+    // the map's six takes 8 MB on a 4K window. A page is kept while its scene lasts, since its sprites come and go.
+    std::erase_if(images_, [this](const auto& entry) {
+        return entry.first->spriteCount == 1 && frame_ - entry.second.lastFrame > framesThatLabelsLinger;
+    });
     if (newScene) {
         sceneFrame_ = frame_;
         std::erase_if(images_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });

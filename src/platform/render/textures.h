@@ -40,18 +40,18 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
-    // Starts to read those of `images` that are neither textures nor being read, each on a thread of its own, so that a
-    // frame that shows several pictures for the first time, such as a scene's first, waits for the slowest of them
-    // rather than for each in turn.
+    // Starts to read those of `images`, the pictures in sight, that are neither textures nor being read, each on a
+    // thread of its own, so that a frame that shows several pictures for the first time, such as a scene's first,
+    // waits for the slowest of them rather than for each in turn.
     void readAll(const std::vector<const Image*>& images);
 
     // The files of the pages that are kept as textures.
     std::vector<std::string> pages() const;
 
-    // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. After the first
-    // frame of a new scene, the pictures that it neither showed nor wants are let go, and so are the fonts of the
-    // scene before, and what the heap holds free goes back to the system; so it does again once the last labels of
-    // the scene before have been let go.
+    // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. A backdrop that
+    // has been out of sight for two seconds of frames is let go. After the first frame of a new scene, the pictures
+    // that it neither showed nor wants are let go, and so are the fonts of the scene before, and what the heap holds
+    // free goes back to the system; so it does again once the last labels of the scene before have been let go.
     void endFrame(const std::vector<const Image*>& wanted, bool newScene);
 
 private:
