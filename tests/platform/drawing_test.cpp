@@ -17,6 +17,20 @@
 namespace tarnwick {
 namespace {
 
+// A label that changes in every frame, as a score counting up does, keeps few of its past texts lettered: within some
+// 2 MB, where each lingers two seconds otherwise.
+TEST(Drawing, ACountingLabelKeepsFewOfItsPastTexts) {
+    Label* count = nullptr;
+    Stage stage([&](Object& root) { count = &root.addChild("Count").add<Label>("0", TextStyle{.size = 120}); });
+    Window window(stage.runtime(), Window::Kind::Offscreen);
+    for (int frame = 1; frame <= 120; ++frame) {
+        count->text = std::to_string(100000 + frame);
+        window.draw(false);
+    }
+    EXPECT_GT(window.keptLabels(), 2u);
+    EXPECT_LT(window.keptLabels(), 60u);
+}
+
 // A window is drawn again only when its picture would look different, and slow motion at a third of the rate.
 TEST(Drawing, AFrameIsDrawnWhenItWouldLookDifferent) {
     Object* box = nullptr;

@@ -241,6 +241,10 @@ std::vector<std::string> Window::keptPages() const {
     return painter_->keptPages();
 }
 
+std::size_t Window::keptLabels() const {
+    return painter_->keptLabels();
+}
+
 std::int64_t Window::turnedFromKept() const {
     return painter_->counts().turnedFromKept;
 }

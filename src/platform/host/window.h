@@ -37,6 +37,8 @@ public:
     std::pair<std::int64_t, double> painted() const;
     // The files of the art pages kept to draw from.
     std::vector<std::string> keptPages() const;
+    // The labels kept lettered, shown or lingering.
+    std::size_t keptLabels() const;
     // Turned or mirrored copies drawn from a kept stretch of their region.
     std::int64_t turnedFromKept() const;
 

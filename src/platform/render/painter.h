@@ -37,6 +37,7 @@ public:
     const Counts& counts() const { return counts_; }
     // The files of the pages kept as textures.
     std::vector<std::string> keptPages() const { return textures_.pages(); }
+    std::size_t keptLabels() const { return textures_.labelCount(); }
     // From output pixels (top left) to design pixels (bottom left).
     Vec2 toScreen(Vec2 output) const;
 

@@ -141,10 +141,32 @@ std::vector<std::string> Textures::pages() const {
     return files;
 }
 
+// A label not shown in this frame lingers, in case its text comes back, as a button's does when it is pressed; but one
+// that changes in every frame, such as a score counting up or the loading screen's count, never comes back, and at 4K
+// each of its texts takes some 100 KB. So those that linger are kept within some 2 MB, the longest unseen going first.
+void Textures::letGoOfLabelsOverRoom() {
+    constexpr double mostLingeringPixels = 0.5e6;
+    std::vector<decltype(labels_)::iterator> lingering;
+    double pixels = 0;
+    for (auto each = labels_.begin(); each != labels_.end(); ++each)
+        if (each->second.lastFrame != frame_) {
+            lingering.push_back(each);
+            pixels += static_cast<double>(each->second.size.x) * each->second.size.y;
+        }
+    if (pixels <= mostLingeringPixels) return;
+    std::ranges::sort(lingering, {}, [](const auto& each) { return each->second.lastFrame; });
+    for (const auto& each : lingering) {
+        if (pixels <= mostLingeringPixels) break;
+        pixels -= static_cast<double>(each->second.size.x) * each->second.size.y;
+        labels_.erase(each);
+    }
+}
+
 void Textures::endFrame(const std::vector<const Image*>& wanted, bool newScene) {
     for (const Image* image : wanted) prepare(*image);
     std::erase_if(labels_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > framesThatLabelsLinger; });
+    letGoOfLabelsOverRoom();
     // A backdrop out of sight, such as one of the map's scrolled away, is let go as long after as a label: each of
     // the map's six takes 8 MB on a 4K window. A page is kept while its scene lasts, since its sprites come and go.
     std::erase_if(images_, [this](const auto& entry) {

@@ -47,6 +47,8 @@ public:
 
     // The files of the pages that are kept as textures.
     std::vector<std::string> pages() const;
+    // How many labels are kept as textures, those shown in the last frame and those that linger.
+    std::size_t labelCount() const { return labels_.size(); }
 
     // Ends a frame. The `wanted` images are read on other threads, and made into textures one a frame. A backdrop that
     // has been out of sight for two seconds of frames is let go. After the first frame of a new scene, the pictures
@@ -57,6 +59,7 @@ public:
 private:
     Texture upload(SDL_Surface& pixels) const;
     Texture& entryOf(const Image& image);
+    void letGoOfLabelsOverRoom();
     void prepare(const Image& image);
 
     SDL_Renderer* renderer_;
