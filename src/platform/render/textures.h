@@ -40,9 +40,9 @@ public:
     // With `resolution` pixels to a design pixel. The handle is null when there is nothing to draw.
     const Texture& of(const Label& label, float resolution);
 
-    // Starts to read those of `images`, the pictures in sight, that are neither textures nor being read, each on a
-    // thread of its own, so that a frame that shows several pictures for the first time, such as a scene's first,
-    // waits for the slowest of them rather than for each in turn.
+    // Of `images`, the pictures in sight: marks those kept as seen in this frame, and starts to read those that are
+    // neither kept nor being read, each on a thread of its own, so that a frame that shows several pictures for the
+    // first time, such as a scene's first, waits for the slowest of them rather than for each in turn.
     void readAll(const std::vector<const Image*>& images);
 
     // The files of the pages that are kept as textures.
